@@ -1,0 +1,19 @@
+// Texts on file are single-byte Windows-1252. The core keeps them as bytes;
+// these conversions are used at the window edge.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bail {
+
+// Windows-1252 bytes to UTF-8. Bytes the code page leaves undefined map to
+// the C1 control of the same number, so nothing is lost on the way back.
+std::string cp1252_to_utf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252, or nothing when a character lies outside the code
+// page (or the input is not valid UTF-8).
+std::optional<std::string> utf8_to_cp1252(std::string_view utf8);
+
+}  // namespace bail

@@ -1,0 +1,57 @@
+// Errors that a person must see travel up to the window as values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace bail {
+
+struct error {
+    std::string message;
+};
+
+// The outcome of an operation that produces nothing but may fail.
+class [[nodiscard]] status {
+public:
+    status() = default;
+    status(error e) : error_(std::move(e)) {}
+
+    bool ok() const { return !error_; }
+    explicit operator bool() const { return ok(); }
+    const std::string& message() const { return error_->message; }
+    const bail::error& err() const { return *error_; }
+
+private:
+    std::optional<bail::error> error_;
+};
+
+// A value or the error that kept it from being made.
+template <class T>
+class [[nodiscard]] result {
+public:
+    result(T value) : v_(std::move(value)) {}
+    result(error e) : v_(std::move(e)) {}
+
+    bool ok() const { return v_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    T& value() & { return std::get<0>(v_); }
+    const T& value() const& { return std::get<0>(v_); }
+    T&& value() && { return std::get<0>(std::move(v_)); }
+    T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    const bail::error& err() const { return std::get<1>(v_); }
+    const std::string& message() const { return err().message; }
+    // Passes the failure on to a caller that returns a status.
+    operator status() const { return ok() ? status{} : status{err()}; }
+
+private:
+    std::variant<T, bail::error> v_;
+};
+
+}  // namespace bail
