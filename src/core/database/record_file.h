@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "core/database/field_codec.h"
@@ -66,7 +67,7 @@ public:
 
     template <class T>
     result<T> read(int n) const {
-        auto value = decode<T>(record_span(n));
+        auto value = decode<T>(record_bytes(n));
         if (!value) return error{"record " + std::to_string(n) + ": " + value.message()};
         return value;
     }
@@ -81,7 +82,7 @@ public:
     const std::string& contents() const { return data_; }
 
 private:
-    std::span<const std::uint8_t> record_span(int n) const;
+    bytes record_bytes(int n) const;  // zero-filled where the image ends
     int length_;
     std::string data_;
 };

@@ -1,0 +1,76 @@
+#include "core/database/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/database/records.h"
+#include "test_folder.h"
+
+namespace bail::db {
+namespace {
+
+using RecordFile = bail::testing::TempFolder;
+
+TEST_F(RecordFile, OpenCreatesAMissingFileThatReadsEmpty) {
+    auto path = dir / "new.team";
+    auto f = record_file::open(path, 1500);
+    ASSERT_TRUE(f.ok()) << f.message();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(f->read<std::int16_t>(1).value(), 0);
+    EXPECT_EQ(f->read<player_rec>(12).value(), player_rec{});
+}
+
+TEST_F(RecordFile, RecordsSitAtTheirOffsetsAndWritesPastTheEndExtend) {
+    auto path = dir / "m.txt";
+    {
+        auto f = record_file::open(path, 125);
+        ASSERT_TRUE(f.ok());
+        player_rec p;
+        p.name = "Z";
+        ASSERT_TRUE(f->write(3, p).ok());
+    }
+    auto contents = slurp(path);
+    ASSERT_EQ(contents.size(), 375u);
+    EXPECT_EQ(contents[250], 1);
+    EXPECT_EQ(contents[252], 'Z');
+    EXPECT_EQ(contents.substr(0, 250), std::string(250, '\0'));
+    EXPECT_EQ(contents.substr(253 + 28), std::string(375 - 253 - 28, '\0')) << "bytes after the fields are zeros";
+}
+
+TEST_F(RecordFile, AnOverLongRecordIsRefusedAndTheFileIsUnchanged) {
+    auto path = dir / "t.team";
+    auto f = record_file::open(path, 1500);
+    ASSERT_TRUE(f.ok());
+    ASSERT_TRUE(f->write<std::int16_t>(1, 1).ok());
+    auto before = slurp(path);
+    team_rec t;
+    t.name = "Long";
+    for (auto& p : t.players) p = {std::string(40, 'x'), 1, 1, 1, false, "RH Middle Order", "Medium Pacer", "V.Good", {}};
+    status s = f->write(2, t);
+    EXPECT_FALSE(s.ok());
+    EXPECT_NE(s.message().find("record 2"), std::string::npos) << s.message();
+    EXPECT_EQ(slurp(path), before);
+}
+
+TEST_F(RecordFile, ADamagedRecordIsReportedByName) {
+    auto path = dir / "bad.team";
+    std::ofstream(path, std::ios::binary) << std::string("\x01\x00", 2) << std::string(1498, '\0')
+                                          << std::string("\xFF\x7F", 2);
+    auto f = record_file::open(path, 1500);
+    ASSERT_TRUE(f.ok());
+    auto t = f->read<team_rec>(2);
+    ASSERT_FALSE(t.ok());
+    EXPECT_NE(t.message().find("bad.team is damaged"), std::string::npos) << t.message();
+}
+
+TEST(RecordImage, WritesReadsAndPadsLikeTheFile) {
+    record_image image(10);
+    ASSERT_TRUE(image.write<std::int16_t>(2, 7).ok());
+    EXPECT_EQ(image.contents().size(), 20u);
+    EXPECT_EQ(image.read<std::int16_t>(2).value(), 7);
+    EXPECT_EQ(image.read<std::int16_t>(9).value(), 0);
+    EXPECT_FALSE(image.write(1, std::string(9, 'x')).ok());
+    EXPECT_EQ(image.contents().size(), 20u);
+}
+
+}  // namespace
+}  // namespace bail::db
