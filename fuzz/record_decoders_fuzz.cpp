@@ -109,6 +109,7 @@ void damaged_files(std::span<const std::uint8_t> in) {
         REQUIRE(!file->write_bytes(1 + in.size() % 3, record).ok());
     }
     REQUIRE(slurp(path) == before);
+    fs::remove(path);
 }
 
 }  // namespace
