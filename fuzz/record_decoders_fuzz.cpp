@@ -58,9 +58,6 @@ void image_write(std::span<const std::uint8_t> in) {
     if (in.size() < 2) return;
     const int length = 1 + (in[0] | in[1] << 8) % 1600;
     const bytes record(in.begin() + 2, in.end());
-    // No encoded record is empty; record_image::write_bytes hands an empty
-    // one's null data pointer to memcpy, which the sanitizer flags.
-    if (record.empty()) return;
     record_image image(length);
     REQUIRE(image.write_bytes(1, bytes(std::min<std::size_t>(length, 7), 0xAB)).ok());
     const std::string before = image.contents();
