@@ -1,6 +1,10 @@
 // Whole matches and the over, the innings change and the match end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
+#include "core/database/match_files.h"
 #include "core/engine/ball.h"
 #include "core/engine/innings_end.h"
 #include "core/engine/over.h"
@@ -541,6 +545,55 @@ TEST(Reset, ClearsTheMatchButKeepsTheResultAndFlagsBothSidesAsComputer) {
     EXPECT_EQ(s.setup.team_count, 3);
     EXPECT_EQ(s.record_mode, 0);
     EXPECT_EQ(s.live_runs, 240);  // a screen value: left alone
+}
+
+}  // namespace
+}  // namespace bail::engine
+
+namespace bail::engine {
+namespace {
+
+TEST(LoadSides, ReadsBothMatchFilesIntoTheElevens) {
+    const auto dir = std::filesystem::temp_directory_path() / ("bail-load-sides-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    db::eleven first{}, second{};
+    const auto n = testing::make_eleven("N"), s_ = testing::make_eleven("S");
+    for (int i = 1; i <= 11; ++i) {
+        first[static_cast<std::size_t>(i - 1)] = n[i];
+        second[static_cast<std::size_t>(i - 1)] = s_[i];
+    }
+    ASSERT_TRUE(db::write_match_file(dir / db::first_match_file, first).ok());
+    ASSERT_TRUE(db::write_match_file(dir / db::second_match_file, second).ok());
+    match_state s;
+    s.batting_team_name = "kept";
+    ASSERT_TRUE(load_sides(s, dir).ok());
+    EXPECT_EQ(s.batting_side, n);
+    EXPECT_EQ(s.bowling_side[11].name, "S.Last");
+    EXPECT_EQ(s.batting_team_name, "kept");
+    // Missing files read as empty players.
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(load_sides(s, dir).ok());
+    EXPECT_TRUE(s.batting_side[1].empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(BetweenOvers, APersonChangesTheBowlerAndTheLevels) {
+    match_state s;
+    testing::set_up_match(s, false, false);
+    random_source random(1);
+    scripted_host host;
+    host.bowler_script = {9, 10};
+    match_context ctx{s, random, host};
+    load_match(ctx);
+    host.bowler_script = {10, 11};  // 10 bowled at the other end: refused
+    human_change_bowler(ctx);
+    EXPECT_EQ(s.bowler, 11);
+    EXPECT_EQ(host.refreshes.back(), refresh_point::bowler_changed);
+    EXPECT_TRUE(set_batsman_aggression(s, 1, 5));
+    EXPECT_FALSE(set_batsman_aggression(s, 1, 6));
+    EXPECT_FALSE(set_bowler_aggression(s, 2, 3));
+    EXPECT_EQ(s.bat_aggression[1], 5);
 }
 
 }  // namespace
