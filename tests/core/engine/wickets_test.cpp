@@ -27,6 +27,7 @@ TEST(WicketFall, FirstWicketAndAWicketOnTheNextBall) {
     EXPECT_EQ(first.stand_runs, 23);
     EXPECT_EQ(first.balls_at_fall, 32);
     EXPECT_EQ(first.stand_balls, 32);
+    EXPECT_EQ(first.overs_text, "5.2");
     EXPECT_EQ(first.batsman1, "N.Fourth");
     EXPECT_EQ(first.batsman2, "N.Third");
     EXPECT_EQ(first.reserved, 0);
