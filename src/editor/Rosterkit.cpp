@@ -1,5 +1,6 @@
 #include "editor/Rosterkit.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +17,35 @@
 namespace bail::editor {
 
 using ui::place;
+
+namespace {
+
+// The file dialog of Open and New File. New File opens an existing teams
+// file without emptying or changing it, so its save dialog must not ask
+// whether to replace the file; the shared helper has no such option, so
+// without a test hook this one dialog is made here with it switched off.
+std::optional<QString> choose_teams_path(QWidget* owner, bool save, const QString& folder) {
+    ui::file_request request;
+    request.owner = owner;
+    request.kind = save ? ui::file_dialog_kind::save : ui::file_dialog_kind::open;
+    request.title = "Bailmoor";
+    request.folder = folder;
+    request.file_name = "*.team";
+    request.filter = "Team Files (*.team)";
+    request.default_suffix = "team";
+    if (!save || ui::current_modal_hook()) return ui::choose_file(request);
+    QFileDialog dialog(owner, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(request.default_suffix);
+    dialog.selectFile(request.file_name);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
 
 Rosterkit::Rosterkit(QString start_folder, QWidget* parent)
     : QWidget(parent), start_folder_(std::move(start_folder)) {
@@ -93,8 +123,7 @@ void Rosterkit::relist_teams() {
 void Rosterkit::choose_teams_file(bool save) {
     hide_team_buttons();
     const QString folder = open_path_.isEmpty() ? start_folder_ : QFileInfo(open_path_).absolutePath();
-    const auto path = ui::choose_file({this, save ? ui::file_dialog_kind::save : ui::file_dialog_kind::open,
-                                       "Bailmoor", folder, "*.team", "Team Files (*.team)", "team"});
+    const auto path = choose_teams_path(this, save, folder);
     if (!path) {
         ui::show_message(this, save ? "Error Saving File." : "Error Opening File.", error_title);
         if (state_.file_open()) relist_teams();
