@@ -19,6 +19,7 @@ using ui::place;
 
 namespace {
 
+constexpr int start_time_limit = 4;  // digits a person may type
 const char* const rating_captions[rating_count] = {"Spin", "Medium", "Fast", "Pitch", "Bounce"};
 
 }  // namespace
@@ -75,7 +76,7 @@ grounddet::grounddet(Module1& state, QWidget* parent)
     }
 
     label(6, "Start Time (in 24 hr. format)", 4260, 3300);
-    text(6, 3600, 4260, 1050)->setMaxLength(4);
+    text(6, 3600, 4260, 1050)->setMaxLength(start_time_limit);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName("Text2");
@@ -131,7 +132,7 @@ void grounddet::prepare_existing(int g) {
         HScroll[i]->setValue(ratings[i]);
         Text1[i + 1]->setText(QString::number(ratings[i]));
     }
-    Text1[6]->setText(shown(form.start_time));
+    show_in_field(*Text1[6], shown(form.start_time), start_time_limit);
 
     // A home team that is no longer listed (renamed, deleted, or beyond the
     // sixteenth team) is offered as it stands, so that saving keeps it.

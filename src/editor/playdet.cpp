@@ -18,6 +18,9 @@ using ui::place;
 
 namespace {
 
+constexpr int name_limit = 20;   // characters a person may type for a name
+constexpr int number_limit = 5;  // and for each number
+
 // A number field's text as stored; a character outside the code page
 // cannot be part of a number, so it simply fails the number check.
 std::string number_field(const QLineEdit& edit) { return ui::to_cp1252(edit.text()).value_or("?"); }
@@ -58,9 +61,9 @@ playdet::playdet(Module1& state, QWidget* parent)
 
     // Left column: who he is and how he plays.
     Label1 = label("Label1", "Player Name", 150, 1050, 1800);
-    Text1 = text("Text1", 1950, 1050, 2400, 20);
+    Text1 = text("Text1", 1950, 1050, 2400, name_limit);
     Label2 = label("Label2", "Batting Average", 150, 1500, 1800);
-    Text2 = text("Text2", 1950, 1500, 1050, 5);
+    Text2 = text("Text2", 1950, 1500, 1050, number_limit);
     Label3 = label("Label3", "Batting Type", 150, 1950, 1800);
     Combo1 = list("Combo1",
                   {"RH Opener", "LH Opener", "RH Middle Order", "LH Middle Order", "RH Lower Order", "LH Lower Order"},
@@ -72,9 +75,9 @@ playdet::playdet(Module1& state, QWidget* parent)
 
     // Right column: the bowling figures, the gloves and the number.
     Label5 = label("Label5_0", "Bowler Strike Rate", 4650, 1050, 2100);
-    Text3 = text("Text3", 6750, 1050, 1650, 5);
+    Text3 = text("Text3", 6750, 1050, 1650, number_limit);
     Label6 = label("Label6", "Bowler Runs/Over", 4650, 1500, 2100);
-    Text4 = text("Text4", 6750, 1500, 1650, 5);
+    Text4 = text("Text4", 6750, 1500, 1650, number_limit);
     Label8 = label("Label8", "Wicket Keeper", 4650, 1950, 2100);
     Combo4 = list("Combo4", {"True", "False"}, 6750, 1950, 1650);
     Label9 = label("Label9", "Player No.", 4650, 2400, 2100);
@@ -133,12 +136,12 @@ void playdet::prepare_existing(int k) {
 void playdet::show_player(int k) {
     const player_form form = to_form(state_.cur_team.players[static_cast<std::size_t>(k - 1)]);
     setWindowTitle("Statistics of " + shown(form.name));
-    Text1->setText(shown(form.name));
-    Text2->setText(shown(form.bat_avg));
+    show_in_field(*Text1, shown(form.name), name_limit);
+    show_in_field(*Text2, shown(form.bat_avg), number_limit);
     Combo1->setCurrentText(shown(form.bat_type));
     Combo2->setCurrentText(shown(form.bowl_type));
-    Text4->setText(shown(form.bowl_rpo));
-    Text3->setText(shown(form.bowl_sr));
+    show_in_field(*Text4, shown(form.bowl_rpo), number_limit);
+    show_in_field(*Text3, shown(form.bowl_sr), number_limit);
     Combo3->setCurrentText(shown(form.morale));
     Combo4->setCurrentText(shown(form.keeper));
     set_player_number(k);

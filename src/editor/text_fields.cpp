@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
 
@@ -56,6 +58,11 @@ std::optional<std::string> stored_text(QWidget* owner, const QString& text, cons
 }
 
 QString shown(std::string_view bytes) { return ui::from_cp1252(bytes); }
+
+void show_in_field(QLineEdit& field, const QString& text, int limit) {
+    field.setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    field.setText(text);
+}
 
 QString button_caption(std::string_view name) { return shown(name).replace('&', "&&"); }
 

@@ -43,6 +43,10 @@ std::optional<std::string> stored_text(QWidget* owner, const QString& text, cons
 
 // A stored text for display.
 QString shown(std::string_view bytes);
+// Puts a stored value into a field whose length limit is `limit`. The limit
+// only restricts typing: a longer stored value is shown whole (the field
+// takes it as its limit), so that saving never cuts it short.
+void show_in_field(QLineEdit& field, const QString& text, int limit);
 // A name as the caption of a button: shown whole, an "&" as itself and not
 // as the mark of an access key.
 QString button_caption(std::string_view name);

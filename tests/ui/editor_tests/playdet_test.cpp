@@ -124,6 +124,25 @@ private slots:
         QCOMPARE(state_.cur_team.players[1].bowl_rpo, 4.5f);
     }
 
+    void stored_values_longer_than_the_typing_limits_are_shown_and_saved_whole() {
+        modal_script script;
+        db::team_rec team = make_team("Kenya", 2);
+        team.players[0] = make_player("A Name Of Twenty-Five Ch", 123, 33.33333f, 4.123457f);
+        edit(team);
+        playdet w(state_);
+        w.prepare_existing(1);
+        QCOMPARE(w.Text1->text(), QString("A Name Of Twenty-Five Ch"));
+        QCOMPARE(w.Text3->text(), QString("33.33333"));
+        QCOMPARE(w.Text4->text(), QString("4.123457"));
+        press(w, "Command4");
+        QCOMPARE(state_.cur_team.players[0].name, team.players[0].name);
+        QCOMPARE(state_.cur_team.players[0].bowl_rpo, 4.123457f);
+        // The next player's fields take the usual limits again.
+        press(w, "Command5");
+        QCOMPARE(w.Text1->maxLength(), 20);
+        QCOMPARE(w.Text3->maxLength(), 5);
+    }
+
     void arrows_step_within_the_squad_and_drop_unsaved_edits() {
         edit(make_team("Kenya", 5));
         const db::team_rec before = state_.cur_team;
