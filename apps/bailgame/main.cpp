@@ -8,6 +8,18 @@
 #include "ui/common/artwork.h"
 #include "ui/frontend/opening.h"
 
+namespace {
+
+// The windows that the menu's items open come from the other parts of the
+// game. Each part connects its windows here, one opener per window
+// (ui/frontend/opening.h says how); an item without an opener opens nothing.
+void connect_menu_windows(bail::ui::opening& menu, bail::settings::game_settings& game) {
+    (void)menu;
+    (void)game;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Bailgame");
@@ -16,9 +28,12 @@ int main(int argc, char** argv) {
 
     bail::settings::game_settings game;
     game.teams_folder = bail::settings::teams_folder(QApplication::applicationDirPath().toStdString());
+    // The record screens' list mode; it moves into the match state with the
+    // match engine.
     std::int16_t record_mode = 0;
 
     bail::ui::opening menu(game, record_mode);
+    connect_menu_windows(menu, game);
     menu.Form_Load();
     menu.show();
     return app.exec();
