@@ -24,3 +24,8 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Rosterkit, the team and ground editor.
+.PHONY: editor
+editor: build
+	$(BUILD_DIR)/bin/rosterkit
