@@ -4,9 +4,9 @@ namespace bail::engine {
 
 std::string toss_call_prompt(const std::string& first_name) { return first_name + " to call..."; }
 
-toss_setup person_toss(const std::string& first_name, const std::string& second_name, bool second_cpu, int won,
+toss_view person_toss(const std::string& first_name, const std::string& second_name, bool second_cpu, int won,
                        int computer_choice) {
-    toss_setup t;
+    toss_view t;
     if (won == 1) {
         t.message = first_name + " have won the toss.";
         t.chooser = listed_side::first;
@@ -29,9 +29,9 @@ toss_setup person_toss(const std::string& first_name, const std::string& second_
     return t;
 }
 
-toss_setup computer_toss(const std::string& first_name, const std::string& second_name, int won,
+toss_view computer_toss(const std::string& first_name, const std::string& second_name, int won,
                          int computer_choice) {
-    toss_setup t;
+    toss_view t;
     t.chooser = listed_side::second;  // the person's side presses in every case
     if (won == 1) {
         if (computer_choice == 2) {

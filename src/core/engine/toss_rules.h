@@ -16,7 +16,7 @@ inline int coin_from_draw(double u) { return static_cast<int>(std::floor(2 * u +
 
 // What the toss window shows once the coin has fallen, and what its two
 // buttons state: `chooser` is the side for which Bat means "bats first".
-struct toss_setup {
+struct toss_view {
     std::string message;  // the window's message line
     listed_side chooser = listed_side::first;
     bool bat_enabled = true;
@@ -31,13 +31,13 @@ std::string toss_call_prompt(const std::string& first_name);
 // second-listed side wins and the computer captains it, `computer_choice` is
 // the computer's draw (2: it bats, 1: it fields) and the person is left only
 // the button that agrees.
-toss_setup person_toss(const std::string& first_name, const std::string& second_name, bool second_cpu, int won,
+toss_view person_toss(const std::string& first_name, const std::string& second_name, bool second_cpu, int won,
                        int computer_choice);
 
 // The computer's toss against a person captaining the second-listed side.
 // `won` 1: the computer wins and `computer_choice` decides (2: bat, 1:
 // field); 2: the person's side wins and chooses. The person always presses.
-toss_setup computer_toss(const std::string& first_name, const std::string& second_name, int won,
+toss_view computer_toss(const std::string& first_name, const std::string& second_name, int won,
                          int computer_choice);
 
 // The computer's call announced before that toss: "<first> have taken Heads"
@@ -55,7 +55,7 @@ inline bool second_bats_first_between_computers(int coin) { return coin == 2; }
 // The person's toss in its draw order: reseed, the coin, then (only when the
 // computer has won it for the second-listed side) its choice.
 template <class Random>
-toss_setup draw_person_toss(Random& rng, const std::string& first_name, const std::string& second_name,
+toss_view draw_person_toss(Random& rng, const std::string& first_name, const std::string& second_name,
                             bool second_cpu) {
     rng.reseed();
     const int won = coin_from_draw(rng.uniform());
@@ -66,7 +66,7 @@ toss_setup draw_person_toss(Random& rng, const std::string& first_name, const st
 // The computer's toss in its draw order: reseed, the coin, then its choice
 // when it has won.
 template <class Random>
-toss_setup draw_computer_toss(Random& rng, const std::string& first_name, const std::string& second_name) {
+toss_view draw_computer_toss(Random& rng, const std::string& first_name, const std::string& second_name) {
     rng.reseed();
     const int won = coin_from_draw(rng.uniform());
     const int choice = won == 1 ? coin_from_draw(rng.uniform()) : 0;

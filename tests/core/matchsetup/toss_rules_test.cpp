@@ -23,7 +23,7 @@ struct scripted {
 TEST(Toss, EveryCaseAgainstWhoBatsFirst) {
     struct Case {
         const char* what;
-        toss_setup setup;
+        toss_view setup;
         bool press_bat;          // the button the captain presses
         bool second_bats_first;  // expected
     };
