@@ -1,5 +1,9 @@
 #include "core/engine/toss_rules.h"
 
+#include <utility>
+
+#include "core/database/match_files.h"
+
 namespace bail::engine {
 
 std::string toss_call_prompt(const std::string& first_name) { return first_name + " to call..."; }
@@ -54,6 +58,14 @@ std::string computer_call_text(const std::string& first_name, int call) {
 bool second_bats_first(listed_side chooser, bool bat) {
     // Bat: the chooser bats first. Bowl: the other side does.
     return (chooser == listed_side::second) == bat;
+}
+
+status apply_toss(match_state& state, const std::filesystem::path& teams_folder, bool second_bats_first) {
+    if (!second_bats_first) return {};
+    if (status s = db::exchange_match_files(teams_folder); !s) return s;
+    std::swap(state.batting_team_name, state.bowling_team_name);
+    std::swap(state.batting_cpu, state.bowling_cpu);
+    return {};
 }
 
 }  // namespace bail::engine

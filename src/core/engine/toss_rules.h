@@ -5,7 +5,11 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+
+#include "core/engine/match_state.h"
+#include "core/util/result.h"
 
 namespace bail::engine {
 
@@ -51,6 +55,13 @@ bool second_bats_first(listed_side chooser, bool bat);
 // The toss between two computer sides: coin 1, the first-listed side bats
 // first; 2, it bowls first.
 inline bool second_bats_first_between_computers(int coin) { return coin == 2; }
+
+// After the toss: when the second-listed side bats first, its match file
+// becomes team1r.txt (by renames through dummy.txt, which replace a stale
+// one) and the two names and computer flags are exchanged, so that the side
+// batting first is always `batting_team_name`, `batting_cpu` and team1r.txt.
+// When the files cannot be exchanged nothing else is, and the error says why.
+status apply_toss(match_state& state, const std::filesystem::path& teams_folder, bool second_bats_first);
 
 // The person's toss in its draw order: reseed, the coin, then (only when the
 // computer has won it for the second-listed side) its choice.

@@ -108,3 +108,65 @@ TEST(Toss, DrawsReseedFirstAndTakeTheChoiceOnlyWhenTheComputerWins) {
 
 }  // namespace
 }  // namespace bail::engine
+
+#include "core/database/match_files.h"
+#include "../database/test_folder.h"
+
+namespace bail::engine {
+namespace {
+
+class TossFiles : public bail::testing::TempFolder {
+protected:
+    db::eleven side(const std::string& tag) {
+        db::eleven xi;
+        for (int i = 0; i < 11; ++i) xi[i].name = tag + std::to_string(i + 1);
+        return xi;
+    }
+    void write_both() {
+        ASSERT_TRUE(db::write_match_file(dir / "team1r.txt", side("First")).ok());
+        ASSERT_TRUE(db::write_match_file(dir / "team2r.txt", side("Second")).ok());
+    }
+    std::string first_name_in(const char* file) { return (*db::read_match_file(dir / file))[0].name; }
+};
+
+TEST_F(TossFiles, SecondSideBattingFirstExchangesFilesNamesAndFlags) {
+    write_both();
+    // A leftover temporary file from an interrupted exchange does not block it.
+    ASSERT_TRUE(db::write_match_file(dir / "dummy.txt", side("Stale")).ok());
+    match_state s;
+    s.batting_team_name = "India";
+    s.bowling_team_name = "Kenya";
+    s.batting_cpu = false;
+    s.bowling_cpu = true;
+    ASSERT_TRUE(apply_toss(s, dir, true).ok());
+    EXPECT_EQ(s.batting_team_name, "Kenya");
+    EXPECT_EQ(s.bowling_team_name, "India");
+    EXPECT_TRUE(s.batting_cpu);
+    EXPECT_FALSE(s.bowling_cpu);
+    EXPECT_EQ(first_name_in("team1r.txt"), "Second1");
+    EXPECT_EQ(first_name_in("team2r.txt"), "First1");
+    EXPECT_FALSE(std::filesystem::exists(dir / "dummy.txt"));
+}
+
+TEST_F(TossFiles, FirstSideBattingFirstChangesNothing) {
+    write_both();
+    match_state s;
+    s.batting_team_name = "India";
+    s.bowling_team_name = "India";  // a team may play itself
+    ASSERT_TRUE(apply_toss(s, dir, false).ok());
+    EXPECT_EQ(first_name_in("team1r.txt"), "First1");
+    EXPECT_EQ(first_name_in("team2r.txt"), "Second1");
+}
+
+TEST_F(TossFiles, AMissingMatchFileIsReportedAndNothingIsExchanged) {
+    ASSERT_TRUE(db::write_match_file(dir / "team1r.txt", side("First")).ok());
+    match_state s;
+    s.batting_team_name = "India";
+    s.bowling_team_name = "Kenya";
+    EXPECT_FALSE(apply_toss(s, dir, true).ok());
+    EXPECT_EQ(s.batting_team_name, "India");
+    EXPECT_EQ(first_name_in("team1r.txt"), "First1");
+}
+
+}  // namespace
+}  // namespace bail::engine
