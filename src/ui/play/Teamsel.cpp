@@ -195,7 +195,7 @@ void Teamsel::Command5_Click(int index) {
     // The side's career lists open here once the leaderboard window exists.
 }
 
-void toss_and_play(play_session& session, QWidget* owner) {
+void run_toss(play_session& session, QWidget* owner) {
     auto& state = session.state;
     const bool first_cpu = state.batting_cpu, second_cpu = state.bowling_cpu;
     if (first_cpu && !second_cpu) {
@@ -219,7 +219,11 @@ void toss_and_play(play_session& session, QWidget* owner) {
         else
             window.Command3_Click();
     }
+}
 
+void toss_and_play(play_session& session, QWidget* owner) {
+    auto& state = session.state;
+    run_toss(session, owner);
     if (status s = engine::load_sides(state, session.game.teams_folder); !s) {
         show_message(owner, from_cp1252(s.message()), "Error");
         return;

@@ -70,6 +70,12 @@ private:
     engine::squad squad_{};
 };
 
+// The toss, by the two computer flags: the toss window for a person's side
+// (after the computer's announced call when the computer is listed first),
+// or the computer's coin between two computer sides without a window. It
+// leaves the side batting first in team1r.txt and `batting_team_name`.
+void run_toss(play_session& session, QWidget* owner);
+
 // The toss, loading the sides and the match, after the second side's
 // eleven is written. `owner` is the window the toss opens over.
 void toss_and_play(play_session& session, QWidget* owner);
