@@ -93,7 +93,7 @@ status record_image::write_bytes(int n, const bytes& record) {
     auto start = static_cast<std::size_t>(n - 1) * length_;
     if (data_.size() < start + length_) data_.resize(start + length_, '\0');
     std::memset(data_.data() + start, 0, length_);
-    std::memcpy(data_.data() + start, record.data(), record.size());
+    if (!record.empty()) std::memcpy(data_.data() + start, record.data(), record.size());
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "core/engine/ball.h"
 
-#include "core/util/rounding.h"
+#include "core/engine/fast_round.h"
 
 namespace bail::engine {
 namespace {
@@ -12,7 +12,7 @@ float clamp_figure(float v, float lo, float hi) {
 }
 
 // Rounded to 3 decimals, halves to even.
-double round3(double x) { return round_half_even(x * 1000.0) / 1000.0; }
+double round3(double x) { return round_even(x * 1000.0) / 1000.0; }
 
 int striker_slot(const match_state& s) { return s.striker <= s.non_striker ? 0 : 1; }
 
@@ -41,7 +41,7 @@ ball_bands compute_ball_bands(const match_state& s) {
 
     const int conditions = s.match_ground.pitch + s.match_ground.bounce + s.weather + s.outfield;
     const double f = (7.0 * conditions + 180.0) / 300.0;
-    double a = round_half_even(avg / f);
+    double a = round_even(avg / f);
     if (a < 1) a = 1;  // only for conditions outside 1 to 4
     double bpw = (a + sr) / 2.0;
     double rpo = (rpo_f + (avg / a) * 6.0) / 2.0;
@@ -73,17 +73,14 @@ ball_bands compute_ball_bands(const match_state& s) {
     ball_bands b;
     b.bpw = bpw;
     b.rpo = rpo;
-    auto width = [](double x) {
-        // Bounds live in 16 bits; keep a width from wrapping them whatever
-        // the figures.
-        double r = round_half_even(x);
-        if (r > 30000) r = 30000;
-        if (r < -30000) r = -30000;
-        return static_cast<int>(r);
-    };
-    b.widths = {width((1.0 / bpw) * 1000.0), width(rpo * 63.33),  width(rpo * 15.333),
-                width(rpo * 3.8666),        width(rpo * 12.6666), width(rpo * 1.4666),
-                width(rpo * 1.6666),        width(rpo * 1.8666),  width(rpo * 1.0),
+    // With the figures clamped the bounds stay within 16 bits (the wicket
+    // band is at most 10000 and the others add up to about 102 * RPO); the
+    // wicket width is held there whatever the conditions.
+    auto width = [](double x) { return static_cast<int>(round_even(x)); };
+    const double wicket = round_even((1.0 / bpw) * 1000.0);
+    b.widths = {static_cast<int>(wicket > 30000 || !(wicket == wicket) ? 30000 : wicket),
+                width(rpo * 63.33), width(rpo * 15.333), width(rpo * 3.8666), width(rpo * 12.6666),
+                width(rpo * 1.4666), width(rpo * 1.6666), width(rpo * 1.8666), width(rpo * 1.0),
                 width(rpo * 0.6666)};
     return b;
 }
