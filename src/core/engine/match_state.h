@@ -301,6 +301,7 @@ struct bowling_figures_row {
     std::int16_t maidens = 0;
     std::int16_t runs = 0;
     std::int16_t wickets = 0;
+    std::int16_t bowler = 0;  // bowling-side number of the bowler who opened the row
 
     bool operator==(const bowling_figures_row&) const = default;
 };

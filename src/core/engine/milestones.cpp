@@ -53,10 +53,17 @@ void check_milestones(match_context& ctx) {
     if (s.bat_card[s.striker].runs < 50 && s.bat_card[s.non_striker].runs < 50 && bw.wickets < 5 && stand < 50)
         return;  // nothing to look up on most balls
     milestone_lists& m = s.milestones;
+    // Marks reached that the memo does not yet know as announced.
+    auto batting_work = [&](int pos) {
+        const int reached = std::min(4, s.bat_card[pos].runs / 50);
+        const unsigned want = (1u << reached) - 1;
+        return (m.batsman_found[static_cast<std::size_t>(pos)] & want) != want;
+    };
+    const bool batting = batting_work(s.striker) || batting_work(s.non_striker);
 
     // Checks 1 to 8: striker then non-striker for each mark; the striker's
     // message has two blanks after his name, the non-striker's one.
-    for (std::size_t k = 0; k < std::size(batting_milestones); ++k) {
+    for (std::size_t k = 0; batting && k < std::size(batting_milestones); ++k) {
         const batting_milestone& bm = batting_milestones[k];
         for (int who = 0; who < 2; ++who) {
             const int pos = who == 0 ? s.striker : s.non_striker;
@@ -88,6 +95,8 @@ void check_milestones(match_context& ctx) {
 
     // Checks 10 to 15: the current stand, every run since the last wicket.
     if (stand < 50) return;
+    const unsigned stands_reached = (1u << std::min(6, stand / 50)) - 1;
+    if ((m.stand_found[static_cast<std::size_t>(w)] & stands_reached) == stands_reached) return;
     const std::string& lo = s.batting_side[std::min(s.striker, s.non_striker)].name;
     const std::string& hi = s.batting_side[std::max(s.striker, s.non_striker)].name;
     auto& stand_found = m.stand_found[static_cast<std::size_t>(w)];

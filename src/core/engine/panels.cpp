@@ -41,18 +41,20 @@ void show_batsmen(match_state& s) {
 void show_bowling_figures(match_state& s) {
     if (!bowling_card::in_range(s.bowler)) return;
     const bowling_entry& e = s.bowl_card[s.bowler];
-    bool found = false;
-    for (bowling_figures_row& row : s.bowling_order) {
-        if (row.name == e.name) {
-            row.balls = e.balls;
-            row.maidens = e.maidens;
-            row.runs = e.runs;
-            row.wickets = e.wickets;
-            found = true;
-        }
-    }
-    if (found) return;
-    s.bowling_order.push_back({e.name, e.balls, e.maidens, e.runs, e.wickets});
+    auto update = [&](bowling_figures_row& row) {
+        row.balls = e.balls;
+        row.maidens = e.maidens;
+        row.runs = e.runs;
+        row.wickets = e.wickets;
+    };
+    // Rows are told apart by full name and a row is added only for a name
+    // not yet listed, so at most one row matches: most often the one this
+    // bowler opened.
+    for (bowling_figures_row& row : s.bowling_order)
+        if (row.bowler == s.bowler && row.name == e.name) return update(row);
+    for (bowling_figures_row& row : s.bowling_order)
+        if (row.name == e.name) return update(row);
+    s.bowling_order.push_back({e.name, e.balls, e.maidens, e.runs, e.wickets, s.bowler});
 }
 
 void show_projections(match_state& s) {

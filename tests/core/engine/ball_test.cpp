@@ -49,6 +49,19 @@ TEST(BallBands, EveryEdgeOfTheWorkedExample) {
     for (const Case& c : cases) EXPECT_EQ(b.outcome_for(c.r), c.code) << "R = " << c.r;
 }
 
+TEST(BallBands, TheShortcutOfOneDeliveryAgreesWithTheFullBands) {
+    for (int level = 0; level <= 6; ++level)
+        for (int bowl_level = 1; bowl_level <= 5; ++bowl_level)
+            for (float settled : {0.0f, 137.5f, 915.0f}) {
+                match_state s = worked_example();
+                s.bat_aggression = {static_cast<std::int16_t>(level), 3};
+                s.bowl_aggression = {static_cast<std::int16_t>(bowl_level), 3};
+                s.settled_value = {settled, 0};
+                const ball_bands b = compute_ball_bands(s);
+                for (int r = 1; r <= 1000; ++r) ASSERT_EQ(ball_outcome(s, r), b.outcome_for(r)) << r;
+            }
+}
+
 TEST(BallBands, BowlBallDrawsRFromTheSourceWithoutReachingOneThousandAndOne) {
     // u = 0 gives R = 1 (wicket); u just below 1 gives R = 1000 (dot); the
     // scripted source turns 1.0 into the largest number below 1.
