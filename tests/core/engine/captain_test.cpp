@@ -121,8 +121,8 @@ TEST(CpuBowlingLevel, TheExampleOfTheFormula) {
     s.striker = 1;
     s.non_striker = 2;
     s.bowler = 3;
-    s.bat_card[1] = {"a", 30, 35};
-    s.bat_card[2] = {"b", 10, 20};
+    s.bat_card[1] = testing::line("a", 30, 35);
+    s.bat_card[2] = testing::line("b", 10, 20);
     s.batting_side[1].bat_avg = 35;
     s.batting_side[2].bat_avg = 28;
     s.bowling_side[3].bowl_sr = 32;

@@ -462,7 +462,9 @@ TEST(MatchEnd, ResultsMarginsAndNetRunRates) {
         EXPECT_EQ(s.nrr_first.team, "North Islands");
         ASSERT_EQ(host.count("End of Match"), 1);
         for (const auto& a : host.announcements)
-            if (a.title == "End of Match") EXPECT_EQ(a.text, c.message);
+            if (a.title == "End of Match") {
+                EXPECT_EQ(a.text, c.message);
+            }
         ASSERT_EQ(saver.calls, 1);
         // The saving saw the finished match before the reset.
         EXPECT_EQ(saver.finished.live_runs, c.runs);

@@ -13,12 +13,12 @@ TEST(Panels, SettledValuesBySlot) {
     match_state s;
     s.striker = 4;
     s.non_striker = 3;
-    s.bat_card[3] = {"x", 10, 16};   // (8 + 20) * 5 = 140
-    s.bat_card[4] = {"y", 100, 90};  // 1225, capped at 915
+    s.bat_card[3] = testing::line("x", 10, 16);   // (8 + 20) * 5 = 140
+    s.bat_card[4] = testing::line("y", 100, 90);  // 1225, capped at 915
     show_batsmen(s);
     EXPECT_FLOAT_EQ(s.settled_value[0], 140);
     EXPECT_FLOAT_EQ(s.settled_value[1], 915);
-    s.bat_card[3] = {"x", 0, 3};
+    s.bat_card[3] = testing::line("x", 0, 3);
     show_batsmen(s);
     EXPECT_FLOAT_EQ(s.settled_value[0], 7.5);
 }
@@ -37,7 +37,7 @@ TEST(Panels, TeamAbbreviationsClockAndShortNames) {
     EXPECT_EQ(short_name("ABCDEFGHIJKLM"), "ABCDEFGH'LM");
     EXPECT_EQ(short_name("TUVWXYZABCDE"), "TUVWXYZA'DE");
     EXPECT_EQ(short_name("ABCDEFGHIJK"), "ABCDEFGHIJK");
-    EXPECT_EQ(figures_text({"x", 60, 2, 30, 4}), "10.0-2-30-4");
+    EXPECT_EQ(figures_text({"x", 60, 2, 30, 4, 0}), "10.0-2-30-4");
     EXPECT_EQ(other_end_figures_text({"x", 60, 2, 30, 4}), "10.0 - 2 - 30 - 4");
     EXPECT_EQ(other_end_figures_text({"x", 0, 0, 0, 0}), "0.0 - 0 - 0 - 0");
 }

@@ -24,7 +24,7 @@ public:
         scorecards.push_back(moment);
         scorecard_runs.push_back(s.live_runs);
     }
-    batsman_pick choose_batsman(const match_state& s, const std::string& title) override {
+    batsman_pick choose_batsman(const match_state&, const std::string& title) override {
         batsman_titles.push_back(title);
         if (!batsman_script.empty()) {
             batsman_pick p = batsman_script.front();

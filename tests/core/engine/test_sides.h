@@ -38,6 +38,15 @@ inline eleven_players make_eleven(const std::string& x) {
     return e;
 }
 
+// A batting-card line with runs and balls.
+inline batting_entry line(std::string name, int runs, int balls) {
+    batting_entry e;
+    e.name = std::move(name);
+    e.runs = static_cast<std::int16_t>(runs);
+    e.balls = static_cast<std::int16_t>(balls);
+    return e;
+}
+
 inline db::ground_rec test_ground() { return {"Neutral", "Test Oval", 2, 2, 2, 2, 2, 930}; }
 
 // A match set up as the team selection leaves it: names, flags, ground,
