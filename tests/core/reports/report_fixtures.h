@@ -164,7 +164,7 @@ inline match_state second_innings_in_play() {
     s.bowling_team_name = "India";
     s.batting_team_name = "Trinidad & Tobago";
     name_side(s.bowling_side, &s.bowl_card, india);
-    const char* const tt[11] = {"D Ganga", "B <Lara>", "R Ramdin", "K Pollard", "D Bravo", "D Ramdin & Son",
+    const char* const tt[11] = {"D Ganga", "B <Lara>", "D Ramdin & Son", "K Pollard", "D Bravo", "R Ramdin",
                                 "R Rampaul", "S Narine", "D Mohammed", "A Richardson", "R Emrit"};
     name_side(s.batting_side, nullptr, tt);
 
