@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
+#include "core/engine/match_state.h"
+#include "core/engine/random_source.h"
 #include "core/settings/settings.h"
 #include "ui/common/artwork.h"
 #include "ui/frontend/opening.h"
+#include "ui/play/teamfrm.h"
 
 namespace {
 
@@ -14,8 +17,13 @@ namespace {
 // game. Each part connects its windows here, one opener per window
 // (ui/frontend/opening.h says how); an item without an opener opens nothing.
 void connect_menu_windows(bail::ui::opening& menu, bail::settings::game_settings& game) {
-    (void)menu;
-    (void)game;
+    // "New Match": the match set-up window, which stays loaded after a match.
+    static bail::engine::match_state match;
+    static auto random = bail::engine::random_source::from_os();
+    static bail::ui::play_session session{game, match, random};
+    menu.set_opener(bail::ui::menu_window::teamfrm,
+                    [](QWidget& owner) { bail::ui::open_new_match(session, &owner); });
+    menu.add_exit_closer([] { bail::ui::unload_teamfrm(); });
 }
 
 }  // namespace
