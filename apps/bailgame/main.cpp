@@ -10,6 +10,9 @@
 #include "ui/common/artwork.h"
 #include "ui/frontend/opening.h"
 #include "ui/play/teamfrm.h"
+#include "ui/tournaments/series1.h"
+#include "ui/tournaments/series2.h"
+#include "ui/tournaments/wctable.h"
 
 namespace {
 
@@ -24,6 +27,16 @@ void connect_menu_windows(bail::ui::opening& menu, bail::settings::game_settings
     menu.set_opener(bail::ui::menu_window::teamfrm,
                     [](QWidget& owner) { bail::ui::open_new_match(session, &owner); });
     menu.add_exit_closer([] { bail::ui::unload_teamfrm(); });
+
+    // "New Series", "Tri Series", "World Cup": each plays its matches through
+    // the set-up window above; the world cup window stays loaded after a
+    // completed world cup.
+    static bail::tournaments::tournament_tables tables;
+    static bail::ui::tournament_session tournaments{session, tables};
+    menu.set_opener(bail::ui::menu_window::series1, [](QWidget& owner) { bail::ui::open_series(tournaments, &owner); });
+    menu.set_opener(bail::ui::menu_window::series2, [](QWidget& owner) { bail::ui::open_tri_series(tournaments, &owner); });
+    menu.set_opener(bail::ui::menu_window::wctable, [](QWidget& owner) { bail::ui::open_world_cup(tournaments, &owner); });
+    menu.add_exit_closer([] { bail::ui::unload_wctable(); });
 }
 
 }  // namespace
