@@ -232,12 +232,15 @@ void sri_result::Form_Load() {
                                 240 + (text_width + 16) * twips_per_pixel + 240});
     place(*Label4_1, 120, 120, width - 240, 285);
     place(*Line1, 120, 420, width - 240, 30);
-    place(*Label4_0, 120, 120 + 360 * (n + 1), width - 240, 285);
-    place(*Line2, 120, 120 + 360 * (n + 1) - 60, width - 240, 30);
-    const int button_top = 360 * (n + 2) + 150;
+    const int summary_top = 120 + 360 * (n + 1);
+    place(*Label4_0, 120, summary_top, width - 240, 285);
+    place(*Line2, 120, summary_top - 60, width - 240, 30);
+    // The banner and the button below the summary, clear of its line.
+    const int banner_top = summary_top + 405;
+    const int button_top = banner_top + 180;
     place(*Command1, width - 120 - 1215, button_top, 1215, 375);
-    move_to(*Image1, 120, 360 * (n + 2) - 70);
-    set_client_size(*this, width, std::max(button_top + 375, 360 * (n + 2) - 70 + 735) + 120);
+    move_to(*Image1, 120, banner_top);
+    set_client_size(*this, width, banner_top + 735 + 120);
 }
 
 void sri_result::Command1_Click() {
