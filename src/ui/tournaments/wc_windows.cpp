@@ -36,8 +36,8 @@ wcsstab::wcsstab(tournament_session& session, QWidget* parent)
     setWindowTitle("World Cup Tables");
     setFont(label_font());
     set_background(*this, light_blue);
-    const int width = 2 * table_width + 600;  // 11880
-    set_client_size(*this, width, 7320);
+    const int width = 2 * table_width + 1200;  // 12480
+    set_client_size(*this, width, 7560);
 
     // The three tables: index base 0 (group A), 6 (group B), 12 (Super Six).
     struct table_place {
@@ -76,20 +76,20 @@ wcsstab::wcsstab(tournament_session& session, QWidget* parent)
     }
     const char* captions[] = {"Semi Final 1 :", "Semi Final 2 :", "Grand Final :"};
     for (int k = 0; k < 3; ++k) {
-        const int top = 4560 + 330 * k;
+        const int top = 4800 + 330 * k;
         Label1[static_cast<std::size_t>(19 + k)] = make_label(*this, QString("Label1_%1").arg(19 + k), captions[k], dark_red);
         place(*Label1[static_cast<std::size_t>(19 + k)], 240, top, 1440, row_height);
         Label1[static_cast<std::size_t>(22 + k)] = make_label(*this, QString("Label1_%1").arg(22 + k), "", blue);
         place(*Label1[static_cast<std::size_t>(22 + k)], 1740, top, width - 1740 - 240, row_height);
     }
     Label8 = make_label(*this, "Label8", "", dark_red, Qt::AlignCenter);
-    place(*Label8, 240, 5640, width - 480, row_height);
-    Image1 = make_banner(*this, 120, 6420);
+    place(*Label8, 240, 5880, width - 480, row_height);
+    Image1 = make_banner(*this, 120, 6660);
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");
     Command1->setFont(button_font());
     Command1->setDefault(true);
-    place(*Command1, width - 240 - 1215, 6600, 1215, 375);
+    place(*Command1, width - 240 - 1215, 6840, 1215, 375);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     Form_Load();
@@ -130,8 +130,8 @@ struct fixture_column {
 // Match, team A, "vs", team B, "@", venue, result.
 constexpr fixture_column fixture_columns[] = {
     {120, 1140, Qt::AlignLeft},   {1320, 1680, Qt::AlignLeft}, {3000, 360, Qt::AlignHCenter},
-    {3360, 1680, Qt::AlignLeft},  {5040, 300, Qt::AlignHCenter}, {5400, 2760, Qt::AlignLeft},
-    {8220, 3600, Qt::AlignLeft},
+    {3360, 1680, Qt::AlignLeft},  {5040, 300, Qt::AlignHCenter}, {5400, 3000, Qt::AlignLeft},
+    {8460, 3420, Qt::AlignLeft},
 };
 constexpr int fixture_row_top = 480;
 constexpr int fixture_row_step = 300;
@@ -144,7 +144,7 @@ wc_fix::wc_fix(tournament_session& session, wctable& cup, QWidget* parent)
     setWindowTitle("World Cup Fixtures");
     setFont(label_font());
     set_background(*this, light_blue);
-    set_client_size(*this, 12240, 4560);
+    set_client_size(*this, 12300, 4560);
 
     const char* headings[] = {"Match No.", "Team A", "Team B", "Venue", "Match Result"};
     const int heading_columns[] = {0, 1, 3, 5, 6};
@@ -168,7 +168,7 @@ wc_fix::wc_fix(tournament_session& session, wctable& cup, QWidget* parent)
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setRange(0, 0);
-    place(*VScroll1, 11880, fixture_row_top, 255, fixture_row_step * 10 - 15);
+    place(*VScroll1, 11940, fixture_row_top, 255, fixture_row_step * 10 - 15);
 
     Image1 = make_banner(*this, 120, 3600);
     Command1 = new QPushButton("Play Next Match", this);
