@@ -2,14 +2,13 @@
 // beside this program.
 #include <QApplication>
 
-#include <cstdint>
-
 #include "core/engine/match_state.h"
 #include "core/engine/random_source.h"
 #include "core/settings/settings.h"
 #include "ui/common/artwork.h"
 #include "ui/frontend/opening.h"
 #include "ui/play/teamfrm.h"
+#include "ui/reports/report_saving.h"
 #include "ui/tournaments/series1.h"
 #include "ui/tournaments/series2.h"
 #include "ui/tournaments/wctable.h"
@@ -19,13 +18,10 @@ namespace {
 // The windows that the menu's items open come from the other parts of the
 // game. Each part connects its windows here, one opener per window
 // (ui/frontend/opening.h says how); an item without an opener opens nothing.
-void connect_menu_windows(bail::ui::opening& menu, bail::settings::game_settings& game) {
+void connect_menu_windows(bail::ui::opening& menu, bail::ui::play_session& session) {
     // "New Match": the match set-up window, which stays loaded after a match.
-    static bail::engine::match_state match;
-    static auto random = bail::engine::random_source::from_os();
-    static bail::ui::play_session session{game, match, random};
     menu.set_opener(bail::ui::menu_window::teamfrm,
-                    [](QWidget& owner) { bail::ui::open_new_match(session, &owner); });
+                    [&session](QWidget& owner) { bail::ui::open_new_match(session, &owner); });
     menu.add_exit_closer([] { bail::ui::unload_teamfrm(); });
 
     // "New Series", "Tri Series", "World Cup": each plays its matches through
@@ -49,12 +45,13 @@ int main(int argc, char** argv) {
 
     bail::settings::game_settings game;
     game.teams_folder = bail::settings::teams_folder(QApplication::applicationDirPath().toStdString());
-    // The record screens' list mode; it moves into the match state with the
-    // match engine.
-    std::int16_t record_mode = 0;
+    bail::engine::match_state match;
+    auto random = bail::engine::random_source::from_os();
+    bail::ui::play_session session{game, match, random};
+    bail::ui::set_html_style_source([&game] { return bail::ui::html_style_of(game.values); });
 
-    bail::ui::opening menu(game, record_mode);
-    connect_menu_windows(menu, game);
+    bail::ui::opening menu(game, match.record_mode);
+    connect_menu_windows(menu, session);
     menu.Form_Load();
     menu.show();
     return app.exec();
