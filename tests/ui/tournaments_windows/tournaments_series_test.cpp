@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "tournament_fixture.h"
+#include "ui/common/geometry.h"
 #include "ui/tournaments/series1.h"
 #include "ui/tournaments/series2.h"
 
@@ -152,6 +153,40 @@ private slots:
         QCOMPARE(messages[2], QString("The match was not completed, so the series ends here."));
         QCOMPARE(script.window_names(), QStringList{"series1"});
         QCOMPARE(f->tables.series.series_venue, (engine::one_based<std::string, 10>{}));
+    }
+
+    void theResultWindowGrowsARowAMatch() {
+        f->use_default_database();
+        auto& data = f->tables.series;
+        data.team1 = "Sri Lanka";
+        data.team2 = "South Africa";
+        int height_with_one = 0;
+        for (int n = 1; n <= 10; ++n) {
+            data.series_venue[n] = n % 2 ? "Galle International Stadium" : "Rangiri Dambulla Stadium";
+            data.series_winner[n] = n % 3 ? "South Africa" : "";
+            data.series_result[n] = n % 3 ? "  won by  10  wickets " : "Match tied.";
+            data.end_of_series = n == 10;
+            ui::sri_result w(f->tournaments);
+            QCOMPARE(int(w.Label1.size()), n);
+            if (n == 1) height_with_one = w.height();
+            QCOMPARE(w.height(), height_with_one + ui::px(360 * (n - 1)));
+            // Nothing is cut short, and the columns keep apart.
+            for (std::size_t i = 0; i < w.Label1.size(); ++i) {
+                QVERIFY(w.Label1[i]->width() >= w.Label1[i]->sizeHint().width());
+                QVERIFY(w.Label2[i]->width() >= w.Label2[i]->sizeHint().width());
+                QVERIFY(w.Label1[i]->geometry().right() < w.Label2[i]->geometry().left());
+            }
+            QVERIFY(w.Label4_0->geometry().bottom() < w.Image1->geometry().top());
+            if (n == 10) {
+                QCOMPARE(w.Label1[9]->text(), QString("10th ODI - Rangiri Dambulla Stadium"));
+                QCOMPARE(w.Label2[2]->text(), QString("Match tied."));
+                QCOMPARE(w.Label4_0->text(), QString("South Africa wins the series 7 - 0"));
+                w.show();
+                test::picture(w, "sri_result_ten");
+                test::press(w, "Command1");
+                QCOMPARE(data.series_result[1], std::string{});
+            }
+        }
     }
 
     void cancelPlaysNothing() {
