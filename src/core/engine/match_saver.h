@@ -1,0 +1,33 @@
+// The match-end saving: how a finished match reaches the career statistics
+// and the records book. `finish_match` calls it once per completed match,
+// with the finished state, after the second innings' unbroken stand has been
+// written and before anything of the match is cleared. A match abandoned
+// through the match screen's Exit never gets here.
+#pragma once
+
+#include "core/engine/match_state.h"
+#include "core/util/result.h"
+
+namespace bail::engine {
+
+class match_saver {
+public:
+    virtual ~match_saver() = default;
+
+    // Adds the match to the career statistics (both sides) and then to the
+    // records book. What the state holds at the call:
+    //   * `batting_team_name` batted second: its card is `bat_card`, its
+    //     bowling `bowl_card_1st`; `bowling_team_name` batted first:
+    //     `bat_card_1st`, its bowling in `bowl_card`.
+    //   * second-innings score: `live_runs`, `live_wickets`, `inns.balls`
+    //     (`inns.runs` and `inns.wickets` stay 0); first innings: `first_inns`.
+    //   * `fow` and `fow_1st` with both unbroken stands; `match_ground`;
+    //     the whole last-result group.
+    //   * first-innings not-out batsmen have `how_out` "not out"; second-
+    //     innings not-out batsmen an empty `how_out`.
+    // A failure is returned, and the engine tells the host; the match state
+    // is reset either way.
+    virtual status save_match(const match_state& finished) = 0;
+};
+
+}  // namespace bail::engine

@@ -1,0 +1,27 @@
+// The two operations of the match state itself: loading the elevens from
+// the match files and clearing the state after a match.
+#pragma once
+
+#include <filesystem>
+
+#include "core/engine/match_state.h"
+#include "core/util/result.h"
+
+namespace bail::engine {
+
+// Reads team1r.txt of the teams folder into `batting_side` and team2r.txt
+// into `bowling_side`. Nothing else changes. A missing file reads as eleven
+// empty players; a damaged one is reported and leaves both sides as they were.
+status load_sides(match_state& state, const std::filesystem::path& teams_folder);
+
+// Clears the match and set-up state after a match. Leaves alone the last
+// result, `innings_over_flag`, the number of teams, the computer's opening
+// bowlers and pending change (a pending change is dropped, see below), and
+// the values the screen shows (live score, aggression, settled values,
+// projection, panels). Both computer flags end true.
+//
+// A pending bowling change is cleared too: it belongs to the finished match
+// and must never be announced in the next one.
+void reset_match(match_state& state);
+
+}  // namespace bail::engine
