@@ -119,7 +119,7 @@ status apply_settings(game_settings& game, settings values) {
 
 namespace {
 
-bool is_regular_file(const fs::path& p) {
+bool is_file(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
 }
@@ -146,9 +146,9 @@ std::vector<std::string> list_databases(const fs::path& teams_folder) {
         const std::u8string file = entry.path().filename().u8string();
         const std::u8string extension = u8".team";
         if (file.size() <= extension.size() || !file.ends_with(extension)) continue;
-        if (!is_regular_file(entry.path())) continue;
+        if (!is_file(entry.path())) continue;
         const std::u8string base = file.substr(0, file.size() - extension.size());
-        if (!is_regular_file(teams_folder / fs::path(base + u8".grd"))) continue;
+        if (!is_file(teams_folder / fs::path(base + u8".grd"))) continue;
         auto name = utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(base.data()), base.size()));
         if (!name || !is_valid_db_name(*name)) continue;
         names.push_back(std::move(*name));

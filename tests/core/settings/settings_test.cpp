@@ -121,7 +121,7 @@ TEST_F(OptionsFile, DatabaseNameThatLeavesTheTeamsFolderCountsAsUnreadable) {
 
 TEST_F(OptionsFile, ApplyKeepsTheChoiceWhenTheWriteFails) {
     game_settings game{dir_ / "missing", {}, {}};
-    const status written = apply_settings(game, default_settings("world"));
+    const bail::status written = apply_settings(game, default_settings("world"));
     EXPECT_FALSE(written);
     EXPECT_EQ(game.values.db_name, "world");
     EXPECT_EQ(game.paths.team_path, dir_ / "missing" / "world.team");
@@ -142,7 +142,7 @@ TEST_F(OptionsFile, Windows1252TextsStayBytesOnFileAndBecomeUtf8Paths) {
     EXPECT_NE(read("options.mc").find("Caf\xe9\r\n"), std::string::npos);
     auto paths = build_paths(dir_, "Caf\xe9");
     ASSERT_TRUE(paths);
-    EXPECT_EQ(paths->team_path.filename().u8string(), u8"Café.team");
+    EXPECT_EQ(paths->team_path.filename().string(), "Caf\xc3\xa9.team");  // UTF-8 on disk
     auto back = text_from_path(paths->team_path.filename());
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, "Caf\xe9.team");
@@ -204,6 +204,8 @@ TEST(Colours, ValueOfAHexText) {
         SCOPED_TRACE(c.text);
         auto v = change_to_rgb(c.text);
         EXPECT_EQ(v.ok(), c.ok);
-        if (c.ok && v) EXPECT_EQ(*v, c.value);
+        if (c.ok && v) {
+            EXPECT_EQ(*v, c.value);
+        }
     }
 }
