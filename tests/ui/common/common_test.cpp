@@ -1,0 +1,177 @@
+// The window foundation: twips, the modal helper and its hook, the dialog
+// base's close policies, and which addresses a link may open.
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/modal_script.h"
+#include "ui/common/artwork.h"
+#include "ui/common/geometry.h"
+#include "ui/common/links.h"
+#include "ui/common/modal.h"
+#include "ui/common/modal_dialog.h"
+#include "ui/common/text.h"
+
+using namespace bail::ui;
+using bail::test::modal_script;
+
+class common_test : public QObject {
+    Q_OBJECT
+private slots:
+    void twips_become_pixels() {
+        QCOMPARE(px(15), 1);
+        QCOMPARE(px(12000), 800);
+        QCOMPARE(px(255), 17);
+        QCOMPARE(px(240), 16);
+        QCOMPARE(px(8), 1);  // nearest pixel
+        QCOMPARE(px(7), 0);
+        QCOMPARE(twips_rect(960, 6360, 2775, 1695), QRect(64, 424, 185, 113));
+        QWidget w;
+        set_client_size(w, 5145, 3555);
+        QCOMPARE(w.size(), QSize(343, 237));
+    }
+
+    void modal_window_goes_to_the_hook_with_its_owner() {
+        modal_script script;
+        QWidget owner;
+        modal_dialog window;
+        window.setObjectName("toss");
+        auto* ok = new QPushButton("OK", &window);
+        ok->setObjectName("Command1");
+        connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
+        bool was_visible = false;
+        script.on_window("toss", [&](QDialog& w) {
+            was_visible = w.isVisible();
+            bail::test::press(w, "Command1");
+        });
+        QCOMPARE(run_modal(window, &owner), int(QDialog::Accepted));
+        QVERIFY(was_visible);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.parentWidget(), &owner);
+        QVERIFY(window.isWindow());
+        QCOMPARE(script.log.size(), std::size_t(1));
+        QCOMPARE(script.log[0].owner, &owner);
+
+        // No owner at all, and no answer: closed as rejected, logged unanswered.
+        modal_dialog orphan;
+        orphan.setObjectName("scorecard");
+        QCOMPARE(run_modal(orphan, nullptr), int(QDialog::Rejected));
+        QCOMPARE(script.log.back().owner, nullptr);
+        QVERIFY(!script.log.back().answered);
+    }
+
+    void nested_windows_answer_in_order() {
+        modal_script script;
+        modal_dialog outer;
+        outer.setObjectName("outer");
+        script.on_window("outer", [](QDialog& w) {
+            modal_dialog inner;
+            inner.setObjectName("inner");
+            run_modal(inner, &w);
+            w.accept();
+        });
+        script.on_window("inner", [](QDialog& w) { w.accept(); });
+        QCOMPARE(run_modal(outer, nullptr), int(QDialog::Accepted));
+        QCOMPARE(script.window_names(), (QStringList{"outer", "inner"}));
+    }
+
+    void messages_and_dialogs_go_to_the_hook() {
+        modal_script script;
+        script.on_message = [](const message_request& r) {
+            return r.buttons == message_buttons::yes_no ? message_answer::no : message_answer::ok;
+        };
+        QCOMPARE(show_message(nullptr, "Error Reading Drive", "Bailmoor", message_icon::critical),
+                 message_answer::ok);
+        QCOMPARE(show_message(nullptr, "Sure?", "Bailmoor", message_icon::question, message_buttons::yes_no),
+                 message_answer::no);
+        QCOMPARE(script.log[0].icon, message_icon::critical);
+        QCOMPARE(script.log[0].title, QString("Bailmoor"));
+        QCOMPARE(script.message_texts(), (QStringList{"Error Reading Drive", "Sure?"}));
+
+        // Cancelled unless the test answers.
+        QVERIFY(!choose_file({nullptr, file_dialog_kind::save, "Save", "", "", "", "html"}));
+        QVERIFY(!choose_colour({nullptr, Qt::red, ""}));
+        script.on_file = [](const file_request& r) { return std::optional<QString>("/tmp/x." + r.default_suffix); };
+        script.on_colour = [](const colour_request& r) { return std::optional<QColor>(r.initial.darker()); };
+        QCOMPARE(*choose_file({nullptr, file_dialog_kind::save, "Save", "", "", "", "html"}), QString("/tmp/x.html"));
+        QCOMPARE(*choose_colour({nullptr, QColor(200, 0, 0), ""}), QColor(200, 0, 0).darker());
+    }
+
+    void close_policies() {
+        struct Case {
+            close_policy policy;
+            bool escape_closes;
+            bool close_box_closes;
+        };
+        for (const Case& c : {Case{close_policy::closable, true, true}, Case{close_policy::close_box, false, true},
+                              Case{close_policy::must_choose, false, false}}) {
+            {
+                modal_dialog d(c.policy);
+                d.show();
+                QTest::keyClick(&d, Qt::Key_Escape);
+                QCOMPARE(d.isVisible(), !c.escape_closes);
+            }
+            {
+                modal_dialog d(c.policy);
+                d.show();
+                d.close();  // what the window system's close box asks for
+                QCOMPARE(d.isVisible(), !c.close_box_closes);
+                if (c.close_box_closes) QCOMPARE(d.result(), int(QDialog::Rejected));
+            }
+            modal_dialog d(c.policy);
+            QCOMPARE(bool(d.windowFlags() & Qt::WindowCloseButtonHint), c.policy != close_policy::must_choose);
+        }
+        // A must-choose window still closes through its own buttons.
+        modal_dialog d(close_policy::must_choose);
+        d.show();
+        d.accept();
+        QVERIFY(!d.isVisible());
+    }
+
+    void link_addresses() {
+        struct Case {
+            const char* address;
+            const char* url;  // empty: refused
+        };
+        const QString base = "/opt/bailgame";
+        for (const Case& c : {Case{"mailto:someone@example.org", "mailto:someone@example.org"},
+                              Case{"https://doc.qt.io/qt-6/", "https://doc.qt.io/qt-6/"},
+                              Case{"http://example.org/a b", ""},  // not a strict URL
+                              Case{"file:README.md", "file:///opt/bailgame/README.md"},
+                              Case{"file:///usr/share/doc", "file:///usr/share/doc"},
+                              Case{"start calc.exe", ""},
+                              Case{"javascript:alert(1)", ""},
+                              Case{"ftp://example.org/x", ""},
+                              Case{"README.md", ""},
+                              Case{"https:///nohost", ""},
+                              Case{"", ""}}) {
+            const QUrl url = link_url(c.address, base);
+            QCOMPARE(url.isValid() ? url.toString() : QString(), QString(c.url));
+        }
+        QList<QUrl> opened;
+        const url_opener previous = set_url_opener([&](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+        QVERIFY(open_link("https://doc.qt.io/", base));
+        QVERIFY(!open_link("cmd /c del *", base));
+        set_url_opener(previous);
+        QCOMPARE(opened, (QList<QUrl>{QUrl("https://doc.qt.io/")}));
+    }
+
+    void texts_and_colours_at_the_window_edge() {
+        QCOMPARE(from_cp1252("Caf\xe9"), QString::fromUtf8("Café"));
+        QCOMPARE(*to_cp1252(QString::fromUtf8("Café")), std::string("Caf\xe9"));
+        QVERIFY(!to_cp1252(QString::fromUtf8("\u4e16")));
+        QCOMPARE(colour_from_value(33023), QColor(255, 128, 0));
+        QCOMPARE(value_of(QColor(0, 0, 255)), 16711680);
+    }
+
+    void banner_is_its_size() {
+        QCOMPARE(banner_picture().size(), QSize(banner_width, banner_height));
+        QVERIFY(!app_icon().isNull());
+    }
+};
+
+QTEST_MAIN(common_test)
+#include "common_test.moc"
