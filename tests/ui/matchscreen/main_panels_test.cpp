@@ -42,11 +42,7 @@ void save_portrait(const QString& path, QColor shirt) {
     QVERIFY(img.save(path, "BMP"));
 }
 
-void grab(QWidget& w, const char* name) {
-    const QByteArray dir = qgetenv("BAIL_GRAB_DIR");
-    if (dir.isEmpty()) return;
-    QVERIFY(w.grab().save(QString("%1/%2.png").arg(QString::fromLocal8Bit(dir), name)));
-}
+void grab(QWidget& w, const char* name) { bail::test::grab_picture(w, name); }
 
 }  // namespace
 

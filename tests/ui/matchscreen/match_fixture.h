@@ -18,6 +18,14 @@
 
 namespace bail::test {
 
+// With BAIL_GRAB_DIR set, saves a picture of the window there as NAME.png,
+// so that a person can look at the screens a test went through.
+inline void grab_picture(QWidget& w, const char* name) {
+    const QByteArray dir = qgetenv("BAIL_GRAB_DIR");
+    if (dir.isEmpty()) return;
+    w.grab().save(QString("%1/%2.png").arg(QString::fromLocal8Bit(dir), name));
+}
+
 inline db::player_rec player(std::string name, int bat_avg, float bowl_sr, float bowl_rpo, std::string bat_type,
                              std::string bowl_type, bool keeper = false) {
     db::player_rec p;
