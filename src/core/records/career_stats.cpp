@@ -1,0 +1,72 @@
+#include "core/records/career_stats.h"
+
+#include <limits>
+#include <variant>
+
+#include "core/records/file_messages.h"
+#include "core/records/record_io.h"
+
+namespace bail::records {
+
+team_stats_rec* team_stats::find(const std::string& name) {
+    for (team_stats_rec& t : teams)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+const team_stats_rec* team_stats::find(const std::string& name) const {
+    return const_cast<team_stats*>(this)->find(name);
+}
+
+result<team_stats> decode_team_stats(const db::record_image& image) {
+    team_stats stats;
+    if (image.contents().empty()) return stats;
+
+    auto count = detail::read_complete<db::tagged_value>(image, 1, "the count of teams");
+    if (!count) return count.err();
+    int n = 0;
+    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
+        if (*i < 0) return error{"the count of teams (record 1) is negative: " + std::to_string(*i)};
+        n = *i;
+    } else if (!std::holds_alternative<std::monostate>(*count)) {
+        return error{"the count of teams (record 1) is not a whole number"};
+    }
+
+    stats.teams.reserve(static_cast<std::size_t>(n));
+    for (int t = 1; t <= n; ++t) {
+        auto team = detail::read_complete<team_stats_rec>(image, t + 1, "team " + std::to_string(t));
+        if (!team) return team.err();
+        if (team->player_count < 0 || team->player_count > career_player_slots)
+            return error{"team " + std::to_string(t) + " (record " + std::to_string(t + 1) +
+                         ") counts " + std::to_string(team->player_count) +
+                         " players; a team has room for 0 to 20"};
+        stats.teams.push_back(std::move(*team));
+    }
+    return stats;
+}
+
+status encode_team_stats(const team_stats& stats, db::record_image& image) {
+    if (stats.teams.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+        return error{"the career statistics would hold " + std::to_string(stats.teams.size()) +
+                     " teams, more than the file can count"};
+    const db::tagged_value count = static_cast<std::int16_t>(stats.teams.size());
+    if (status s = detail::write_checked(image, 1, count, "the count of teams"); !s) return s;
+    for (std::size_t t = 0; t < stats.teams.size(); ++t) {
+        const team_stats_rec& team = stats.teams[t];
+        if (status s = detail::write_checked(image, static_cast<int>(t) + 2, team,
+                                             "the career record of " + team.name);
+            !s)
+            return s;
+    }
+    return {};
+}
+
+result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {
+    auto image = db::record_image::load(rec_path, career_record_length);
+    if (!image) return error{cannot_read(career_file_kind, rec_path, image.message())};
+    auto stats = decode_team_stats(*image);
+    if (!stats) return error{damaged(career_file_kind, rec_path, stats.message())};
+    return stats;
+}
+
+}  // namespace bail::records

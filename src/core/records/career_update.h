@@ -1,0 +1,20 @@
+// Adding a finished match to the career statistics: both elevens' batting,
+// bowling and fielding, their hundreds, fifties, five-wicket innings and
+// not-outs, and each player's best bowling and highest score.
+#pragma once
+
+#include "core/engine/match_state.h"
+#include "core/records/career_stats.h"
+#include "core/util/result.h"
+
+namespace bail::records {
+
+// Adds the match to the table: first the side that batted second
+// (`batting_team_name`), then the side that batted first. A missing team is
+// appended, and so is every member of its eleven that the team's slots do
+// not hold yet, in the order of the side's bowling card. A team whose 20
+// slots are full when a new player would join is refused with a message
+// naming the team and the player; the table is then left as it was.
+status save_career_averages(team_stats& stats, const engine::match_state& finished);
+
+}  // namespace bail::records

@@ -1,0 +1,29 @@
+#include "core/records/file_messages.h"
+
+namespace bail::records {
+
+namespace {
+
+std::string sentence(const char* kind, const std::filesystem::path& path, const char* verb,
+                     const std::string& why) {
+    std::string s = "The ";
+    s += kind;
+    s += ' ';
+    s += path.filename().string();
+    s += verb;
+    s += why;
+    if (s.empty() || s.back() != '.') s += '.';
+    return s;
+}
+
+}  // namespace
+
+std::string damaged(const char* kind, const std::filesystem::path& path, const std::string& why) {
+    return sentence(kind, path, " is damaged: ", why);
+}
+
+std::string cannot_read(const char* kind, const std::filesystem::path& path, const std::string& why) {
+    return sentence(kind, path, " could not be read: ", why);
+}
+
+}  // namespace bail::records

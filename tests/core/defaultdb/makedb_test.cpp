@@ -1,0 +1,244 @@
+// makedb: the text it refuses (with the file and line named, writing
+// nothing), the database it writes, and the settings file it adds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/database/teams_file.h"
+#include "default_database.h"
+
+namespace bail::makedb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string team_header = "team, name, bat_type, bat_avg, bowl_type, bowl_sr, bowl_rpo, keeper, morale\n";
+const std::string ground_header = "home_team, name, spin, medium, fast, pitch, bounce, start_time\n";
+
+// A side of `n` players of one team, named A.B.Name1 ... (keeper first).
+std::string side(const std::string& team, int n, const std::string& prefix = "Name") {
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += team + ", A.B." + prefix + std::to_string(i) + ", RH Middle Order, 30, Spinner, 40, 4.5, " +
+                (i == 1 ? "yes" : "no") + ", Okay\n";
+    return text;
+}
+
+class Makedb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              (std::string("bail-makedb-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static source_database small_database() {
+        auto teams = parse_teams(team_header + side("Alpha", 11, "Alpha") + side("Beta", 12, "Beta"), "t");
+        EXPECT_TRUE(teams) << teams.message();
+        auto grounds = parse_grounds(ground_header + "Alpha, Home, 1, 2, 3, 4, 1, 930\nNeutral, Away, 2, 2, 2, 2, 2, 1430\n",
+                                     "g", *teams);
+        EXPECT_TRUE(grounds) << grounds.message();
+        return {*teams, *grounds};
+    }
+
+    fs::path dir;
+};
+
+TEST_F(Makedb, ReadsTheTextAsTheRecordsHoldIt) {
+    auto teams = parse_teams("# a comment\n\n" + team_header +
+                                 "Alpha , R.T.Kowal , LH Opener , 41 , Fast Bowler , 33.5 , 4.25 , no , V.Good\r\n" +
+                                 side("Alpha", 10),
+                             "teams.csv");
+    ASSERT_TRUE(teams) << teams.message();
+    ASSERT_EQ(teams->size(), 1u);
+    const db::team_rec& t = teams->front();
+    EXPECT_EQ(t.name, "Alpha");
+    EXPECT_EQ(t.player_count, 11);
+    const db::player_rec& p = t.players[0];
+    EXPECT_EQ(p.name, "R.T.Kowal");
+    EXPECT_EQ(p.bat_type, "LH Opener");
+    EXPECT_EQ(p.bat_avg, 41);
+    EXPECT_EQ(p.bowl_type, "Fast Bowler");
+    EXPECT_EQ(p.bowl_sr, 33.5f);
+    EXPECT_EQ(p.bowl_rpo, 4.25f);
+    EXPECT_FALSE(p.keeper);
+    EXPECT_EQ(p.morale, "V.Good");
+    EXPECT_TRUE(t.players[1].keeper);
+    EXPECT_TRUE(t.players[11].empty());
+
+    // UTF-8 in the text becomes the code page's single bytes.
+    auto accented = parse_teams(team_header + side("Cura\xC3\xA7" "ao", 11), "teams.csv");
+    ASSERT_TRUE(accented) << accented.message();
+    EXPECT_EQ(accented->front().name, "Cura\xE7" "ao");
+
+    auto grounds = parse_grounds(ground_header + "Alpha, Eden, 2, 1, 3, 4, 2, 1430\n", "grounds.csv", *teams);
+    ASSERT_TRUE(grounds) << grounds.message();
+    EXPECT_EQ(grounds->front(), (db::ground_rec{"Alpha", "Eden", 2, 1, 3, 4, 2, 1430}));
+}
+
+TEST_F(Makedb, RefusesTeamsTextNamingTheLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;  // expected within the error
+    };
+    const std::string good = side("Alpha", 11);
+    const Case cases[] = {
+        {"no column line", "# only a comment\n", "teams.csv: no column line"},
+        {"columns in another order", "team, name, bat_avg, bat_type\n" + good, "teams.csv:1: the column line"},
+        {"a value missing", team_header + "Alpha, A.B.Short, RH Opener, 30, Spinner, 40, 4.5, no\n",
+         "teams.csv:2: expected 9 values, found 8"},
+        {"unknown batting type", team_header + "Alpha, A.B.Odd, RH Slogger, 30, Spinner, 40, 4.5, no, Okay\n",
+         "teams.csv:2: batting type \"RH Slogger\""},
+        {"unknown bowler type", team_header + "Alpha, A.B.Odd, RH Opener, 30, Leg Spinner, 40, 4.5, no, Okay\n",
+         "teams.csv:2: bowler type \"Leg Spinner\""},
+        {"batting average 0", team_header + "Alpha, A.B.Odd, RH Opener, 0, Spinner, 40, 4.5, no, Okay\n",
+         "teams.csv:2: batting average 0 is outside 1 to 999"},
+        {"average not a number", team_header + "Alpha, A.B.Odd, RH Opener, 3O, Spinner, 40, 4.5, no, Okay\n",
+         "teams.csv:2: batting average \"3O\" is not a whole number"},
+        {"runs per over 0", team_header + "Alpha, A.B.Odd, RH Opener, 30, Spinner, 40, 0, no, Okay\n",
+         "teams.csv:2: runs per over 0 is outside 0.01 to 600"},
+        {"keeper neither yes nor no", team_header + "Alpha, A.B.Odd, RH Opener, 30, Spinner, 40, 4.5, Y, Okay\n",
+         "teams.csv:2: keeper must be"},
+        {"unknown morale", team_header + "Alpha, A.B.Odd, RH Opener, 30, Spinner, 40, 4.5, no, Great\n",
+         "teams.csv:2: morale \"Great\""},
+        {"name of 21 characters",
+         team_header + "Alpha, A.B.Abcdefghijklmnopq, RH Opener, 30, Spinner, 40, 4.5, no, Okay\n",
+         "teams.csv:2: player name \"A.B.Abcdefghijklmnopq\" is longer than 20"},
+        {"character outside the code page",
+         team_header + "Alpha, A.B.K\xC5\x8Dwal, RH Opener, 30, Spinner, 40, 4.5, no, Okay\n",
+         "outside the Windows-1252 code page"},
+        {"a name used twice", team_header + side("Alpha", 11) + side("Beta", 11), "teams.csv:13: player \"A.B.Name1\" is already on line 2"},
+        {"team lines apart", team_header + side("Alpha", 5) + side("Beta", 11, "B") + side("Alpha", 6, "C"),
+         "teams.csv:18: the lines of team \"Alpha\" must stand together; it began on line 2"},
+        {"21 players", team_header + side("Alpha", 21), "teams.csv:22: team \"Alpha\" has more than 20 players"},
+        {"10 players", team_header + side("Beta", 11, "B") + side("Alpha", 10),
+         "teams.csv:13: team \"Alpha\" has 10 players; a side needs 11"},
+        {"a team called Neutral", team_header + side("Neutral", 11), "teams.csv:2: \"Neutral\" names the grounds"},
+        {"more than 16 teams",
+         [] {
+             std::string text = team_header;
+             for (int k = 1; k <= 17; ++k) text += side("T" + std::to_string(k), 11, "P" + std::to_string(k) + "x");
+             return text;
+         }(),
+         "teams.csv:178: more than 16 teams"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto teams = parse_teams(c.text, "teams.csv");
+        ASSERT_FALSE(teams);
+        EXPECT_NE(teams.message().find(c.message), std::string::npos) << teams.message();
+    }
+}
+
+TEST_F(Makedb, RefusesATeamThatOverflowsItsRecord) {
+    // Twenty players with 20-character names and the longest types: 604 + 5 +
+    // 20 x (20 + 15 + 12 + 6) = 1669 bytes.
+    std::string text = team_header;
+    for (int i = 10; i < 30; ++i)
+        text += "Giant, A.B.Abcdefghijklmn" + std::to_string(i) + ", RH Middle Order, 30, Medium Pacer, 40, 4.5, no, V.Good\n";
+    auto teams = parse_teams(text, "teams.csv");
+    ASSERT_FALSE(teams);
+    EXPECT_NE(teams.message().find("teams.csv:2: team \"Giant\" takes 1669 bytes, more than the 1500"),
+              std::string::npos)
+        << teams.message();
+}
+
+TEST_F(Makedb, RefusesGroundsTextNamingTheLine) {
+    auto teams = parse_teams(team_header + side("Alpha", 11), "teams.csv");
+    ASSERT_TRUE(teams);
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown home team", "Gamma, Eden, 1, 1, 1, 1, 1, 930", "grounds.csv:2: home team \"Gamma\" is neither"},
+        {"rating 5", "Alpha, Eden, 1, 1, 1, 5, 1, 930", "grounds.csv:2: pitch 5 is outside 1 to 4"},
+        {"rating 0", "Neutral, Eden, 0, 1, 1, 1, 1, 930", "grounds.csv:2: spin 0 is outside 1 to 4"},
+        {"no such time", "Alpha, Eden, 1, 1, 1, 1, 1, 975", "grounds.csv:2: start time 975 is not a time hhmm"},
+        {"past midnight", "Alpha, Eden, 1, 1, 1, 1, 1, 2400", "grounds.csv:2: start time 2400 is outside 0 to 2359"},
+        {"no name", "Alpha, , 1, 1, 1, 1, 1, 930", "grounds.csv:2: the ground has no name"},
+        {"a name used twice", "Alpha, Eden, 1, 1, 1, 1, 1, 930\nNeutral, Eden, 2, 2, 2, 2, 2, 1430",
+         "grounds.csv:3: ground \"Eden\" is already on line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto grounds = parse_grounds(ground_header + c.line + "\n", "grounds.csv", *teams);
+        ASSERT_FALSE(grounds);
+        EXPECT_NE(grounds.message().find(c.message), std::string::npos) << grounds.message();
+    }
+}
+
+TEST_F(Makedb, WritesTheDatabaseAfreshEachTime) {
+    const source_database db = small_database();
+    ASSERT_TRUE(write_database(db, dir / "teams", "mine"));
+    // A second run replaces the files instead of adding to them.
+    ASSERT_TRUE(write_database(db, dir / "teams", "mine"));
+
+    auto teams = db::list_teams(dir / "teams" / "mine.team");
+    ASSERT_TRUE(teams);
+    EXPECT_EQ(*teams, db.teams);
+    auto grounds = db::list_grounds(dir / "teams" / "mine.grd");
+    ASSERT_TRUE(grounds);
+    EXPECT_EQ(*grounds, db.grounds);
+    EXPECT_EQ(fs::file_size(dir / "teams" / "mine.team"), 3u * 1500);
+    // Nothing else is left behind: no scratch folder, no options.mc.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "teams"), fs::directory_iterator()), 2);
+}
+
+TEST_F(Makedb, AFailedWriteLeavesTheEarlierDatabase) {
+    source_database db = small_database();
+    ASSERT_TRUE(write_database(db, dir, "mine"));
+    const std::string team_bytes = slurp(dir / "mine.team");
+    const std::string ground_bytes = slurp(dir / "mine.grd");
+
+    source_database broken = db;
+    broken.grounds.push_back(broken.grounds.front());
+    broken.grounds.back().name = std::string(1490, 'x');  // a record of 1510 bytes
+    auto written = write_database(broken, dir, "mine");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(slurp(dir / "mine.team"), team_bytes);
+    EXPECT_EQ(slurp(dir / "mine.grd"), ground_bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+
+    EXPECT_FALSE(write_database(db, dir, "../elsewhere"));
+    EXPECT_FALSE(write_database(db, dir, ""));
+}
+
+TEST_F(Makedb, SettingsSelectTheDatabaseOnlyWhenThereAreNone) {
+    auto written = write_default_settings(dir / "teams", "default");
+    ASSERT_TRUE(written) << written.message();
+    EXPECT_TRUE(*written);
+    // Photo folder, database, text colour, background colour, font; CR LF each.
+    EXPECT_EQ(slurp(dir / "teams" / "options.mc"), "\r\ndefault\r\n00FF00\r\n000000\r\nArial\r\n");
+
+    const std::string players_own = "D:\\photos\r\nworld\r\nFFFFFF\r\n000080\r\nArial\r\n";
+    std::ofstream(dir / "teams" / "options.mc", std::ios::binary) << players_own;
+    written = write_default_settings(dir / "teams", "default");
+    ASSERT_TRUE(written) << written.message();
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(slurp(dir / "teams" / "options.mc"), players_own);
+}
+
+TEST_F(Makedb, ReadSourceNamesAMissingFile) {
+    auto source = read_source(dir);
+    ASSERT_FALSE(source);
+    EXPECT_NE(source.message().find("cannot read"), std::string::npos);
+    EXPECT_NE(source.message().find("teams.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bail::makedb

@@ -1,0 +1,173 @@
+#include "core/records/career_stats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../database/test_folder.h"
+#include "image_bytes.h"
+
+namespace bail::records {
+namespace {
+
+player_stats_rec sample_player(const std::string& name, int seed) {
+    player_stats_rec p;
+    p.name = name;
+    p.matches = seed;
+    p.innings = seed + 1;
+    p.runs = 1000 + seed;
+    p.balls = 1500 + seed;
+    p.fours = 90;
+    p.sixes = 12;
+    p.twos = 40;
+    p.threes = 3;
+    p.singles = 300;
+    p.dots = 700;
+    p.wickets = 7;
+    p.catches = 4;
+    p.stumpings = 1;
+    p.balls_bowled = 420;
+    p.maidens = 2;
+    p.runs_given = 333;
+    p.hundreds = 2;
+    p.fifties = 5;
+    p.five_wkts = 1;
+    p.not_outs = 3;
+    p.best_wkts = 5;
+    p.best_runs = 31;
+    p.high_score = 123;
+    p.hs_not_out = true;
+    p.hs_opponent = "Kenya";
+    p.bb_opponent = "Namibia";
+    return p;
+}
+
+team_stats sample_table() {
+    team_stats s;
+    team_stats_rec a;
+    a.name = "Ireland";
+    for (int j = 0; j < 11; ++j) a.players[j] = sample_player("Player " + std::to_string(j + 1), j);
+    a.player_count = 11;
+    team_stats_rec b;
+    b.name = "Scotland";
+    for (int j = 0; j < 20; ++j) b.players[j] = sample_player("S" + std::to_string(j), 40 - j);
+    b.player_count = 20;
+    s.teams = {a, b};
+    return s;
+}
+
+db::record_image image_of(const std::string& bytes) { return testing::image_of(bytes, career_record_length); }
+
+TEST(CareerStats, TheTableReadsBackAsItWasWritten) {
+    const team_stats table = sample_table();
+    db::record_image image(career_record_length);
+    ASSERT_TRUE(encode_team_stats(table, image).ok());
+    EXPECT_EQ(image.record_count(), 3);
+    auto back = decode_team_stats(image);
+    ASSERT_TRUE(back.ok()) << back.message();
+    EXPECT_EQ(*back, table);
+}
+
+TEST(CareerStats, TheLayoutOnFile) {
+    const team_stats table = sample_table();
+    db::record_image image(career_record_length);
+    ASSERT_TRUE(encode_team_stats(table, image).ok());
+    const std::string& bytes = image.contents();
+
+    // Record 1: the tagged 16-bit count, type 2 then N.
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x02\x00\x02\x00", 4));
+
+    // A player takes 114 bytes plus his three texts; the unused slots of a
+    // team are written all the same, as 114 bytes each.
+    const player_stats_rec& p = table.teams[0].players[0];
+    EXPECT_EQ(db::encode(p).size(), 114 + p.name.size() + p.hs_opponent.size() + p.bb_opponent.size());
+    EXPECT_EQ(db::encode(player_stats_rec{}).size(), 114u);
+    EXPECT_EQ(db::encode(table.teams[0]).size(),
+              [&] {
+                  std::size_t n = 4 + table.teams[0].name.size();
+                  for (const auto& q : table.teams[0].players) n += db::encode(q).size();
+                  return n;
+              }());
+
+    // Team 1 starts at byte 5500 with player 1's name; its name and player
+    // count follow the 20 slots.
+    EXPECT_EQ(bytes.substr(5500, 10), std::string("\x08\x00Player 1", 10));
+    const std::size_t team_end = 5500 + db::encode(table.teams[0]).size();
+    EXPECT_EQ(bytes.substr(team_end - 11, 11), std::string("\x07\x00Ireland\x0B\x00", 11));
+}
+
+TEST(CareerStats, ANewOrEmptyFileHoldsNoTeams) {
+    auto empty = decode_team_stats(db::record_image(career_record_length));
+    ASSERT_TRUE(empty.ok());
+    EXPECT_TRUE(empty->teams.empty());
+
+    // Record 1 written as an empty tagged value also counts no teams.
+    auto untagged = decode_team_stats(image_of(std::string(4, '\0')));
+    ASSERT_TRUE(untagged.ok()) << untagged.message();
+    EXPECT_TRUE(untagged->teams.empty());
+}
+
+class CareerStatsFile : public bail::testing::TempFolder {};
+
+TEST_F(CareerStatsFile, AMissingFileIsEmptyAndIsNotCreatedByReading) {
+    auto stats = load_team_stats(dir / "world.rec");
+    ASSERT_TRUE(stats.ok());
+    EXPECT_TRUE(stats->teams.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "world.rec"));
+}
+
+TEST_F(CareerStatsFile, ADamagedFileIsReportedWithItsName) {
+    std::ofstream(dir / "world.rec", std::ios::binary) << std::string("\x05\x00", 2);
+    auto stats = load_team_stats(dir / "world.rec");
+    ASSERT_FALSE(stats.ok());
+    EXPECT_EQ(stats.message().rfind("The career statistics file world.rec is damaged: ", 0), 0u)
+        << stats.message();
+}
+
+TEST(CareerStats, DamagedFilesAreRefusedWithWhatIsWrong) {
+    db::record_image good(career_record_length);
+    ASSERT_TRUE(encode_team_stats(sample_table(), good).ok());
+    const std::string bytes = good.contents();
+    const std::size_t team2 = 2 * career_record_length;
+    const std::size_t team2_count_at = team2 + db::encode(sample_table().teams[1]).size() - 2;
+
+    auto with = [&](std::size_t at, const std::string& patch) {
+        std::string b = bytes;
+        b.replace(at, patch.size(), patch);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"count as a double", std::string("\x05\x00", 2) + std::string(8, '\0'), "not a whole number"},
+        {"count as a text", std::string("\x08\x00\x01\x00" "2", 5), "not a whole number"},
+        {"unknown count type", std::string("\x07\x00", 2), "unknown value type"},
+        {"negative count", std::string("\x02\x00\xFF\xFF", 4), "negative"},
+        {"21 players", with(team2_count_at, std::string("\x15\x00", 2)), "counts 21 players"},
+        {"-1 players", with(team2_count_at, std::string("\xFF\xFF", 2)), "counts -1 players"},
+        {"a name running past its record", with(team2, std::string("\xFF\x7F", 2)), "runs past the end"},
+        {"a count of more teams than the file holds", with(2, std::string("\x03\x00", 2)),
+         "the file ends inside team 3"},
+        {"the last team cut short", bytes.substr(0, team2_count_at + 1), "the file ends inside team 2"},
+    };
+    for (const Case& c : cases) {
+        auto stats = decode_team_stats(image_of(c.bytes));
+        ASSERT_FALSE(stats.ok()) << c.what;
+        EXPECT_NE(stats.message().find(c.says), std::string::npos) << c.what << ": " << stats.message();
+    }
+}
+
+TEST(CareerStats, ATeamThatWouldNotFitItsRecordIsRefusedByName) {
+    team_stats table = sample_table();
+    for (auto& p : table.teams[1].players) p.hs_opponent = std::string(200, 'x');
+    db::record_image image(career_record_length);
+    status s = encode_team_stats(table, image);
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.message().find("the career record of Scotland would take"), std::string::npos) << s.message();
+}
+
+}  // namespace
+}  // namespace bail::records

@@ -1,0 +1,59 @@
+// Turns the readable text of data/default/ (teams.csv, grounds.csv) into a
+// database of the game: <name>.team and <name>.grd, written with the core's
+// own teams-file and grounds-file operations, plus an options.mc that selects
+// the database when the teams folder has none yet.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/database/records.h"
+#include "core/util/result.h"
+
+namespace bail::makedb {
+
+inline constexpr const char* teams_source = "teams.csv";
+inline constexpr const char* grounds_source = "grounds.csv";
+inline constexpr const char* default_database_name = "default";
+inline constexpr const char* settings_file_name = "options.mc";
+
+// What a database may hold so that both programs can show all of it: the
+// editor lists 16 teams and 60 grounds; a squad holds 11 to 20 players (a
+// side needs eleven); a name takes at most 20 characters.
+inline constexpr int max_teams = 16;
+inline constexpr int max_grounds = 60;
+inline constexpr int min_squad = 11;
+inline constexpr int max_name_length = 20;
+
+struct source_database {
+    std::vector<db::team_rec> teams;
+    std::vector<db::ground_rec> grounds;
+};
+
+// Parses the two texts; `label` names the file in error messages
+// ("teams.csv:12: ..."). Texts are UTF-8 and become Windows-1252 bytes.
+result<std::vector<db::team_rec>> parse_teams(std::string_view text, std::string_view label);
+result<std::vector<db::ground_rec>> parse_grounds(std::string_view text, std::string_view label,
+                                                  const std::vector<db::team_rec>& teams);
+
+// Reads and checks teams.csv and grounds.csv of a data folder.
+result<source_database> read_source(const std::filesystem::path& data_folder);
+
+// Writes <name>.team and <name>.grd into the teams folder (created when
+// missing). Both files are built in a scratch folder inside it, read back and
+// compared, and only then renamed over any earlier pair; on failure the
+// earlier files stay as they were.
+status write_database(const source_database& db, const std::filesystem::path& teams_folder,
+                      const std::string& name);
+
+// The five lines of a fresh options.mc, each ended by CR LF: photo folder
+// (empty), database name, HTML text colour, HTML background colour, font.
+std::string default_settings_text(const std::string& name);
+
+// Writes options.mc selecting the database unless the folder already has one
+// (a player's own settings are never replaced). Returns whether it wrote.
+result<bool> write_default_settings(const std::filesystem::path& teams_folder, const std::string& name);
+
+}  // namespace bail::makedb
