@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+#include <utility>
+
 #include "core/engine/dialog_texts.h"
 #include "core/util/number_text.h"
 #include "ui/common/artwork.h"
@@ -87,6 +90,20 @@ void batsmandetails::fill(const engine::batting_entry& e, const QString& line) {
     Label8->setText(number_label(e.runs));
     Label9->setText(number_label(e.balls));
     Label21->setText(e.balls > 0 ? QString::fromStdString(engine::strike_rate_text(e.runs, e.balls)) : QString());
+}
+
+void batsmandetails::fill(const engine::batsman_details_texts& t) {
+    Label1->setText(label_text(t.line));
+    const std::array<std::pair<QLabel*, const std::string*>, 9> values{{{Label10, &t.dots},
+                                                                         {Label11, &t.singles},
+                                                                         {Label12, &t.twos},
+                                                                         {Label13, &t.threes},
+                                                                         {Label16, &t.fours},
+                                                                         {Label17, &t.sixes},
+                                                                         {Label8, &t.runs},
+                                                                         {Label9, &t.balls},
+                                                                         {Label21, &t.strike_rate}}};
+    for (const auto& [label, text] : values) label->setText(label_text(*text));
 }
 
 void batsmandetails::Command1_Click() { accept(); }

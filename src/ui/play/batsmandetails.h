@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/engine/match_state.h"
+#include "core/engine/scorecard_view.h"
 #include "ui/common/modal_dialog.h"
 
 class QLabel;
@@ -23,6 +24,8 @@ public:
     // Fills the figures from a batting-card line under the top line `line`.
     // The strike rate stays empty for a batsman who has not faced a ball.
     void fill(const engine::batting_entry& e, const QString& line);
+    // Fills it as the scorecards do, from their texts.
+    void fill(const engine::batsman_details_texts& t);
 
     QLabel* Label1;  // the top line
     // The values, beside "Dots", "Singles", "Twos", "Threes", "Fours", "Sixes".

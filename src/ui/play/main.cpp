@@ -19,6 +19,7 @@
 #include "core/engine/over.h"
 #include "core/engine/panels.h"
 #include "core/engine/player_photo.h"
+#include "core/engine/scorecard_view.h"
 #include "core/util/number_text.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
@@ -34,11 +35,7 @@ namespace bail::ui {
 
 // --- Shared helpers -----------------------------------------------------------------
 
-QString label_text(std::string_view cp1252) {
-    QString text = from_cp1252(cp1252);
-    text.replace("&&", "&");
-    return text;
-}
+QString label_text(std::string_view cp1252) { return from_cp1252(engine::caption_text(std::string(cp1252))); }
 
 QString number_label(long long value) { return QString::fromStdString(number_text(value)); }
 

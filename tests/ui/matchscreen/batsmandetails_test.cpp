@@ -43,6 +43,24 @@ private slots:
         QVERIFY(!d.isVisible());
     }
 
+    void filled_as_the_scorecards_fill_it() {
+        engine::batsman_details_texts t;
+        t.line = "C.Quill  c && b A.Kowal  7 (9).";
+        t.runs = "7";
+        t.balls = "9";
+        t.dots = "5";
+        t.singles = "3";
+        t.fours = "1";
+        t.strike_rate = "77.78";
+        ui::batsmandetails d;
+        d.fill(t);
+        QCOMPARE(d.windowTitle(), QString("Batsman Details"));
+        QCOMPARE(d.Label1->text(), QString("C.Quill  c & b A.Kowal  7 (9)."));
+        QCOMPARE(d.Label10->text(), QString("5"));
+        QCOMPARE(d.Label16->text(), QString("1"));
+        QCOMPARE(d.Label21->text(), QString("77.78"));
+    }
+
     void no_strike_rate_without_a_ball() {
         ui::batsmandetails d;
         d.fill(engine::batting_entry{"B.Nowak"}, "B.Nowak");
