@@ -30,6 +30,9 @@
 #include "ui/play/batorder.h"
 #include "ui/play/batsmandetails.h"
 #include "ui/play/chgbowler.h"
+#include "ui/play/match_launch.h"
+#include "ui/reports/batsman_details_link.h"
+#include "ui/reports/scorecard.h"
 
 namespace bail::ui {
 
@@ -148,6 +151,12 @@ main::main(engine::match_state& state, engine::random_source& random, engine::ma
     setFont(game_font(8.25));
     setStyleSheet(QString("QDialog#main { background: %1; }").arg(screen_background));
     build();
+    // The scorecards open the batsman details through this window.
+    set_batsman_details_opener([](const engine::batsman_details_texts& texts, QWidget* details_owner) {
+        batsmandetails details;
+        details.fill(texts);
+        run_modal(details, details_owner);
+    });
 }
 
 main::~main() = default;
@@ -457,7 +466,8 @@ void main::Command1_Click() {
 }
 
 void main::Command2_Click() {
-    // The scorecard of the innings in play arrives with the scorecard windows.
+    scorecard card(ctx_.state);
+    run_modal(card, this);
 }
 
 void main::Command3_Click() {
@@ -541,8 +551,8 @@ void main::announce(const std::string& text, const std::string& title) {
     show_message(draws_ ? this : nullptr, label_text(text), label_text(title), message_icon::information);
 }
 
-void main::show_scorecard(const engine::match_state&, engine::scorecard_moment) {
-    // The end-of-innings scorecard arrives with the scorecard windows.
+void main::show_scorecard(const engine::match_state& state, engine::scorecard_moment moment) {
+    host_show_scorecard(state, moment);
 }
 
 engine::batsman_pick main::choose_batsman(const engine::match_state& state, const std::string& title) {

@@ -287,6 +287,20 @@ private slots:
         QVERIFY(summary);
     }
 
+    void scorecard_button_and_the_batsman_details_it_opens() {
+        ui::main& m = load();
+        m.Command1->click();
+        script_->clear();
+        script_->next_window("scorecard", [](QDialog& w) {
+            bail::test::press(w, "Command4_1");
+            bail::test::press(w, "Command1");
+        });
+        m.Command2->click();
+        QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsmandetails"}));
+        QCOMPARE(script_->log[0].owner, &m);
+        QCOMPARE(script_->log[1].title, QString("Batsman Details"));
+    }
+
     void profile_buttons_without_career_records() {
         ui::main& m = load();
         script_->clear();

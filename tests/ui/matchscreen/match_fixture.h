@@ -97,6 +97,7 @@ struct captain {
         script.on_window("batorder", [this](QDialog& w) { answer_batsman(static_cast<ui::batorder&>(w)); });
         script.on_window("chgbowler", [this](QDialog& w) { answer_bowler(static_cast<ui::chgbowler&>(w)); });
         script.on_window("batsmandetails", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
     }
 
     void answer_batsman(ui::batorder& w) {

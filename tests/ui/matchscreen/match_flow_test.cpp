@@ -110,6 +110,9 @@ private slots:
             }
         QCOMPARE(opening, 2);
         QVERIFY(script.message_texts().contains("End of Innings"));
+        QCOMPARE(windows.count("scorecard"), 2);
+        for (const auto& e : script.log)
+            if (e.name == "scorecard") QCOMPARE(e.owner, nullptr);
         int ends = 0;
         for (const auto& e : script.log)
             if (e.what == modal_script::kind::message && e.title == "End of Match") ++ends;
@@ -160,6 +163,7 @@ private slots:
         engine::random_source random(3);
         recording_saver saver;
         modal_script script;
+        script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
         QStringList captions;
         script.on_message = [&](const ui::message_request&) {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -170,10 +174,10 @@ private slots:
         ui::play_match_screen(s, random, &saver, {}, nullptr);
 
         QCOMPARE(saver.calls, 1);
-        // Only the result is announced, and the screen is never shown.
-        QCOMPARE(script.window_names().count("main"), 0);
+        // Only the scorecards and the result appear; the screen is never shown.
+        QCOMPARE(script.window_names(), (QStringList{"scorecard", "scorecard"}));
         QCOMPARE(script.message_texts().size(), 1);
-        QCOMPARE(script.log[0].title, QString("End of Match"));
+        QCOMPARE(script.log[1].title, QString("End of Match"));
         QCOMPARE(captions.size(), 1);
         QVERIFY(captions[0].startsWith("Simming Match... ("));
         QVERIFY(captions[0].endsWith("% finished )"));
