@@ -69,6 +69,9 @@ batorder::batorder(const engine::match_state& state, const std::function<bool(in
     Command1->setDefault(true);
     place(*Command1, 3480, 3960, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &batorder::Command1_Click);
+    // The keyboard starts on the first row that may be chosen.
+    for (int i = engine::players_per_side; i >= 1; --i)
+        if (Option1[i]->isEnabled()) Option1[i]->setFocus();
 }
 
 void batorder::Command1_Click() {

@@ -79,6 +79,11 @@ chgbowler::chgbowler(const engine::match_state& state, engine::bowler_dialog use
                                                                      : Command1;
     ok->show();
     ok->setDefault(true);
+    // The keyboard starts on the rows: the selected one, or the first that may bowl.
+    int start = 0;
+    for (int i = engine::players_per_side; i >= 1; --i)
+        if (Option1[i]->isEnabled() && (!start || !Option1[start]->isChecked())) start = i;
+    if (start) Option1[start]->setFocus();
 }
 
 void chgbowler::take_choice() {

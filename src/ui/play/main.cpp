@@ -151,6 +151,8 @@ main::main(engine::match_state& state, engine::random_source& random, engine::ma
     setFont(game_font(8.25));
     setStyleSheet(QString("QDialog#main { background: %1; }").arg(screen_background));
     build();
+    // Placed before its load, so that the dialogs of the load open over it.
+    centre_on_screen(*this);
     // The scorecards open the batsman details through this window.
     set_batsman_details_opener([](const engine::batsman_details_texts& texts, QWidget* details_owner) {
         batsmandetails details;
@@ -343,6 +345,8 @@ void main::build() {
     List1->setObjectName("List1");
     List1->setFont(game_font(8));
     List1->setStyleSheet("QListWidget { background: white; }");
+    List1->setWordWrap(true);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(*List1, 3090, 5175, 3360, 1725);
 
     // Right: the batting side.
