@@ -4,18 +4,25 @@
 
 #include <cstdint>
 
+#include "core/engine/match_state.h"
+#include "core/engine/random_source.h"
 #include "core/settings/settings.h"
 #include "ui/common/artwork.h"
 #include "ui/frontend/opening.h"
+#include "ui/play/teamfrm.h"
 
 namespace {
 
 // The windows that the menu's items open come from the other parts of the
 // game. Each part connects its windows here, one opener per window
 // (ui/frontend/opening.h says how); an item without an opener opens nothing.
-void connect_menu_windows(bail::ui::opening& menu, bail::settings::game_settings& game) {
+// `record_mode` is the record screens' list mode, which the menu stores
+// before it opens a record window.
+void connect_menu_windows(bail::ui::opening& menu, bail::settings::game_settings& game,
+                          std::int16_t& record_mode) {
     (void)menu;
     (void)game;
+    (void)record_mode;
 }
 
 }  // namespace
@@ -28,12 +35,17 @@ int main(int argc, char** argv) {
 
     bail::settings::game_settings game;
     game.teams_folder = bail::settings::teams_folder(QApplication::applicationDirPath().toStdString());
-    // The record screens' list mode; it moves into the match state with the
-    // match engine.
-    std::int16_t record_mode = 0;
+    // The match state keeps the record screens' list mode: the menu and the
+    // team selection store it, the match reset sets it to 0.
+    bail::engine::match_state match;
+    auto random = bail::engine::random_source::from_os();
 
-    bail::ui::opening menu(game, record_mode);
-    connect_menu_windows(menu, game);
+    bail::ui::opening menu(game, match.record_mode);
+    bail::ui::play_session session{game, match, random};
+    menu.set_opener(bail::ui::menu_window::teamfrm,
+                    [&](QWidget& owner) { bail::ui::open_new_match(session, &owner); });
+    menu.add_exit_closer([] { bail::ui::unload_teamfrm(); });
+    connect_menu_windows(menu, game, match.record_mode);
     menu.Form_Load();
     menu.show();
     return app.exec();

@@ -1,0 +1,23 @@
+// What the windows of a match share for a run of the game: the settings with
+// the database paths and the teams folder, the one match state, the one
+// random source, and (for tests) a match-end saving of their own. The program makes one and hands
+// it to the menu; a test makes its own over a temporary folder.
+#pragma once
+
+#include "core/engine/match_saver.h"
+#include "core/engine/match_state.h"
+#include "core/engine/random_source.h"
+#include "core/settings/settings.h"
+
+namespace bail::ui {
+
+struct play_session {
+    settings::game_settings& game;
+    engine::match_state& state;
+    engine::random_source& random;
+    // The match-end saving; none: the career statistics and records book of
+    // the current database (the paths of `game` when the match ends).
+    engine::match_saver* saver = nullptr;
+};
+
+}  // namespace bail::ui

@@ -1,0 +1,132 @@
+// A whole match from the set-up window's OK to its return, through the real
+// windows: the conditions, both team selections, the toss, the computer-only
+// simulation, the scorecard at each innings end and the result; and the
+// career statistics and records book of the database grown by that match.
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/records/career_stats.h"
+#include "core/records/records_book.h"
+#include "play_fixture.h"
+#include "ui/play/teamfrm.h"
+
+using namespace bail;
+using bail::test::modal_script;
+
+namespace {
+
+struct database_totals {
+    int career_teams = 0;
+    long player_matches = 0;  // sum over every player of his matches
+    int team_results = 0;     // sum over every team of its wins, ties and losses
+};
+
+database_totals totals(const settings::database_paths& paths) {
+    database_totals t;
+    auto stats = records::load_team_stats(paths.rec_path);
+    if (!stats) {
+        QTest::qFail(stats.message().c_str(), __FILE__, __LINE__);
+        return t;
+    }
+    t.career_teams = static_cast<int>(stats->teams.size());
+    for (const auto& team : stats->teams)
+        for (const auto& p : team.players) t.player_matches += p.matches;
+    auto book = records::load_records_book(paths.ptr_path);
+    if (!book) {
+        QTest::qFail(book.message().c_str(), __FILE__, __LINE__);
+        return t;
+    }
+    using v = records::team_result_values;
+    for (const auto& team : book->teams)
+        for (auto k : {v::away_won, v::away_tied, v::away_lost, v::home_won, v::home_tied, v::home_lost})
+            t.team_results += static_cast<int>(records::value_number(team[k]));
+    return t;
+}
+
+}  // namespace
+
+class match_chain_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ui::unload_teamfrm(); }
+
+    void computerMatchFromOkToTheReturn() {
+        test::play_fixture f;
+        f.use_default_database();
+        modal_script script;
+        test::answer_computer_match(script);
+        script.on_window("teamfrm", [](QDialog& w) {
+            auto& set_up = static_cast<ui::teamfrm&>(w);
+            set_up.Option1[0]->setChecked(true);
+            set_up.Option3[0]->setChecked(true);
+            set_up.Timer1_Timer();  // the ground list, as the first tick fills it
+            test::press(w, "Command1");
+        });
+
+        ui::open_new_match(f.session, nullptr);
+
+        // The windows the match brings between two computer sides, and no other.
+        QCOMPARE(script.window_names(),
+                 (QStringList{"teamfrm", "wecond", "Teamsel", "Teamsel", "scorecard", "scorecard"}));
+        QStringList titles;
+        for (const auto& e : script.log)
+            if (e.what == modal_script::kind::message) titles << e.title;
+        QCOMPARE(titles, QStringList{"End of Match"});
+        // Both scorecards come without an owner.
+        for (const auto& e : script.log)
+            if (e.name == "scorecard") QCOMPARE(e.owner, nullptr);
+
+        // The result is in, the match state reset, the set-up window loaded and hidden.
+        QVERIFY(!f.state.last_venue.empty());
+        QVERIFY(f.state.last_result == "Match tied." || !f.state.last_winner.empty());
+        QVERIFY(f.state.batting_cpu && f.state.bowling_cpu);
+        QCOMPARE(f.state.inns.balls, std::int16_t{0});
+        QVERIFY(ui::loaded_teamfrm() != nullptr);
+        QVERIFY(!ui::loaded_teamfrm()->isVisible());
+
+        // The database has grown by exactly this match.
+        database_totals after_one = totals(f.game.paths);
+        QCOMPARE(after_one.career_teams, 2);
+        QCOMPARE(after_one.player_matches, 22L);
+        QCOMPARE(after_one.team_results, 2);
+
+        // Again from the window that stayed loaded: one match more.
+        script.clear();
+        script.on_window("teamfrm", [](QDialog& w) { test::press(w, "Command1"); });
+        ui::open_new_match(f.session, nullptr);
+        QCOMPARE(script.window_names(),
+                 (QStringList{"teamfrm", "wecond", "Teamsel", "Teamsel", "scorecard", "scorecard"}));
+        database_totals after_two = totals(f.game.paths);
+        QCOMPARE(after_two.player_matches, 44L);
+        QCOMPARE(after_two.team_results, 4);
+    }
+
+    void aTournamentDrivesTheHiddenWindow() {
+        // Load, choose teams and venue by text, set the captains, call OK.
+        test::play_fixture f;
+        f.use_default_database();
+        modal_script script;
+        test::answer_computer_match(script);
+        ui::teamfrm& w = ui::load_teamfrm(f.session);
+        QVERIFY(w.Combo1->count() >= 3);
+        const QString a = w.Combo1->itemText(0), b = w.Combo2->itemText(w.Combo2->count() - 1);
+        w.Combo1->setCurrentText(a);
+        w.Combo2->setCurrentText(b);
+        QVERIFY(w.groundchg);
+        w.Combo3->addItem("Lord's");
+        w.Combo3->setCurrentText("Lord's");
+        w.Option1[0]->setChecked(true);
+        w.Option3[0]->setChecked(true);
+        w.Command1_Click();
+        QCOMPARE(script.window_names(), (QStringList{"wecond", "Teamsel", "Teamsel", "scorecard", "scorecard"}));
+        QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
+        // The pending rebuild never ran: the venue is still there.
+        QVERIFY(w.Combo3->findText("Lord's") >= 0);
+        QVERIFY(!w.Timer1.isActive());
+    }
+};
+
+QTEST_MAIN(match_chain_test)
+#include "match_chain_test.moc"
