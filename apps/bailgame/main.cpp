@@ -9,7 +9,16 @@
 #include "core/settings/settings.h"
 #include "ui/common/artwork.h"
 #include "ui/frontend/opening.h"
+#include "ui/play/main.h"
 #include "ui/play/teamfrm.h"
+#include "ui/records/Sqdet.h"
+#include "ui/records/allrecs.h"
+#include "ui/records/centurytop.h"
+#include "ui/records/highinduv.h"
+#include "ui/records/partnrec.h"
+#include "ui/records/teamdet.h"
+#include "ui/records/totrecords.h"
+#include "ui/records/wldrank.h"
 
 namespace {
 
@@ -20,9 +29,22 @@ namespace {
 // before it opens a record window.
 void connect_menu_windows(bail::ui::opening& menu, bail::settings::game_settings& game,
                           std::int16_t& record_mode) {
-    (void)menu;
-    (void)game;
-    (void)record_mode;
+    using bail::ui::menu_window;
+    using bail::ui::open_record_window;
+    // The record screens read `record_mode` as the menu left it.
+    menu.set_opener(menu_window::Sqdet, [&](QWidget& o) { bail::ui::Sqdet w(game); open_record_window(w, &o); });
+    menu.set_opener(menu_window::teamdet, [&](QWidget& o) { bail::ui::teamdet w(game); open_record_window(w, &o); });
+    menu.set_opener(menu_window::wldrank, [&](QWidget& o) { bail::ui::wldrank w(game); open_record_window(w, &o); });
+    menu.set_opener(menu_window::totrecords, [&](QWidget& o) { bail::ui::totrecords w(game, record_mode); open_record_window(w, &o); });
+    menu.set_opener(menu_window::highinduv, [&](QWidget& o) { bail::ui::highinduv w(game, record_mode); open_record_window(w, &o); });
+    menu.set_opener(menu_window::allrecs, [&](QWidget& o) { bail::ui::allrecs w(game, record_mode); open_record_window(w, &o); });
+    menu.set_opener(menu_window::centurytop, [&](QWidget& o) { bail::ui::centurytop w(game); open_record_window(w, &o); });
+    menu.set_opener(menu_window::partnrec, [&](QWidget& o) { bail::ui::partnrec w(game); open_record_window(w, &o); });
+    // The match screen's profile buttons and the batsman and bowler dialogs
+    // open the profile pre-selected.
+    bail::ui::set_profile_opener([&game](QWidget* owner, const std::string& team, const std::string& player) {
+        return bail::ui::show_player_profile(game, owner, team, player);
+    });
 }
 
 }  // namespace
