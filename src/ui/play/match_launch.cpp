@@ -4,6 +4,7 @@
 #include "core/records/match_end_save.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
+#include "ui/play/main.h"
 #include "ui/reports/scorecard.h"
 
 namespace bail::ui {
@@ -33,21 +34,14 @@ void host_show_scorecard(const engine::match_state& state, engine::scorecard_mom
 
 void host_save_failed(const std::string& message) { show_message(nullptr, from_cp1252(message), "Error"); }
 
-void start_match(play_session& session, QWidget*) {
+void start_match(play_session& session, QWidget* owner) {
     const auto& paths = session.game.paths;
     records::match_end_saver database_saver(paths.rec_path, paths.ptr_path);
     engine::match_saver* saver = session.saver ? session.saver : &database_saver;
-    setup_chain_host host;
-    engine::match_context ctx{session.state, session.random, host, saver};
-
-    // ---- The match screen replaces this block: it shows `main` modally when
-    // a person captains a side, or loads it (which simulates the whole match
-    // behind the progress window) when the computer captains both. Until
-    // then the engine plays the match here, the computer answering for a
-    // person's side.
-    engine::load_match(ctx);
-    if (engine::person_plays(session.state)) engine::simulate_computer_match(ctx);
-    // ---- End of the block the match screen replaces.
+    // The match screen: shown modally when a person captains a side; between
+    // two computer sides its load plays the match behind the progress window.
+    play_match_screen(session.state, session.random, saver,
+                      settings::path_from_text(session.game.values.photo_path), owner);
 }
 
 }  // namespace bail::ui

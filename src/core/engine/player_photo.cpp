@@ -1,0 +1,83 @@
+#include "core/engine/player_photo.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/util/code_page.h"
+
+namespace bail::engine {
+namespace {
+
+// Lower case of one Windows-1252 byte: the ASCII letters, the accented
+// capitals of the upper half and the four capitals among 0x80 to 0x9F.
+unsigned char fold(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+        case 0x8A: return 0x9A;
+        case 0x8C: return 0x9C;
+        case 0x8E: return 0x9E;
+        case 0x9F: return 0xFF;
+        default: return c;
+    }
+}
+
+std::string folded(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    return out;
+}
+
+struct candidate {
+    std::string key;  // the file name in Windows-1252, folded
+    std::filesystem::path path;
+    std::string raw;  // the name as the file system gives it, to order ties
+};
+
+}  // namespace
+
+std::optional<std::filesystem::path> find_player_photo(const std::filesystem::path& folder,
+                                                       std::string_view name,
+                                                       std::size_t initial_chars) {
+    const auto first_point = name.find('.');
+    const auto last_point = name.rfind('.');
+    const std::string initial =
+        folded(first_point == std::string_view::npos ? std::string_view{} : name.substr(0, first_point));
+    const std::string surname =
+        folded(last_point == std::string_view::npos ? name : name.substr(last_point + 1));
+    static const std::string ending = ".bmp";
+
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return std::nullopt;
+
+    std::vector<candidate> listed;
+    for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(ec)) {
+        if (ec) return std::nullopt;
+        std::error_code kind_ec;
+        if (it->is_directory(kind_ec)) continue;
+        const std::string raw = it->path().filename().string();
+        const auto as_cp1252 = utf8_to_cp1252(raw);
+        if (!as_cp1252) continue;  // a name outside the code page names no player
+        std::string key = folded(*as_cp1252);
+        if (key.size() < surname.size() + ending.size()) continue;
+        if (key.compare(0, surname.size(), surname) != 0) continue;
+        if (key.compare(key.size() - ending.size(), ending.size(), ending) != 0) continue;
+        listed.push_back({std::move(key), it->path(), raw});
+    }
+    std::sort(listed.begin(), listed.end(), [](const candidate& a, const candidate& b) {
+        return a.key != b.key ? a.key < b.key : a.raw < b.raw;
+    });
+
+    for (const auto& c : listed) {
+        const std::string_view base = std::string_view(c.key).substr(0, c.key.size() - ending.size());
+        const std::string_view tail =
+            base.size() > initial_chars ? base.substr(base.size() - initial_chars) : base;
+        if (tail.find(initial) != std::string_view::npos) return c.path;
+    }
+    return std::nullopt;
+}
+
+}  // namespace bail::engine

@@ -1,0 +1,75 @@
+#include "ui/records/record_window.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/common/artwork.h"
+#include "ui/common/geometry.h"
+#include "ui/common/modal.h"
+#include "ui/common/text.h"
+
+namespace bail::ui {
+
+namespace {
+
+QString css(const QColor& c) { return QString("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+}  // namespace
+
+record_window::record_window(QWidget* parent) : modal_dialog(close_policy::closable, parent) {
+    setFont(game_font(8.25, true));
+    setStyleSheet("QDialog { background-color: " + css(record_background) + "; }");
+}
+
+void record_window::set_load_error(const std::string& message) { load_error_ = from_cp1252(message); }
+
+QLabel* record_window::make_label(const QString& name, const QString& text, int left, int top, int width,
+                                  Qt::Alignment align) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align);
+    // Each label carries the font itself: the window's style sheet keeps a
+    // parent's font from reaching children that have style sheets of their own.
+    label->setFont(font());
+    place(*label, left, top, width, 255);
+    return label;
+}
+
+QPushButton* record_window::make_ok_button(int left, int top) {
+    auto* button = new QPushButton("OK", this);
+    button->setObjectName("Command1");
+    button->setDefault(true);
+    place(*button, left, top, 1215, 375);
+    connect(button, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    return button;
+}
+
+void paint_heading(QLabel& label) { label.setStyleSheet("color: " + css(record_heading) + ";"); }
+
+void paint_figure(QLabel& label) { label.setStyleSheet("color: " + css(record_figure) + ";"); }
+
+void set_stored_text(QLabel& label, const std::string& text) {
+    label.setTextFormat(Qt::PlainText);
+    label.setText(from_cp1252(text));
+}
+
+void show_row(const records::board_row& row, std::initializer_list<QLabel*> labels) {
+    std::size_t i = 0;
+    for (QLabel* label : labels) {
+        set_stored_text(*label, i < row.cells.size() ? row.cells[i] : std::string());
+        label->setVisible(row.visible);
+        ++i;
+    }
+}
+
+int open_record_window(record_window& window, QWidget* owner) {
+    if (!window.load_error().isEmpty()) {
+        show_message(owner, window.load_error(), "Error", message_icon::information);
+        return QDialog::Rejected;
+    }
+    return run_modal(window, owner);
+}
+
+}  // namespace bail::ui

@@ -1,0 +1,136 @@
+// A match set up as the team selection leaves it, and a person's captaincy
+// played through the real dialogs by the modal-window hook.
+#pragma once
+
+#include <QDialog>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "core/engine/match_saver.h"
+#include "core/engine/match_state.h"
+#include "support/modal_script.h"
+#include "ui/play/batorder.h"
+#include "ui/play/chgbowler.h"
+
+namespace bail::test {
+
+// With BAIL_GRAB_DIR set, saves a picture of the window there as NAME.png,
+// so that a person can look at the screens a test went through.
+inline void grab_picture(QWidget& w, const char* name) {
+    const QByteArray dir = qgetenv("BAIL_GRAB_DIR");
+    if (dir.isEmpty()) return;
+    w.grab().save(QString("%1/%2.png").arg(QString::fromLocal8Bit(dir), name));
+}
+
+inline db::player_rec player(std::string name, int bat_avg, float bowl_sr, float bowl_rpo, std::string bat_type,
+                             std::string bowl_type, bool keeper = false) {
+    db::player_rec p;
+    p.name = std::move(name);
+    p.bat_avg = static_cast<std::int16_t>(bat_avg);
+    p.bowl_sr = bowl_sr;
+    p.bowl_rpo = bowl_rpo;
+    p.keeper = keeper;
+    p.bat_type = std::move(bat_type);
+    p.bowl_type = std::move(bowl_type);
+    return p;
+}
+
+// An eleven in batting order; names start with the initial given.
+inline engine::eleven_players make_eleven(const std::string& x) {
+    engine::eleven_players e;
+    e[1] = player(x + ".Opener", 40, 150, 7.0f, "RH Opener", "Medium Pacer");
+    e[2] = player(x + ".Second", 36, 160, 7.2f, "LH Opener", "Spinner");
+    e[3] = player(x + ".Third", 42, 90, 5.9f, "RH Middle Order", "Spinner");
+    e[4] = player(x + ".Fourth", 38, 120, 6.5f, "RH Middle Order", "Medium Pacer");
+    e[5] = player(x + ".Fifth", 33, 60, 5.4f, "LH Middle Order", "Spinner");
+    e[6] = player(x + ".Keeper", 27, 300, 9.0f, "RH Middle Order", "Medium Pacer", true);
+    e[7] = player(x + ".Seventh", 22, 40, 4.9f, "RH Lower Order", "Medium Pacer");
+    e[8] = player(x + ".Eighth", 15, 38, 4.6f, "LH Lower Order", "Spinner");
+    e[9] = player(x + ".Ninth", 11, 27.5f, 4.5f, "RH Lower Order", "Fast Bowler");
+    e[10] = player(x + ".Tenth", 8, 33, 4.75f, "RH Lower Order", "Fast Bowler");
+    e[11] = player(x + ".Last", 6, 120, 4.8f, "RH Lower Order", "Fast Bowler");
+    return e;
+}
+
+// New Zealand bats first against South Africa at a ground that starts at 09:30.
+inline void set_up_match(engine::match_state& s, bool first_cpu, bool second_cpu) {
+    s.batting_team_name = "New Zealand";
+    s.bowling_team_name = "South Africa";
+    s.batting_cpu = first_cpu;
+    s.bowling_cpu = second_cpu;
+    s.batting_side = make_eleven("N");
+    s.bowling_side = make_eleven("S");
+    s.match_ground = {"Neutral", "Test Oval", 2, 2, 2, 2, 2, 930};
+    s.weather = 2;
+    s.outfield = 2;
+}
+
+// Records the finished match instead of saving it.
+class recording_saver : public engine::match_saver {
+public:
+    status save_match(const engine::match_state& finished) override {
+        ++calls;
+        runs = {finished.first_inns.runs, finished.live_runs};
+        winner = finished.last_winner;
+        return {};
+    }
+    int calls = 0;
+    std::array<int, 2> runs{};
+    std::string winner;
+};
+
+// A person's captaincy: the batsman dialog takes the first row it may (or
+// the row queued in `batsman_rows`) at the level queued in `levels` (or 3);
+// the bowler dialog takes the bowler with the fewest balls who may bowl.
+struct captain {
+    modal_script& script;
+    const engine::match_state& state;
+    std::vector<int> batsman_rows;  // taken first, in order
+    std::vector<int> levels;
+    int batsman_dialogs = 0, bowler_dialogs = 0;
+
+    captain(modal_script& sc, const engine::match_state& st) : script(sc), state(st) {
+        script.on_window("batorder", [this](QDialog& w) { answer_batsman(static_cast<ui::batorder&>(w)); });
+        script.on_window("chgbowler", [this](QDialog& w) { answer_bowler(static_cast<ui::chgbowler&>(w)); });
+        script.on_window("batsmandetails", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
+    }
+
+    void answer_batsman(ui::batorder& w) {
+        ++batsman_dialogs;
+        int row = 0;
+        if (!batsman_rows.empty()) {
+            row = batsman_rows.front();
+            batsman_rows.erase(batsman_rows.begin());
+        } else {
+            for (int i = 1; i <= 11 && !row; ++i)
+                if (w.Option1[i]->isEnabled()) row = i;
+        }
+        if (row) w.Option1[row]->setChecked(true);
+        int level = 3;
+        if (!levels.empty()) {
+            level = levels.front();
+            levels.erase(levels.begin());
+        }
+        w.VScroll1->setValue(level);
+        press(w, "Command1");
+    }
+
+    void answer_bowler(ui::chgbowler& w) {
+        ++bowler_dialogs;
+        int best = 0;
+        for (int i = 1; i <= 11; ++i) {
+            if (!w.Option1[i]->isEnabled() || state.bowl_card[i].balls >= engine::bowler_quota_balls) continue;
+            if (!best || state.bowl_card[i].balls < state.bowl_card[best].balls) best = i;
+        }
+        if (best) w.Option1[best]->setChecked(true);
+        for (const char* ok : {"Command1", "Command2", "Command3"})
+            if (auto* b = w.findChild<QAbstractButton*>(ok); b && !b->isHidden()) b->click();
+    }
+};
+
+}  // namespace bail::test

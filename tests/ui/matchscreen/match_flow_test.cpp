@@ -1,0 +1,221 @@
+// Whole matches through the real match screen and its dialogs: a person
+// captains one side or both with scripted choices, two computer sides play
+// behind the progress window, and Exit ends the program saving nothing.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/engine/random_source.h"
+#include "match_fixture.h"
+#include "support/modal_script.h"
+#include "ui/play/Progressbar.h"
+#include "ui/play/aggr.h"
+#include "ui/play/main.h"
+
+using namespace bail;
+using bail::test::captain;
+using bail::test::modal_script;
+using bail::test::press;
+using bail::test::recording_saver;
+
+class match_flow_test : public QObject {
+    Q_OBJECT
+
+    // Presses "Next Over" until the screen closes at the end of the match;
+    // `each_over` runs before every press.
+    static void play_to_the_end(modal_script& script, const std::function<void(ui::main&, int)>& each_over = {}) {
+        script.on_window("main", [each_over](QDialog& w) {
+            auto& screen = static_cast<ui::main&>(w);
+            for (int press_no = 1; screen.isVisible() && press_no <= 120; ++press_no) {
+                if (each_over) each_over(screen, press_no);
+                screen.Command1->click();
+            }
+        });
+    }
+
+private slots:
+    void human_batting_first_against_the_computer() {
+        engine::match_state s;
+        test::set_up_match(s, false, true);
+        engine::random_source random(11);
+        recording_saver saver;
+        modal_script script;
+        captain cap(script, s);
+        cap.levels = {4, 2};  // the two openers
+
+        bool level_set = false;
+        std::vector<QString> first_over_boxes;
+        play_to_the_end(script, [&](ui::main& screen, int over) {
+            if (over == 1) {
+                // Before the first ball: the computer bowls, the person bats.
+                QVERIFY(!screen.Command3->isEnabled());
+                QVERIFY(!screen.Command5[0]->isEnabled());
+                QVERIFY(screen.Command4[0]->isEnabled());
+                QCOMPARE(screen.Command4[0]->text(), QString("4"));
+                QCOMPARE(screen.Command4[1]->text(), QString("2"));
+                QCOMPARE(screen.Label15[0]->text(), QString("NZ"));
+                QCOMPARE(screen.Label27[0]->text(), QString("09:30"));
+                QCOMPARE(screen.Label15[19]->text(), QString(" - "));
+                QCOMPARE(screen.Label26[0]->text(), QString("-"));
+                QCOMPARE(screen.Label15[20]->text(), QString(" - "));
+            }
+            if (over == 2) {
+                QCOMPARE(screen.Label27[0]->text(), QString("09:34"));
+                QCOMPARE(screen.VScroll1->maximum(), 1);
+                for (auto* box : screen.Label1) first_over_boxes.push_back(box->text());
+            }
+            if (over == 3 && !level_set && s.innings == 1) {
+                // The aggression dialog for the batsman in slot 1.
+                script.next_window("aggr", [](QDialog& w) {
+                    auto& d = static_cast<ui::aggr&>(w);
+                    QVERIFY(d.Label1[4]->text().startsWith("NZ are "));
+                    QVERIFY(d.Label1[4]->text().endsWith(" runs per over."));
+                    d.VScroll1->setValue(5);
+                    press(w, "Command1");
+                });
+                screen.Command4[1]->click();
+                QCOMPARE(s.bat_aggression[1], std::int16_t(5));
+                QCOMPARE(screen.Command4[1]->text(), QString("5"));
+                level_set = true;
+            }
+        });
+
+        ui::play_match_screen(s, random, &saver, {}, nullptr);
+
+        QCOMPARE(saver.calls, 1);
+        QVERIFY(level_set);
+        QCOMPARE(first_over_boxes.size(), std::size_t(6));
+        // The match has been reset and its result kept.
+        QVERIFY(s.batting_cpu && s.bowling_cpu);
+        QVERIFY(!s.last_result.empty());
+        const QStringList windows = script.window_names();
+        QCOMPARE(windows.count("main"), 1);
+        // Openers chosen through the dialog, the fall of each wicket shown.
+        QCOMPARE(script.log[0].title, QString("Opening Bowlers"));
+        QCOMPARE(script.log[0].name, QString("S.Ninth and S.Tenth are the opening bowlers for South Africa"));
+        QCOMPARE(script.log[1].name, QString("batorder"));
+        QCOMPARE(script.log[1].title, QString("Select 1st Opener"));
+        QCOMPARE(script.log[2].title, QString("Select 2nd Opener"));
+        QVERIFY(windows.contains("batsmandetails"));
+        for (const auto& e : script.log)
+            if (e.name == "batsmandetails") QCOMPARE(e.title, QString("Fall Of Wicket"));
+        // The person bowls in the chase: two opening-bowler dialogs with no owner.
+        int opening = 0;
+        for (const auto& e : script.log)
+            if (e.name == "chgbowler" && e.title.startsWith("Select ") && e.title.endsWith("Opening Bowler")) {
+                ++opening;
+                QCOMPARE(e.owner, nullptr);
+            }
+        QCOMPARE(opening, 2);
+        QVERIFY(script.message_texts().contains("End of Innings"));
+        QCOMPARE(windows.count("scorecard"), 2);
+        for (const auto& e : script.log)
+            if (e.name == "scorecard") QCOMPARE(e.owner, nullptr);
+        int ends = 0;
+        for (const auto& e : script.log)
+            if (e.what == modal_script::kind::message && e.title == "End of Match") ++ends;
+        QCOMPARE(ends, 1);
+        for (const auto& e : script.log) QVERIFY2(e.answered, qPrintable(e.name));
+    }
+
+    void human_against_human_with_a_change_of_bowler() {
+        engine::match_state s;
+        test::set_up_match(s, false, false);
+        engine::random_source random(5);
+        recording_saver saver;
+        modal_script script;
+        captain cap(script, s);
+        cap.batsman_rows = {3};  // the first opener is the player listed third
+
+        int changes = 0;
+        play_to_the_end(script, [&](ui::main& screen, int over) {
+            QVERIFY(screen.Command3->isEnabled());
+            if (over == 1) {
+                // The person's choice of opener went to the top of the order.
+                QCOMPARE(s.batting_side[1].name, std::string("N.Third"));
+                QCOMPARE(screen.Command8->text().remove(" *"), QString("N.Third"));
+                QCOMPARE(screen.Label14->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+            }
+            if (over == 4) {
+                const int before = cap.bowler_dialogs;
+                screen.Command3->click();
+                QCOMPARE(cap.bowler_dialogs, before + 1);
+                QCOMPARE(screen.Command7->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+                ++changes;
+            }
+        });
+
+        ui::play_match_screen(s, random, &saver, {}, nullptr);
+
+        QCOMPARE(changes, 1);
+        QCOMPARE(saver.calls, 1);
+        // Both sides' opening bowlers and openers through the dialogs.
+        QVERIFY(cap.batsman_dialogs >= 4);
+        QVERIFY(cap.bowler_dialogs >= 5);
+        for (const auto& e : script.log) QVERIFY2(e.answered, qPrintable(e.name));
+    }
+
+    void two_computer_sides_play_behind_the_progress_window() {
+        engine::match_state s;
+        test::set_up_match(s, true, true);
+        engine::random_source random(3);
+        recording_saver saver;
+        modal_script script;
+        script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
+        QStringList captions;
+        script.on_message = [&](const ui::message_request&) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "Progressbar" && w->isVisible()) captions << w->windowTitle();
+            return ui::message_answer::ok;
+        };
+
+        ui::play_match_screen(s, random, &saver, {}, nullptr);
+
+        QCOMPARE(saver.calls, 1);
+        // Only the scorecards and the result appear; the screen is never shown.
+        QCOMPARE(script.window_names(), (QStringList{"scorecard", "scorecard"}));
+        QCOMPARE(script.message_texts().size(), 1);
+        QCOMPARE(script.log[1].title, QString("End of Match"));
+        QCOMPARE(captions.size(), 1);
+        QVERIFY(captions[0].startsWith("Simming Match... ("));
+        QVERIFY(captions[0].endsWith("% finished )"));
+        // The progress window has gone with the screen.
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "Progressbar");
+    }
+
+    void progress_window_caption_and_bar() {
+        ui::Progressbar bar;
+        bar.show_call(37);
+        QCOMPARE(bar.windowTitle(), QString("Simming Match... (37% finished )"));
+        QCOMPARE(bar.size(), QSize(341, 29));
+        bar.show_call(100);
+        // At 100 the bar's right edge meets the frame's.
+        QCOMPARE(bar.Shape2->geometry().right(), bar.Shape1->geometry().right());
+    }
+
+    void exit_ends_the_program_and_saves_nothing() {
+        engine::match_state s;
+        test::set_up_match(s, false, true);
+        engine::random_source random(2);
+        recording_saver saver;
+        modal_script script;
+        captain cap(script, s);
+        int exits = 0;
+        ui::main::set_exit_handler([&] { ++exits; });
+        script.on_window("main", [](QDialog& w) {
+            auto& screen = static_cast<ui::main&>(w);
+            screen.Command1->click();
+            screen.Command12->click();
+            w.done(QDialog::Rejected);  // the test's stand-in for the end of the program
+        });
+        ui::play_match_screen(s, random, &saver, {}, nullptr);
+        QCOMPARE(exits, 1);
+        QCOMPARE(saver.calls, 0);
+        QVERIFY(s.last_result.empty());
+    }
+};
+
+QTEST_MAIN(match_flow_test)
+#include "match_flow_test.moc"

@@ -1,0 +1,224 @@
+// The career lists (allrecs, centurytop) through their real windows: from
+// the start-up menu's items and chains, and the one-team lists as the team
+// selection opens them.
+#include <QLabel>
+#include <QTest>
+
+#include "records_fixture.h"
+#include "support/modal_script.h"
+#include "ui/frontend/opening.h"
+#include "ui/records/allrecs.h"
+#include "ui/records/centurytop.h"
+
+using namespace bail::ui;
+using bail::test::modal_script;
+
+namespace {
+
+QString text_of(QDialog& w, const QString& name) {
+    auto* label = w.findChild<QLabel*>(name);
+    return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+bool shown(QDialog& w, const QString& name) {
+    auto* label = w.findChild<QLabel*>(name);
+    return label && label->isVisible();
+}
+
+// Row i of allrecs, left to right, or "hidden".
+QString row(QDialog& w, int i) {
+    if (!shown(w, QString("Label1_%1").arg(i))) return "hidden";
+    QStringList cells;
+    for (int array : {1, 9, 2, 3, 4, 5, 10, 6, 7, 8}) cells << text_of(w, QString("Label%1_%2").arg(array).arg(i));
+    return cells.join("|");
+}
+
+QString headings(QDialog& w) {
+    QStringList cells;
+    for (int array : {1, 9, 2, 3, 4, 5, 10, 6, 7, 8}) cells << text_of(w, QString("Label%1_0").arg(array));
+    return cells.join("|");
+}
+
+}  // namespace
+
+class records_career_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<bail::test::records_fixture> db_;
+    std::int16_t record_mode_ = 0;
+
+    void connect_lists(opening& menu) {
+        auto& game = db_->game;
+        menu.set_opener(menu_window::allrecs, [&](QWidget& o) { allrecs w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_opener(menu_window::centurytop, [&](QWidget& o) { centurytop w(game); open_record_window(w, &o); });
+    }
+
+private slots:
+    void init() {
+        db_ = std::make_unique<bail::test::records_fixture>();
+        db_->write_career(bail::test::sample_career());
+        record_mode_ = 0;
+    }
+
+    void the_batting_lists_of_the_menu() {
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        QStringList seen;
+        script.on_window("allrecs", [&](QDialog& w) {
+            seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3) << row(w, 4);
+            QVERIFY(!shown(w, "Label1_7"));
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "allrecs_" + QString::number(record_mode_));
+            bail::test::press(w, "Command1");
+        });
+        menu.Label16_Click();  // "Most Runs Scored"
+        menu.Label17_Click();  // "Highest Averages"
+        menu.Label20_Click();  // "Highest Strike Rates"
+        menu.Label18_Click();  // "% Innings 50 or More"
+        const QStringList expected = {
+            "Records - Most Runs",
+            "Player|Runs|M|I|NO|Avge|SR|HS|100s|50s",
+            "A.Varma|241|3|3|0|80.33|104.78|112*|1|1",
+            "T.Quill|100|3|3|1|50|66.67|54*|0|1",
+            "T.Obuya|75|2|2|0|37.5|83.33|60|0|1",
+            "R.Ames|12|3|2|0|6|60|8|0|0",
+            "Records - Highest Averages",
+            "Player|Avg|M|I|NO|Runs|SR|HS|100s|50s",
+            "A.Varma|80.33|3|3|0|241|104.78|112*|1|1",
+            "T.Quill|50|3|3|1|100|66.67|54*|0|1",
+            "T.Obuya|37.5|2|2|0|75|83.33|60|0|1",
+            "R.Ames|6|3|2|0|12|60|8|0|0",
+            "Records - Highest Strike Rate",
+            "Player|SR|M|I|NO|Runs|Avg|HS|100s|50s",
+            "A.Varma|104.78|3|3|0|241|80.33|112*|1|1",
+            "T.Obuya|83.33|2|2|0|75|37.5|60|0|1",
+            "T.Quill|66.67|3|3|1|100|50|54*|0|1",
+            "R.Ames|60|3|2|0|12|6|8|0|0",
+            "Records - Innings% (50 or more)",
+            "Player|% Inns|M|I|NO|Runs|Avg|HS|100s|50s",
+            "A.Varma|66.67|3|3|0|241|80.33|112*|1|1",
+            "T.Obuya|50|2|2|0|75|37.5|60|0|1",
+            "T.Quill|33.33|3|3|1|100|50|54*|0|1",
+            "hidden",  // R.Ames: no fifty
+        };
+        QCOMPARE(seen, expected);
+    }
+
+    void the_bowling_chain_of_the_menu() {
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        QStringList seen;
+        script.on_window("allrecs", [&](QDialog& w) {
+            seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3);
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "allrecs_" + QString::number(record_mode_));
+            bail::test::press(w, "Command1");
+        });
+        menu.Label22_Click();  // "All Bowling Stats": 5, 7, 6, then the best bowling
+        const QStringList expected = {
+            "Bowling Records - Most Wickets",
+            "Player|Wkts|M|Ovr|Mdn|Runs|Avg|Econ.|5 wkt|Best",
+            "T.Obuya|6|2|20.0|0|80|13.33|4|1|6/23",
+            "R.Ames|2|3|3.2|0|30|15|9|0|2/23",
+            "hidden",
+            "Bowling Records - Best Average",
+            "Player|Avg|M|Ovr|Mdn|Runs|Econ.|Wkts|5 wkt|Best",
+            "T.Obuya|13.33|2|20.0|0|80|4|6|1|6/23",
+            "R.Ames|15|3|3.2|0|30|9|2|0|2/23",
+            "hidden",
+            "Bowling Records - Best Economy Rate",
+            "Player|Econ.|M|Ovr|Mdn|Runs|Avg|Wkts|5 wkt|Best",
+            "T.Obuya|4|2|20.0|0|80|13.33|6|1|6/23",
+            "R.Ames|9|3|3.2|0|30|15|2|0|2/23",
+            "hidden",  // never bowled: ranks as 100 and is hidden
+        };
+        QCOMPARE(seen, expected);
+        QCOMPARE(int(record_mode_), 0);
+    }
+
+    void one_teams_lists_as_the_team_selection_opens_them() {
+        modal_script script;
+        QStringList seen;
+        script.on_window("allrecs", [&](QDialog& w) {
+            seen << w.windowTitle() << row(w, 1) << row(w, 4) << row(w, 5);
+            bail::test::press(w, "Command1");
+        });
+        for (std::int16_t mode : {8, 9}) {
+            allrecs window(db_->game, mode, "India");
+            open_record_window(window, nullptr);
+        }
+        allrecs unknown(db_->game, 8, "Canada");
+        open_record_window(unknown, nullptr);
+        const QStringList expected = {
+            "Records - Career Batting Records",
+            "A.Varma|80.33|3|3|0|241|104.78|112*|1|1",
+            "hidden",  // M.Das never batted
+            "hidden",  // past the team's four
+            "Records - Career Bowling Records",
+            "R.Ames|2|3|3.2|0|30|15|9|0|2/23",
+            "hidden",
+            "hidden",
+            "Records - Career Batting Records",
+            "hidden",
+            "hidden",
+            "hidden",
+        };
+        QCOMPARE(seen, expected);
+    }
+
+    void top_century_makers() {
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        script.on_window("centurytop", [](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("Top Century Makers"));
+            QStringList heads, first;
+            for (int array : {1, 9, 2, 3, 5}) {
+                heads << text_of(w, QString("Label%1_0").arg(array));
+                first << text_of(w, QString("Label%1_1").arg(array));
+            }
+            QCOMPARE(heads, (QStringList{"Player", "100s", "M", "I", "Runs"}));
+            QCOMPARE(first, (QStringList{"A.Varma", "1", "3", "3", "241"}));
+            for (int i = 2; i <= 15; ++i) QVERIFY(!shown(w, QString("Label1_%1").arg(i)));
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "centurytop");
+            bail::test::press(w, "Command1");
+        });
+        record_mode_ = 3;
+        menu.Label19_Click();  // "Top Century Makers"
+        QCOMPARE(script.window_names(), QStringList{"centurytop"});
+        QCOMPARE(int(record_mode_), 3);
+    }
+
+    void an_empty_career_file_shows_the_headings_only() {
+        std::filesystem::remove(db_->game.paths.rec_path);
+        modal_script script;
+        int rows_shown = 0;
+        script.on_window("allrecs", [&](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("Bowling Records - Most Wickets"));
+            QCOMPARE(headings(w), QString("Player|Wkts|M|Ovr|Mdn|Runs|Avg|Econ.|5 wkt|Best"));
+            for (int i = 1; i <= 15; ++i) rows_shown += shown(w, QString("Label1_%1").arg(i)) ? 1 : 0;
+            bail::test::press(w, "Command1");
+        });
+        allrecs window(db_->game, 5);
+        open_record_window(window, nullptr);
+        QCOMPARE(rows_shown, 0);
+        QCOMPARE(script.window_names(), QStringList{"allrecs"});
+    }
+
+    void a_damaged_career_file_is_reported() {
+        db_->damage(db_->game.paths.rec_path);
+        modal_script script;
+        centurytop window(db_->game);
+        QCOMPARE(open_record_window(window, nullptr), int(QDialog::Rejected));
+        QCOMPARE(script.window_names(), QStringList());
+        QCOMPARE(script.message_texts().size(), 1);
+        QVERIFY(script.message_texts()[0].startsWith("The career statistics file test.rec is damaged: "));
+        QCOMPARE(script.log[0].title, QString("Error"));
+    }
+};
+
+QTEST_MAIN(records_career_test)
+#include "records_career_test.moc"

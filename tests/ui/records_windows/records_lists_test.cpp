@@ -1,0 +1,197 @@
+// The record lists (highinduv, totrecords, partnrec) through their real
+// windows, opened from the start-up menu's items on a small records book.
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "records_fixture.h"
+#include "support/modal_script.h"
+#include "ui/frontend/opening.h"
+#include "ui/records/highinduv.h"
+#include "ui/records/partnrec.h"
+#include "ui/records/totrecords.h"
+
+using namespace bail::ui;
+using bail::test::child;
+using bail::test::modal_script;
+
+namespace {
+
+QString text_of(QDialog& w, const QString& name) {
+    auto* label = w.findChild<QLabel*>(name);
+    return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+bool shown(QDialog& w, const QString& name) {
+    auto* label = w.findChild<QLabel*>(name);
+    return label && label->isVisible();
+}
+
+}  // namespace
+
+class records_lists_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<bail::test::records_fixture> db_;
+    std::int16_t record_mode_ = 0;
+
+    // The menu with the record lists' openers, as the game connects them.
+    void connect_lists(opening& menu) {
+        auto& game = db_->game;
+        menu.set_opener(menu_window::totrecords, [&](QWidget& o) { totrecords w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_opener(menu_window::highinduv, [&](QWidget& o) { highinduv w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_opener(menu_window::partnrec, [&](QWidget& o) { partnrec w(game); open_record_window(w, &o); });
+    }
+
+private slots:
+    void init() {
+        db_ = std::make_unique<bail::test::records_fixture>();
+        record_mode_ = 0;
+    }
+
+    void highest_individual_scores() {
+        db_->write_book(bail::test::sample_book());
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        script.on_window("highinduv", [](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("Highest Induvidual Scores"));
+            QCOMPARE(text_of(w, "Label1_0"), QString("Score"));
+            QCOMPARE(text_of(w, "Label1_1"), QString("152 (140)"));  // not out, unmarked
+            QCOMPARE(text_of(w, "Label2_1"), QString("A.Varma"));
+            QCOMPARE(text_of(w, "Label3_1"), QString("India"));
+            QCOMPARE(text_of(w, "Label4_1"), QString("Kenya"));
+            QCOMPARE(text_of(w, "Label5_1"), QString("Galle International Stadium"));
+            QVERIFY(shown(w, "Label5_2"));
+            for (const char* column : {"Label1_", "Label2_", "Label3_", "Label4_", "Label5_"})
+                QVERIFY(!shown(w, QString(column) + "3"));
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "highinduv_scores");
+            bail::test::press(w, "Command1");
+        });
+        menu.Label15_Click();  // "Highest Individual Scores"
+        QCOMPARE(script.window_names(), QStringList{"highinduv"});
+        QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
+    }
+
+    void best_bowling_figures() {
+        db_->write_book(bail::test::sample_book());
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        script.on_window("highinduv", [](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("Best Bowling Figures"));
+            QCOMPARE(text_of(w, "Label1_0"), QString("Analysis"));
+            QCOMPARE(text_of(w, "Label1_1"), QString("6 - 23"));
+            QCOMPARE(text_of(w, "Label2_1"), QString("T.Obuya"));
+            QCOMPARE(text_of(w, "Label1_2"), QString("2 - 23"));
+            QVERIFY(!shown(w, "Label2_3"));
+            bail::test::grab_to(w, "highinduv_bowling");
+            bail::test::press(w, "Command1");
+        });
+        menu.Label26_Click();  // "Best Bowling Analysis"
+        QCOMPARE(script.window_names(), QStringList{"highinduv"});
+    }
+
+    void highest_then_lowest_totals_read_the_mode_at_each_opening() {
+        db_->write_book(bail::test::sample_book());
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        QStringList titles, first_rows;
+        script.on_window("totrecords", [&](QDialog& w) {
+            titles << w.windowTitle();
+            first_rows << text_of(w, "Label1_1") + " " + text_of(w, "Label2_1") + " " + text_of(w, "Label3_1");
+            QCOMPARE(text_of(w, "Label3_0"), QString("For"));
+            QCOMPARE(text_of(w, "Label4_0"), QString("Against"));
+            QVERIFY(shown(w, "Label1_2"));
+            for (int i = 3; i <= 15; ++i) QVERIFY(!shown(w, QString("Label2_%1").arg(i)));  // empty slots
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "totrecords_" + QString::number(titles.size()));
+            bail::test::press(w, "Command1");
+        });
+        menu.Label13_Click();  // "Highest Totals"
+        menu.Label14_Click();  // "Lowest Totals"
+        QCOMPARE(titles, (QStringList{"Highest Totals in ODI's", "Lowest Totals in ODI's"}));
+        QCOMPARE(first_rows, (QStringList{"350 - 4 India Kenya", "201 - 10 Kenya India"}));
+    }
+
+    void record_partnerships_unbroken_and_missing() {
+        db_->write_book(bail::test::sample_book());
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        script.on_window("partnrec", [](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("Record Partnerships"));
+            QCOMPARE(text_of(w, "Label5"), QString("Wkt."));
+            QCOMPARE(text_of(w, "Label1_1"), QString("60 (61)"));
+            QCOMPARE(text_of(w, "Label2_1"), QString("A.Varma & D.J.Wickremarachchi"));
+            // The 2nd wicket has no record: an empty line, its number still there.
+            for (const char* column : {"Label1_2", "Label2_2", "Label3_2", "Label4_2"}) QVERIFY(!shown(w, column));
+            QVERIFY(shown(w, "Label1_19"));
+            QCOMPARE(text_of(w, "Label1_19"), QString("2"));
+            // Unbroken: the star moves from the name to the score.
+            QCOMPARE(text_of(w, "Label1_3"), QString("112* (97)"));
+            QCOMPARE(text_of(w, "Label2_3"), QString("T.Obuya & L.W.Dissanthilake"));
+            QCOMPARE(text_of(w, "Label3_3"), QString("Kenya"));
+            QCOMPARE(text_of(w, "Label4_3"), QString("India"));
+            QCOMPARE(text_of(w, "Label1_20"), QString("1"));
+            QCOMPARE(text_of(w, "Label1_11"), QString("10"));
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "partnrec");
+            bail::test::press(w, "Command1");
+        });
+        menu.Label21_Click();  // "Record Partnerships"
+        QCOMPARE(script.window_names(), QStringList{"partnrec"});
+    }
+
+    void a_new_database_shows_the_headings_only() {
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        int rows_shown = 0;
+        const auto count_rows = [&](QDialog& w) {
+            for (QLabel* label : w.findChildren<QLabel*>())
+                if (label->isVisible() && QRegularExpression("^Label[1-5]_([1-9]|1[0-5])$").match(label->objectName()).hasMatch())
+                    ++rows_shown;
+            bail::test::press(w, "Command1");
+        };
+        script.on_window("highinduv", count_rows);
+        script.on_window("totrecords", count_rows);
+        script.on_window("partnrec", [&](QDialog& w) {
+            for (int k = 1; k <= 10; ++k) {
+                QVERIFY(!shown(w, QString("Label2_%1").arg(k)));
+                QCOMPARE(text_of(w, QString("Label1_%1").arg(21 - k)), QString::number(k));
+                QVERIFY(shown(w, QString("Label1_%1").arg(21 - k)));
+            }
+            bail::test::press(w, "Command1");
+        });
+        menu.Label13_Click();
+        menu.Label14_Click();
+        menu.Label15_Click();
+        menu.Label21_Click();
+        QCOMPARE(rows_shown, 0);
+        QCOMPARE(script.window_names(), (QStringList{"totrecords", "totrecords", "highinduv", "partnrec"}));
+        QCOMPARE(script.log[1].title, QString("Lowest Totals in ODI's"));
+        QVERIFY(!std::filesystem::exists(db_->game.paths.ptr_path));  // reading writes nothing
+    }
+
+    void a_damaged_records_book_is_reported_and_no_window_opens() {
+        db_->damage(db_->game.paths.ptr_path);
+        opening menu(db_->game, record_mode_);
+        connect_lists(menu);
+        modal_script script;
+        menu.Label13_Click();
+        menu.Label21_Click();
+        QCOMPARE(script.window_names(), QStringList());
+        QCOMPARE(script.message_texts().size(), 2);
+        QVERIFY2(script.message_texts()[0].startsWith("The records book test.ptr is damaged: "),
+                 qPrintable(script.message_texts()[0]));
+        QCOMPARE(script.log[0].title, QString("Error"));
+        QCOMPARE(script.log[0].icon, message_icon::information);
+        QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
+    }
+};
+
+QTEST_MAIN(records_lists_test)
+#include "records_lists_test.moc"

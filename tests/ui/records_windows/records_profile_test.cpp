@@ -1,0 +1,215 @@
+// The player profiles (Sqdet) through the real window: opened from the
+// start-up menu and chosen by hand, and pre-selected as the match screen
+// and its dialogs open it, refusals included.
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "records_fixture.h"
+#include "support/modal_script.h"
+#include "ui/frontend/opening.h"
+#include "ui/play/main.h"
+#include "ui/records/Sqdet.h"
+
+using namespace bail::ui;
+using bail::test::modal_script;
+
+namespace {
+
+QStringList entries(QComboBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i) out << QString("%1=%2").arg(list.itemText(i)).arg(list.itemData(i).toInt());
+    return out;
+}
+
+void choose(QComboBox& list, const QString& text) {
+    const int i = list.findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    list.setCurrentIndex(i);
+    emit list.activated(i);
+}
+
+}  // namespace
+
+class records_profile_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<bail::test::records_fixture> db_;
+    std::int16_t record_mode_ = 0;
+
+private slots:
+    void init() {
+        db_ = std::make_unique<bail::test::records_fixture>();
+        db_->write_career(bail::test::sample_career());
+        db_->add_photo("Quill_a.bmp", QSize(40, 50), Qt::red);
+        db_->add_photo("Quill_t.bmp", QSize(90, 120), Qt::darkGreen);
+        db_->add_photo("Odhiambo_x.bmp", QSize(300, 300), Qt::blue);  // larger than the photo area
+        set_profile_opener(nullptr);
+    }
+
+    void chosen_by_hand_from_the_menu() {
+        opening menu(db_->game, record_mode_);
+        auto& game = db_->game;
+        menu.set_opener(menu_window::Sqdet, [&](QWidget& o) { Sqdet w(game); open_record_window(w, &o); });
+        modal_script script;
+        script.on_window("Sqdet", [](QDialog& d) {
+            auto& w = static_cast<Sqdet&>(d);
+            QCOMPARE(w.windowTitle(), QString("Player Profiles"));
+            QCOMPARE(entries(*w.Combo1), (QStringList{"India=1", "Kenya=2"}));
+            QCOMPARE(w.Combo1->currentIndex(), -1);
+            QVERIFY(!w.changed);
+            QCOMPARE(w.Label24->text(), QString());
+            QVERIFY(!w.Label33->isVisible());
+            bail::test::grab_to(w, "Sqdet_empty");
+
+            choose(*w.Combo1, "India");
+            QTRY_COMPARE(w.Combo2->count(), 4);
+            QCOMPARE(entries(*w.Combo2), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
+            QCOMPARE(w.Combo2->currentIndex(), -1);
+
+            // 3 innings, 1 not out, 100 runs from 150 balls; photo Quill_t, not Quill_a.
+            choose(*w.Combo2, "T.Quill");
+            QTRY_COMPARE(w.Label24->text(), QString("50"));
+            QCOMPARE(w.Label2->text(), QString("3"));
+            QCOMPARE(w.Label3->text(), QString("3"));
+            QCOMPARE(w.Label4->text(), QString("1"));
+            QCOMPARE(w.Label5->text(), QString("100"));
+            QCOMPARE(w.Label25->text(), QString("66.67"));
+            QCOMPARE(w.Label17->text(), QString("54*  vs  Kenya"));
+            QCOMPARE(w.Label9->text(), QString("1"));
+            QCOMPARE(w.Label7->text(), QString("9"));
+            QCOMPARE(w.Label26->text(), QString("33.33%"));
+            QCOMPARE(w.Label16->text(), QString("2"));
+            QCOMPARE(w.Label19->text(), QString("T.Quill"));
+            QCOMPARE(w.Image1->pixmap().size(), QSize(90, 120));
+            QVERIFY(!w.Label33->isVisible());
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "Sqdet_quill");
+
+            // 20 balls for 30 runs and 2 wickets; no photograph.
+            choose(*w.Combo2, "R.Ames");
+            QTRY_COMPARE(w.Label27->text(), QString("3.2"));
+            QCOMPARE(w.Label28->text(), QString("15"));
+            QCOMPARE(w.Label29->text(), QString("10"));
+            QCOMPARE(w.Label30->text(), QString("9"));
+            QCOMPARE(w.Label14->text(), QString("2"));
+            QCOMPARE(w.Label18->text(), QString("2/23  vs  Kenya"));
+            QVERIFY(w.Label33->isVisible());
+            QCOMPARE(w.Label33->text(), QString("No Pic Available"));
+            QVERIFY(w.Image1->pixmap().isNull());
+            bail::test::grab_to(w, "Sqdet_ames");
+
+            // Never batted, never bowled.
+            choose(*w.Combo2, "M.Das");
+            QTRY_COMPARE(w.Label19->text(), QString("M.Das"));
+            QCOMPARE(w.Label24->text(), QString(" -  "));
+            QCOMPARE(w.Label25->text(), QString(" 0 "));
+            QCOMPARE(w.Label26->text(), QString(" -  "));
+            QCOMPARE(w.Label17->text(), QString("0  vs  "));
+            QCOMPARE(w.Label27->text(), QString("0.0"));
+            QCOMPARE(w.Label28->text(), QString(" -  "));
+            QCOMPARE(w.Label29->text(), QString(" -  "));
+            QCOMPARE(w.Label30->text(), QString(" -  "));
+            QCOMPARE(w.Label18->text(), QString("0/0  vs  "));
+            QCOMPARE(w.Label31->text(), QString("1"));
+
+            // Another team: the player list empties at once and refills on
+            // the next tick; M.Das stays on display until a player is chosen.
+            choose(*w.Combo1, "Kenya");
+            QCOMPARE(w.Combo2->count(), 0);
+            QVERIFY(w.changed);
+            QTRY_COMPARE(entries(*w.Combo2), (QStringList{"Odhiambo=2", "T.Obuya=1"}));
+            QVERIFY(!w.changed);
+            QCOMPARE(w.Combo2->currentIndex(), -1);
+            QTest::qWait(30);
+            QCOMPARE(w.Label19->text(), QString("M.Das"));
+
+            // A name without a point takes the first file of its surname,
+            // shown from the area's top left corner and cut at its edges.
+            choose(*w.Combo2, "Odhiambo");
+            QTRY_COMPARE(w.Label19->text(), QString("Odhiambo"));
+            QCOMPARE(w.Image1->pixmap().size(), QSize(300, 300));
+            QCOMPARE(w.Image1->pos(), QPoint(0, 0));
+            QVERIFY(w.Image1->parentWidget()->width() < 300);
+            bail::test::grab_to(w, "Sqdet_odhiambo");
+            bail::test::press(w, "Command1");
+        });
+        menu.Label27_Click();  // "Player Profiles"
+        QCOMPARE(script.window_names(), QStringList{"Sqdet"});
+        QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
+    }
+
+    void pre_selected_as_the_match_screen_opens_it() {
+        auto& game = db_->game;
+        set_profile_opener([&game](QWidget* owner, const std::string& team, const std::string& player) {
+            return show_player_profile(game, owner, team, player);
+        });
+        QWidget match_screen;
+        modal_script script;
+        script.on_window("Sqdet", [](QDialog& d) {
+            auto& w = static_cast<Sqdet&>(d);
+            QVERIFY(!w.Combo1->isEnabled());
+            QVERIFY(!w.Combo2->isEnabled());
+            QCOMPARE(w.Combo1->currentText(), QString("India"));
+            QCOMPARE(w.Combo2->currentText(), QString("R.Ames"));
+            QTRY_COMPARE(w.Label19->text(), QString("R.Ames"));
+            QVERIFY(!w.changed);
+            // The refill replaced the caller's list: each player once.
+            QCOMPARE(entries(*w.Combo2), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
+            QCOMPARE(w.Combo2->currentText(), QString("R.Ames"));
+            QCOMPARE(w.Label28->text(), QString("15"));
+            QCOMPARE(w.stats().teams.size(), std::size_t{2});
+            bail::test::grab_to(w, "Sqdet_preselected");
+            bail::test::press(w, "Command1");
+        });
+        QVERIFY(open_player_profile(&match_screen, "India", "R.Ames"));
+        QCOMPARE(script.window_names(), QStringList{"Sqdet"});
+        QCOMPARE(script.log[0].owner, &match_screen);
+        QCOMPARE(script.message_texts(), QStringList());
+    }
+
+    void refused_pre_selections() {
+        auto& game = db_->game;
+        set_profile_opener([&game](QWidget* owner, const std::string& team, const std::string& player) {
+            return show_player_profile(game, owner, team, player);
+        });
+        QWidget dialog;
+        modal_script script;
+        // A team that has not completed a match, a player who has not for
+        // that team, and names that differ only in case.
+        QVERIFY(!open_player_profile(&dialog, "Canada", "A.Varma"));
+        QVERIFY(!open_player_profile(&dialog, "India", "T.Obuya"));
+        QVERIFY(!open_player_profile(&dialog, "india", "A.Varma"));
+        QVERIFY(!open_player_profile(&dialog, "India", "a.varma"));
+        QCOMPARE(script.window_names(), QStringList());
+        QCOMPARE(script.message_texts(), QStringList(4, profile_refused_text));
+        for (const auto& e : script.log) {
+            QCOMPARE(e.title, QString(profile_refused_title));
+            QCOMPARE(e.icon, message_icon::information);
+            QCOMPARE(e.owner, &dialog);
+        }
+        // A new database: nobody has a profile yet.
+        std::filesystem::remove(db_->game.paths.rec_path);
+        script.clear();
+        QVERIFY(!open_player_profile(&dialog, "India", "A.Varma"));
+        QCOMPARE(script.message_texts(), QStringList{profile_refused_text});
+    }
+
+    void a_damaged_career_file_is_reported_before_the_refusal() {
+        db_->damage(db_->game.paths.rec_path);
+        modal_script script;
+        QVERIFY(!show_player_profile(db_->game, nullptr, "India", "A.Varma"));
+        QCOMPARE(script.message_texts().size(), 1);
+        QVERIFY(script.message_texts()[0].startsWith("The career statistics file test.rec is damaged: "));
+        QCOMPARE(script.log[0].title, QString("Error"));
+
+        script.clear();
+        Sqdet window(db_->game);
+        open_record_window(window, nullptr);  // from the menu: the message, no window
+        QCOMPARE(script.window_names(), QStringList());
+        QCOMPARE(script.message_texts().size(), 1);
+    }
+};
+
+QTEST_MAIN(records_profile_test)
+#include "records_profile_test.moc"

@@ -1,0 +1,193 @@
+// The world rankings (wldrank) and the team records (teamdet) through their
+// real windows, opened from the start-up menu's items.
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "records_fixture.h"
+#include "support/modal_script.h"
+#include "ui/frontend/opening.h"
+#include "ui/records/teamdet.h"
+#include "ui/records/wldrank.h"
+
+using namespace bail::ui;
+using bail::test::modal_script;
+
+namespace {
+
+QString text_of(QDialog& w, const QString& name) {
+    auto* label = w.findChild<QLabel*>(name);
+    return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+QString cells(QDialog& w, const QString& format, std::initializer_list<int> parts) {
+    QStringList out;
+    for (int part : parts) out << text_of(w, format.arg(part));
+    return out.join("|");
+}
+
+// The results row (5, 6 or 7) of teamdet.
+QString results(QDialog& w, int array) { return cells(w, QString("Label%1_%2").arg(array).arg("%1"), {0, 1, 2, 3, 4}); }
+
+}  // namespace
+
+class records_teams_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<bail::test::records_fixture> db_;
+    std::int16_t record_mode_ = 0;
+
+    void connect_windows(opening& menu) {
+        auto& game = db_->game;
+        menu.set_opener(menu_window::wldrank, [&](QWidget& o) { wldrank w(game); open_record_window(w, &o); });
+        menu.set_opener(menu_window::teamdet, [&](QWidget& o) { teamdet w(game); open_record_window(w, &o); });
+    }
+
+private slots:
+    void init() {
+        db_ = std::make_unique<bail::test::records_fixture>();
+        db_->write_book(bail::test::sample_book());
+        db_->write_career(bail::test::sample_career());
+    }
+
+    void world_rankings() {
+        opening menu(db_->game, record_mode_);
+        connect_windows(menu);
+        modal_script script;
+        script.on_window("wldrank", [](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("World Rankings"));
+            QCOMPARE(text_of(w, "Label8"), QString("Top Ten Teams"));
+            QStringList rows;
+            for (int p = 0; p <= 4; ++p) {
+                QStringList r;
+                for (int array : {7, 1, 2, 3, 4, 5, 6}) r << text_of(w, QString("Label%1_%2").arg(array).arg(p));
+                rows << r.join("|");
+            }
+            QCOMPARE(rows, (QStringList{"Rank|Team|Played|Won|Lost|Tied|Success %", "1|Kenya|4|3|1|0|75",
+                                        "2|Canada|3|2|0|1|66.67", "3|India|4|1|3|0|25", "||||||"}));
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "wldrank");
+            bail::test::press(w, "Command1");
+        });
+        menu.Label29_Click();  // "World Rankings"
+        QCOMPARE(script.window_names(), QStringList{"wldrank"});
+    }
+
+    void team_records_follow_the_choice() {
+        opening menu(db_->game, record_mode_);
+        connect_windows(menu);
+        modal_script script;
+        script.on_window("teamdet", [](QDialog& w) {
+            auto* list = bail::test::child<QComboBox>(w, "Combo1");
+            QCOMPARE(list->count(), 3);
+            QCOMPARE(list->itemText(0), QString("Kenya"));  // records-book order
+            QCOMPARE(list->currentIndex(), -1);
+            QCOMPARE(w.windowTitle(), QString("Team Records"));
+            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : "));
+
+            list->setCurrentIndex(0);
+            QTRY_COMPARE(w.windowTitle(), QString("Team Records - Kenya"));
+            QCOMPARE(results(w, 5), QString("0|0|0|0|  -  "));  // away matches only
+            QCOMPARE(results(w, 6), QString("4|3|1|0|75%"));
+            QCOMPARE(results(w, 7), QString("4|3|1|0|75%"));
+            QCOMPARE(text_of(w, "Label12_0"), QString("301 vs India at Galle International Stadium"));
+            QCOMPARE(text_of(w, "Label13_0"), QString("201 vs India at Galle International Stadium"));
+            QCOMPARE(text_of(w, "Label12_1"), QString("350 by India at Galle International Stadium"));
+            QCOMPARE(text_of(w, "Label13_1"), QString("Not available"));
+            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 1"));
+            QCOMPARE(text_of(w, "Label8_1"), QString("T.Obuya  60 vs India"));
+            QCOMPARE(text_of(w, "Label8_3"), QString("T.Obuya  75 runs from 2 matches"));
+            QCOMPARE(text_of(w, "Label8_2"), QString("T.Obuya  6/23 vs India"));
+            QCOMPARE(text_of(w, "Label8_4"), QString("T.Obuya  6 wickets from 2 matches"));
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "teamdet_kenya");
+
+            list->setCurrentIndex(1);
+            QTRY_COMPARE(w.windowTitle(), QString("Team Records - India"));
+            QCOMPARE(results(w, 5), QString("3|1|2|0|33.33%"));
+            QCOMPARE(results(w, 6), QString("1|0|1|0|0%"));
+            QCOMPARE(results(w, 7), QString("4|1|3|0|25%"));
+            QCOMPARE(text_of(w, "Label13_0"), QString("Not available"));
+            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 3"));
+            QCOMPARE(text_of(w, "Label8_1"), QString("A.Varma  112* vs Sri Lanka"));
+            QCOMPARE(text_of(w, "Label8_3"), QString("A.Varma  241 runs from 3 matches"));
+            QCOMPARE(text_of(w, "Label8_2"), QString("R.Ames  2/23 vs Kenya"));
+            QCOMPARE(text_of(w, "Label8_4"), QString("R.Ames  2 wickets from 3 matches"));
+            BAIL_VERIFY_UNCROWDED(w);
+            bail::test::grab_to(w, "teamdet_india");
+
+            // A team without career figures: the rest is shown, the best players are empty.
+            list->setCurrentIndex(2);
+            QTRY_COMPARE(w.windowTitle(), QString("Team Records - Canada"));
+            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 2"));
+            QCOMPARE(results(w, 7), QString("3|2|0|1|66.67%"));
+            for (const char* best : {"Label8_1", "Label8_2", "Label8_3", "Label8_4"}) QCOMPARE(text_of(w, best), QString());
+            bail::test::press(w, "Command1");
+        });
+        menu.Label28_Click();  // "Team Records"
+        QCOMPARE(script.window_names(), QStringList{"teamdet"});
+        QCOMPARE(script.message_texts(), QStringList());
+    }
+
+    void choosing_the_shown_team_again_reads_the_career_figures_again() {
+        modal_script script;
+        script.on_window("teamdet", [this](QDialog& w) {
+            auto& window = static_cast<teamdet&>(w);
+            window.Combo1->setCurrentIndex(0);
+            QTRY_COMPARE(window.Label8[3]->text(), QString("T.Obuya  75 runs from 2 matches"));
+            // A match saved meanwhile (by another program) shows on the next choice.
+            auto career = bail::test::sample_career();
+            career.teams[1].players[0].runs = 175;
+            db_->write_career(career);
+            emit window.Combo1->activated(0);  // the person picks Kenya again
+            QVERIFY(window.team_changed());
+            QTRY_COMPARE(window.Label8[3]->text(), QString("T.Obuya  175 runs from 2 matches"));
+            QVERIFY(!window.team_changed());
+            bail::test::press(w, "Command1");
+        });
+        teamdet window(db_->game);
+        open_record_window(window, nullptr);
+        QCOMPARE(script.window_names(), QStringList{"teamdet"});
+    }
+
+    void a_missing_records_book_leaves_nothing_to_choose() {
+        std::filesystem::remove(db_->game.paths.ptr_path);
+        modal_script script;
+        script.on_window("teamdet", [](QDialog& w) {
+            QCOMPARE(bail::test::child<QComboBox>(w, "Combo1")->count(), 0);
+            bail::test::press(w, "Command1");
+        });
+        script.on_window("wldrank", [](QDialog& w) {
+            for (int p = 1; p <= 10; ++p) QCOMPARE(text_of(w, QString("Label1_%1").arg(p)), QString());
+            QCOMPARE(text_of(w, "Label6_0"), QString("Success %"));
+            bail::test::press(w, "Command1");
+        });
+        teamdet records(db_->game);
+        open_record_window(records, nullptr);
+        wldrank rankings(db_->game);
+        open_record_window(rankings, nullptr);
+        QCOMPARE(script.window_names(), (QStringList{"teamdet", "wldrank"}));
+    }
+
+    void a_damaged_career_file_is_reported_once_and_the_team_still_shown() {
+        db_->damage(db_->game.paths.rec_path);
+        modal_script script;
+        script.on_window("teamdet", [](QDialog& w) {
+            auto& window = static_cast<teamdet&>(w);
+            window.Combo1->setCurrentIndex(0);
+            QTRY_COMPARE(w.windowTitle(), QString("Team Records - Kenya"));
+            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 1"));
+            QCOMPARE(text_of(w, "Label8_1"), QString());
+            window.Combo1->setCurrentIndex(1);
+            QTRY_COMPARE(w.windowTitle(), QString("Team Records - India"));
+            bail::test::press(w, "Command1");
+        });
+        teamdet window(db_->game);
+        open_record_window(window, nullptr);
+        QCOMPARE(script.message_texts().size(), 1);
+        QVERIFY(script.message_texts()[0].startsWith("The career statistics file test.rec is damaged: "));
+    }
+};
+
+QTEST_MAIN(records_teams_test)
+#include "records_teams_test.moc"
