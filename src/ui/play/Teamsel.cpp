@@ -14,6 +14,8 @@
 #include "ui/common/text.h"
 #include "ui/play/match_launch.h"
 #include "ui/play/toss.h"
+#include "ui/records/allrecs.h"
+#include "ui/records/record_window.h"
 
 namespace bail::ui {
 namespace {
@@ -194,7 +196,9 @@ void Teamsel::Command4_Click() { set_ticks(engine::ticks{}); }
 
 void Teamsel::Command5_Click(int index) {
     session_.state.record_mode = static_cast<std::int16_t>(index == 0 ? 8 : 9);
-    // The side's career lists open here once the leaderboard window exists.
+    // The title label holds exactly the name of the side being chosen.
+    allrecs window(session_.game, session_.state.record_mode, to_cp1252(Label2[21]->text()).value_or(""));
+    open_record_window(window, this);
 }
 
 void run_toss(play_session& session, QWidget* owner) {

@@ -99,11 +99,14 @@ private slots:
     }
 
     void careerButtonsSetTheListAndOnlyOkCloses() {
+        test::modal_script script;
         ui::Teamsel w(f->session);
         w.Command5_Click(0);
         QCOMPARE(f->state.record_mode, std::int16_t{8});
         w.Command5_Click(1);
         QCOMPARE(f->state.record_mode, std::int16_t{9});
+        QCOMPARE(script.window_names(), (QStringList{"allrecs", "allrecs"}));
+        QCOMPARE(script.log.front().owner, &w);
 
         w.show();
         QVERIFY(!w.close());
