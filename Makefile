@@ -19,7 +19,13 @@ run: build
 	$(BUILD_DIR)/bin/bailgame
 
 test: build
+	@if command -v clang++ >/dev/null 2>&1; then JOBS=$(JOBS) scripts/run-fuzz; else echo "make test: clang++ is not on PATH, the fuzz run is skipped"; fi
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Rosterkit, the team and ground editor.
+.PHONY: editor
+editor: build
+	$(BUILD_DIR)/bin/rosterkit

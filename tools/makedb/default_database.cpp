@@ -12,7 +12,7 @@
 
 #include "core/database/field_codec.h"
 #include "core/database/teams_file.h"
-#include "core/util/atomic_file.h"
+#include "core/settings/settings.h"
 #include "core/util/code_page.h"
 #include "core/util/number_text.h"
 
@@ -294,12 +294,6 @@ result<std::string> read_whole(const fs::path& path) {
     return text.str();
 }
 
-status check_database_name(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-        return error{"\"" + name + "\" cannot name a database: it must be a plain file name"};
-    return {};
-}
-
 // Removes the scratch folder however the write ends.
 struct scratch_folder {
     fs::path path;
@@ -324,69 +318,60 @@ result<source_database> read_source(const fs::path& data_folder) {
 }
 
 status write_database(const source_database& db, const fs::path& teams_folder, const std::string& name) {
-    if (auto ok = check_database_name(name); !ok) return ok;
+    // The game's own rule for a database's files, in the scratch folder first.
+    auto final_paths = settings::build_paths(teams_folder, name);
+    if (!final_paths) return final_paths.err();
     std::error_code ec;
     fs::create_directories(teams_folder, ec);
     if (ec) return error{"cannot create the folder " + teams_folder.string() + ": " + ec.message()};
 
     // Created afresh: the create operations append to whatever a file holds.
-    scratch_folder scratch{teams_folder / ("." + name + ".makedb")};
+    scratch_folder scratch{teams_folder / ".makedb"};
     fs::remove_all(scratch.path, ec);
     if (!fs::create_directory(scratch.path, ec) || ec)
         return error{"cannot create the folder " + scratch.path.string() + ": " + ec.message()};
+    auto paths = settings::build_paths(scratch.path, name);
+    if (!paths) return paths.err();
 
-    const fs::path team_path = scratch.path / (name + ".team");
-    const fs::path ground_path = db::grounds_path(team_path);
     int team_count = 0;
     for (const auto& team : db.teams) {
-        auto count = db::create_team(team_path, team_count, team);
+        auto count = db::create_team(paths->team_path, team_count, team);
         if (!count) return error{"team \"" + team.name + "\": " + count.message()};
         team_count = *count;
     }
     int ground_count = 0;
     for (const auto& ground : db.grounds) {
-        auto count = db::create_ground(ground_path, ground_count, ground);
+        auto count = db::create_ground(paths->ground_path, ground_count, ground);
         if (!count) return error{"ground \"" + ground.name + "\": " + count.message()};
         ground_count = *count;
     }
-    // An empty grounds list still makes a grounds file, so that the game lists the database.
-    if (db.grounds.empty()) {
-        auto count = db::read_ground_count(ground_path);
-        if (!count) return count.err();
-    }
+    // Opening creates a missing file: the game lists a database only when both files are there.
+    if (auto count = db::read_team_count(paths->team_path); !count) return count.err();
+    if (auto count = db::read_ground_count(paths->ground_path); !count) return count.err();
 
-    auto teams_back = db::list_teams(team_path);
+    auto teams_back = db::list_teams(paths->team_path);
     if (!teams_back) return teams_back.err();
-    auto grounds_back = db::list_grounds(ground_path);
+    auto grounds_back = db::list_grounds(paths->ground_path);
     if (!grounds_back) return grounds_back.err();
     if (*teams_back != db.teams || *grounds_back != db.grounds)
         return error{"the database written to " + scratch.path.string() + " does not read back as written"};
 
-    for (const fs::path& made : {team_path, ground_path}) {
-        fs::rename(made, teams_folder / made.filename(), ec);
-        if (ec) return error{"cannot move " + made.string() + " into " + teams_folder.string() + ": " + ec.message()};
+    for (auto [made, target] : {std::pair{paths->team_path, final_paths->team_path},
+                                std::pair{paths->ground_path, final_paths->ground_path}}) {
+        fs::rename(made, target, ec);
+        if (ec) return error{"cannot move " + made.string() + " to " + target.string() + ": " + ec.message()};
     }
     return {};
 }
 
-std::string default_settings_text(const std::string& name) {
-    // Photo folder (none yet), database, green text on black, Arial: what the
-    // configuration window writes when nothing has been chosen.
-    std::string text;
-    for (const std::string& line : {std::string(), name, std::string("00FF00"), std::string("000000"),
-                                    std::string("Arial")})
-        text += line + "\r\n";
-    return text;
-}
-
 result<bool> write_default_settings(const fs::path& teams_folder, const std::string& name) {
-    if (auto ok = check_database_name(name); !ok) return ok.err();
-    const fs::path path = teams_folder / settings_file_name;
+    if (!settings::is_valid_db_name(name)) return error{"\"" + name + "\" is not a database name"};
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(path, ec))) return false;
+    if (fs::exists(fs::symlink_status(settings::options_path(teams_folder), ec))) return false;
     fs::create_directories(teams_folder, ec);
     if (ec) return error{"cannot create the folder " + teams_folder.string() + ": " + ec.message()};
-    if (auto saved = save_file_atomically(path, default_settings_text(name)); !saved) return saved.err();
+    if (auto written = settings::write_options(teams_folder, settings::default_settings(name)); !written)
+        return written.err();
     return true;
 }
 

@@ -17,7 +17,6 @@ namespace bail::makedb {
 inline constexpr const char* teams_source = "teams.csv";
 inline constexpr const char* grounds_source = "grounds.csv";
 inline constexpr const char* default_database_name = "default";
-inline constexpr const char* settings_file_name = "options.mc";
 
 // What a database may hold so that both programs can show all of it: the
 // editor lists 16 teams and 60 grounds; a squad holds 11 to 20 players (a
@@ -41,19 +40,16 @@ result<std::vector<db::ground_rec>> parse_grounds(std::string_view text, std::st
 // Reads and checks teams.csv and grounds.csv of a data folder.
 result<source_database> read_source(const std::filesystem::path& data_folder);
 
-// Writes <name>.team and <name>.grd into the teams folder (created when
-// missing). Both files are built in a scratch folder inside it, read back and
+// Writes <name>.team and <name>.grd (the game's paths for the name) into the
+// teams folder, created when missing. Both files are built in a scratch folder inside it, read back and
 // compared, and only then renamed over any earlier pair; on failure the
 // earlier files stay as they were.
 status write_database(const source_database& db, const std::filesystem::path& teams_folder,
                       const std::string& name);
 
-// The five lines of a fresh options.mc, each ended by CR LF: photo folder
-// (empty), database name, HTML text colour, HTML background colour, font.
-std::string default_settings_text(const std::string& name);
-
-// Writes options.mc selecting the database unless the folder already has one
-// (a player's own settings are never replaced). Returns whether it wrote.
+// Writes options.mc selecting the database, with the settings a new file
+// starts from (settings::default_settings), unless the folder already has
+// one: a player's own settings are never replaced. Returns whether it wrote.
 result<bool> write_default_settings(const std::filesystem::path& teams_folder, const std::string& name);
 
 }  // namespace bail::makedb

@@ -29,13 +29,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "makedb: %s\n", written.message().c_str());
         return 1;
     }
-    auto settings = write_default_settings(teams_folder, name);
-    if (!settings) {
-        std::fprintf(stderr, "makedb: %s\n", settings.message().c_str());
+    auto wrote_settings = write_default_settings(teams_folder, name);
+    if (!wrote_settings) {
+        std::fprintf(stderr, "makedb: %s\n", wrote_settings.message().c_str());
         return 1;
     }
     std::printf("makedb: database \"%s\" with %zu teams and %zu grounds in %s%s\n", name.c_str(),
                 source->teams.size(), source->grounds.size(), teams_folder.string().c_str(),
-                *settings ? "; options.mc selects it" : "");
+                *wrote_settings ? "; options.mc selects it" : "");
     return 0;
 }

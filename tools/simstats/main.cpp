@@ -2,16 +2,21 @@
 // checks every match against the rules a finished match keeps, and prints
 // the score statistics with a signature line.
 //
-//   simstats [--matches N] [--seed S] [--db PATH/TO/NAME.team]
+//   simstats [--matches N] [--seed S] [--db PATH/TO/NAME.team] [--save-into DIR]
 //
 // Defaults: 2000 matches, seed 1, the default database in the teams folder
-// beside the program. Exit status 1 names the failing match, its seed and
+// beside the program. With --save-into every match is also added to the
+// career statistics and the records book NAME.rec and NAME.ptr in DIR (new
+// files when missing), as the game does at the end of a match. Exit status 1 names the failing match, its seed and
 // the rule it broke; 2 is a usage or database error.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "core/records/match_end_save.h"
+#include "core/settings/settings.h"
 #include "tools/simstats/simulation.h"
 
 namespace {
@@ -23,7 +28,7 @@ std::filesystem::path program_folder() {
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr, "simstats: %s\nusage: simstats [--matches N] [--seed S] [--db PATH/TO/NAME.team]\n", why);
+    std::fprintf(stderr, "simstats: %s\nusage: simstats [--matches N] [--seed S] [--db PATH/TO/NAME.team] [--save-into DIR]\n", why);
     return 2;
 }
 
@@ -39,6 +44,7 @@ bool parse_number(const char* text, unsigned long long& out) {
 int main(int argc, char** argv) {
     unsigned long long matches = 2000, seed = 1;
     std::filesystem::path db = program_folder() / "teams" / "default.team";
+    std::filesystem::path save_into;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -53,7 +59,9 @@ int main(int argc, char** argv) {
             db = value;
             ++i;
         } else if (arg == "--save-into") {
-            return usage("--save-into needs the match-end saving, which this build does not have yet");
+            if (!value) return usage("--save-into needs a folder");
+            save_into = value;
+            ++i;
         } else {
             return usage(("unknown argument " + arg).c_str());
         }
@@ -63,7 +71,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "simstats: %s\n", database.message().c_str());
         return 2;
     }
-    const auto report = bail::simstats::run_matches(*database, static_cast<int>(matches), seed);
+    std::unique_ptr<bail::records::match_end_saver> saver;
+    if (!save_into.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(save_into, ec);
+        auto paths = bail::settings::build_paths(save_into, db.stem().string());
+        if (!paths) return usage(paths.message().c_str());
+        saver = std::make_unique<bail::records::match_end_saver>(paths->rec_path, paths->ptr_path);
+    }
+    const auto report = bail::simstats::run_matches(*database, static_cast<int>(matches), seed, saver.get());
     if (!report.failure.empty()) {
         std::printf("match %d (seed %llu) broke a rule: %s\n", report.failing_match,
                     static_cast<unsigned long long>(report.failing_seed), report.failure.c_str());

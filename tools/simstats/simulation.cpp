@@ -78,10 +78,14 @@ namespace {
 // saving sees just before the reset.
 class checking_saver : public match_saver {
 public:
-    explicit checking_saver(match_numbers& n) : numbers_(n) {}
+    checking_saver(match_numbers& n, match_saver* inner) : numbers_(n), inner_(inner) {}
     status save_match(const match_state& s) override {
         ++calls;
         problem = check_finished_match(s);
+        if (problem.empty() && inner_) {
+            const status saved = inner_->save_match(s);
+            if (!saved) problem = "saving failed: " + saved.message();
+        }
         numbers_.runs[0] = s.first_inns.runs;
         numbers_.runs[1] = s.live_runs;
         numbers_.wickets[0] = s.first_inns.wickets;
@@ -100,11 +104,12 @@ public:
 
 private:
     match_numbers& numbers_;
+    match_saver* inner_;
 };
 
 }  // namespace
 
-std::string play_one(const database& d, std::uint64_t seed, match_numbers& numbers) {
+std::string play_one(const database& d, std::uint64_t seed, match_numbers& numbers, match_saver* inner) {
     random_source random(seed);
     const int team_count = static_cast<int>(d.teams.size());
     const int a = random.whole(team_count, 0);
@@ -138,7 +143,7 @@ std::string play_one(const database& d, std::uint64_t seed, match_numbers& numbe
     numbers.ground = ground.name;
 
     computer_host host;
-    checking_saver saver(numbers);
+    checking_saver saver(numbers, inner);
     match_context ctx{s, random, host, &saver};
     load_match(ctx);
     if (saver.calls != 1) return "the match was saved " + std::to_string(saver.calls) + " times";
@@ -148,13 +153,13 @@ std::string play_one(const database& d, std::uint64_t seed, match_numbers& numbe
     return {};
 }
 
-run_report run_matches(const database& d, int count, std::uint64_t seed) {
+run_report run_matches(const database& d, int count, std::uint64_t seed, match_saver* saver) {
     run_report report;
     report.matches.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int m = 1; m <= count; ++m) {
         match_numbers n;
         const std::uint64_t ms = match_seed(seed, m);
-        std::string problem = play_one(d, ms, n);
+        std::string problem = play_one(d, ms, n, saver);
         if (!problem.empty()) {
             report.failure = problem;
             report.failing_match = m;

@@ -9,6 +9,7 @@
 
 #include "core/database/match_files.h"
 #include "core/database/records.h"
+#include "core/engine/match_saver.h"
 #include "core/util/result.h"
 
 namespace bail::simstats {
@@ -40,7 +41,10 @@ struct match_numbers {
 // One match from its seed: random pairing, ground, conditions and toss
 // from the seed, then the whole match. Fills `numbers` and returns the
 // first broken rule (empty when none).
-std::string play_one(const database& db, std::uint64_t seed, match_numbers& numbers);
+// With `saver`, each finished match that keeps the rules is also saved
+// through it (a failed save is reported as the match's problem).
+std::string play_one(const database& db, std::uint64_t seed, match_numbers& numbers,
+                     engine::match_saver* saver = nullptr);
 
 struct run_report {
     std::vector<match_numbers> matches;
@@ -50,7 +54,7 @@ struct run_report {
     std::int64_t total_runs = 0, total_wickets = 0, total_balls = 0;
 };
 
-run_report run_matches(const database& db, int count, std::uint64_t seed);
+run_report run_matches(const database& db, int count, std::uint64_t seed, engine::match_saver* saver = nullptr);
 
 // The printed summary, ending with "signature: <runs> <wickets> <balls>".
 std::string summary_text(const run_report& report);

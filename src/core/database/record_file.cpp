@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace bail::db {
 namespace {
@@ -69,8 +68,11 @@ result<record_image> record_image::load(const std::filesystem::path& path, int r
     if (!std::filesystem::exists(path, ec)) return image;
     std::ifstream in(path, std::ios::binary);
     if (!in) return error{"cannot open " + path.string() + ": " + std::strerror(errno)};
-    image.data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return error{"cannot read " + path.string()};
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) return error{"cannot read " + path.string() + ": " + ec.message()};
+    image.data_.resize(static_cast<std::size_t>(size));
+    in.read(image.data_.data(), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) return error{"cannot read " + path.string()};
     return image;
 }
 
@@ -93,7 +95,7 @@ status record_image::write_bytes(int n, const bytes& record) {
     auto start = static_cast<std::size_t>(n - 1) * length_;
     if (data_.size() < start + length_) data_.resize(start + length_, '\0');
     std::memset(data_.data() + start, 0, length_);
-    std::memcpy(data_.data() + start, record.data(), record.size());
+    if (!record.empty()) std::memcpy(data_.data() + start, record.data(), record.size());
     return {};
 }
 

@@ -1,26 +1,16 @@
 #include "core/engine/ball.h"
 
-#include "core/util/rounding.h"
+#include "core/engine/fast_round.h"
 
 namespace bail::engine {
 namespace {
 
-float clamp_figure(float v, float lo, float hi) {
-    if (!(v >= lo)) return lo;  // also NaN
-    if (!(v <= hi)) return hi;
-    return v;
-}
-
 // Rounded to 3 decimals, halves to even.
-double round3(double x) { return round_half_even(x * 1000.0) / 1000.0; }
+double round3(double x) { return round_even(x * 1000.0) / 1000.0; }
 
 int striker_slot(const match_state& s) { return s.striker <= s.non_striker ? 0 : 1; }
 
 }  // namespace
-
-double formula_bat_avg(const db::player_rec& p) { return p.bat_avg < 1 ? 1.0 : p.bat_avg; }
-float formula_bowl_sr(const db::player_rec& p) { return clamp_figure(p.bowl_sr, 0.0f, 3.0e38f); }
-float formula_bowl_rpo(const db::player_rec& p) { return clamp_figure(p.bowl_rpo, 0.01f, 600.0f); }
 
 int ball_bands::outcome_for(int r) const {
     std::int16_t c = 0;
@@ -32,7 +22,14 @@ int ball_bands::outcome_for(int r) const {
     return outcome::dot;
 }
 
-ball_bands compute_ball_bands(const match_state& s) {
+namespace {
+
+struct rates {
+    double bpw, rpo;
+};
+
+// BPW and RPO after the batting and bowling levels.
+rates ball_rates(const match_state& s) {
     const db::player_rec& bat = s.batting_side[s.striker];
     const db::player_rec& bowl = s.bowling_side[s.bowler];
     const double avg = formula_bat_avg(bat);
@@ -41,7 +38,7 @@ ball_bands compute_ball_bands(const match_state& s) {
 
     const int conditions = s.match_ground.pitch + s.match_ground.bounce + s.weather + s.outfield;
     const double f = (7.0 * conditions + 180.0) / 300.0;
-    double a = round_half_even(avg / f);
+    double a = round_even(avg / f);
     if (a < 1) a = 1;  // only for conditions outside 1 to 4
     double bpw = (a + sr) / 2.0;
     double rpo = (rpo_f + (avg / a) * 6.0) / 2.0;
@@ -60,38 +57,59 @@ ball_bands compute_ball_bands(const match_state& s) {
     default: break;
     }
 
-    const double three_over = round3(static_cast<float>(3.0f / rpo_f));
-    const double one_over = round3(static_cast<float>(1.0f / rpo_f));
+    auto three_over = [&] { return round3(static_cast<float>(3.0f / rpo_f)); };
+    auto one_over = [&] { return round3(static_cast<float>(1.0f / rpo_f)); };
     switch (s.bowl_aggression[0]) {
-    case 1: bpw += 0.25 * sr; rpo -= three_over; break;
-    case 2: bpw += 0.15 * sr; rpo -= one_over; break;
-    case 4: bpw -= 0.15 * sr; rpo += one_over; break;
-    case 5: bpw -= 0.25 * sr; rpo += three_over; break;
+    case 1: bpw += 0.25 * sr; rpo -= three_over(); break;
+    case 2: bpw += 0.15 * sr; rpo -= one_over(); break;
+    case 4: bpw -= 0.15 * sr; rpo += one_over(); break;
+    case 5: bpw -= 0.25 * sr; rpo += three_over(); break;
     default: break;
     }
 
+    return {bpw, rpo};
+}
+
+constexpr double run_factors[9] = {63.33, 15.333, 3.8666, 12.6666, 1.4666, 1.6666, 1.8666, 1.0, 0.6666};
+
+int wicket_width(double bpw) {
+    const double wicket = round_even((1.0 / bpw) * 1000.0);
+    return static_cast<int>(wicket > 30000 || !(wicket == wicket) ? 30000 : wicket);
+}
+
+}  // namespace
+
+ball_bands compute_ball_bands(const match_state& s) {
+    const rates rt = ball_rates(s);
+    const double bpw = rt.bpw, rpo = rt.rpo;
     ball_bands b;
     b.bpw = bpw;
     b.rpo = rpo;
-    auto width = [](double x) {
-        // Bounds live in 16 bits; keep a width from wrapping them whatever
-        // the figures.
-        double r = round_half_even(x);
-        if (r > 30000) r = 30000;
-        if (r < -30000) r = -30000;
-        return static_cast<int>(r);
-    };
-    b.widths = {width((1.0 / bpw) * 1000.0), width(rpo * 63.33),  width(rpo * 15.333),
-                width(rpo * 3.8666),        width(rpo * 12.6666), width(rpo * 1.4666),
-                width(rpo * 1.6666),        width(rpo * 1.8666),  width(rpo * 1.0),
-                width(rpo * 0.6666)};
+    // With the figures clamped the bounds stay within 16 bits (the wicket
+    // band is at most 10000 and the others add up to about 102 * RPO); the
+    // wicket width is held there whatever the conditions.
+    b.widths[0] = wicket_width(bpw);
+    for (std::size_t k = 0; k < 9; ++k) b.widths[k + 1] = static_cast<int>(round_even(rpo * run_factors[k]));
     return b;
+}
+
+int ball_outcome(const match_state& s, int r) {
+    const rates rt = ball_rates(s);
+    int width = wicket_width(rt.bpw);
+    std::int16_t c = 0;
+    for (std::size_t k = 0;; ++k) {
+        const auto hi = static_cast<std::int16_t>(c + width);
+        if (width > 0 && r >= c + 1 && r <= hi) return ball_bands::codes[k];
+        c = hi;
+        if (k == 9) return outcome::dot;
+        width = static_cast<int>(round_even(rt.rpo * run_factors[k]));
+    }
 }
 
 void bowl_ball(match_state& s, random_source& random) {
     random.reseed();
     const int r = random.whole(1000, 1);
-    s.ball_result = static_cast<std::int16_t>(compute_ball_bands(s).outcome_for(r));
+    s.ball_result = static_cast<std::int16_t>(ball_outcome(s, r));
 }
 
 void score_ball(match_state& s) {

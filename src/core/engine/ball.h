@@ -33,11 +33,20 @@ struct ball_bands {
     int outcome_for(int r) const;
 };
 
+// The outcome of R for these bands, working out only the widths it needs
+// (the same answer as compute_ball_bands(state).outcome_for(r)).
+int ball_outcome(const match_state& state, int r);
+
 // Player figures as the formulas use them: `bat_avg` at least 1, `bowl_sr`
 // at least 0, `bowl_rpo` from 0.01 to 600. Valid data passes unchanged.
-double formula_bat_avg(const db::player_rec& p);
-float formula_bowl_sr(const db::player_rec& p);
-float formula_bowl_rpo(const db::player_rec& p);
+inline float clamp_figure(float v, float lo, float hi) {
+    if (!(v >= lo)) return lo;  // NaN too
+    if (!(v <= hi)) return hi;
+    return v;
+}
+inline double formula_bat_avg(const db::player_rec& p) { return p.bat_avg < 1 ? 1.0 : p.bat_avg; }
+inline float formula_bowl_sr(const db::player_rec& p) { return clamp_figure(p.bowl_sr, 0.0f, 3.0e38f); }
+inline float formula_bowl_rpo(const db::player_rec& p) { return clamp_figure(p.bowl_rpo, 0.01f, 600.0f); }
 
 // The bands for the striker, the bowler of the over, the conditions and the
 // four aggression levels as they stand.

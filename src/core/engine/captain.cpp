@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/engine/ball.h"
-#include "core/util/rounding.h"
+#include "core/engine/fast_round.h"
 
 namespace bail::engine {
 namespace {
@@ -15,7 +15,7 @@ bool has_role(const db::player_rec& p, const char* role) {
 }
 
 int clamp_level(double x) {
-    double r = round_half_even(x);
+    double r = round_even(x);
     if (!(r >= 1)) return 1;  // NaN too
     if (r > 5) return 5;
     return static_cast<int>(r);
@@ -83,8 +83,8 @@ double projection_value(const match_state& s) {
 double batting_base(const match_state& s) {
     const double b = s.inns.balls, r = s.live_runs, w = s.live_wickets;
     if (b <= 0) return 2;
-    if (!second_innings(s)) return round_half_even((10 - w) / 3 - (6 * r / b) / 4 + b / 75);
-    return round_half_even((10 - w) / 9 + projection_value(s) / 3 - (300 - b) / 250);
+    if (!second_innings(s)) return round_even((10 - w) / 3 - (6 * r / b) / 4 + b / 75);
+    return round_even((10 - w) / 9 + projection_value(s) / 3 - (300 - b) / 250);
 }
 
 int batting_level(const match_state& s, double base, int position) {
@@ -116,7 +116,7 @@ void cpu_opening_bowlers(match_state& s, random_source& random) {
         c[i].name = p.name;
         c[i].rating = static_cast<double>(formula_bowl_sr(p)) + k;
         c[i].side_index = static_cast<std::int16_t>(i);
-        c[i].rpo = static_cast<std::int16_t>(round_half_even(formula_bowl_rpo(p)));
+        c[i].rpo = static_cast<std::int16_t>(round_even(formula_bowl_rpo(p)));
         c[i].bowl_type = p.bowl_type;
     }
     auto key = [](const bowler_candidate& b) { return (18.0 * b.rpo + b.rating) / 2; };
@@ -165,9 +165,9 @@ int bowling_level(const match_state& s) {
     if (b <= 0)
         base = 2;
     else if (!second_innings(s))
-        base = round_half_even(w / 2 + 4 - r / b - b / 75);
+        base = round_even(w / 2 + 4 - r / b - b / 75);
     else
-        base = round_half_even(w / 3 + 4 - projection_value(s) / 4 + b / 100);
+        base = round_even(w / 3 + 4 - projection_value(s) / 4 + b / 100);
     auto d = [&](int x) {
         const batting_entry& e = s.bat_card[x];
         return e.balls / 2.0 + 2.0 * e.runs + 1;

@@ -129,6 +129,7 @@ void start_second_innings(match_context& ctx) {
     for (grid_over& o : s.over_balls) o = {};
     std::swap(s.inns, s.first_inns);
     s.innings = 2;
+    s.milestones.forget_memo();  // positions and numbers now name other players
     // 11. The screen turns to the chase.
     setup_second_innings(s);
     // 12. New innings, names on the cards.

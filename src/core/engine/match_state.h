@@ -228,7 +228,11 @@ struct grid_over {
     // Column 1 to 7 as the grid's text.
     std::string text(int column) const;
     // The sum of the cells that read as numbers.
-    int runs() const;
+    int runs() const {
+        int sum = 0;
+        for (const grid_cell& c : balls) sum += c.runs();
+        return sum;
+    }
 
     bool operator==(const grid_over&) const = default;
 };
@@ -297,6 +301,7 @@ struct bowling_figures_row {
     std::int16_t maidens = 0;
     std::int16_t runs = 0;
     std::int16_t wickets = 0;
+    std::int16_t bowler = 0;  // bowling-side number of the bowler who opened the row
 
     bool operator==(const bowling_figures_row&) const = default;
 };
@@ -324,6 +329,10 @@ struct projections_panel {
     std::int32_t overs_done = 0;          // "After N Overs"
     std::int32_t runs_now = 0, wickets_now = 0;              // "X are R/W"
     std::int32_t first_runs_then = 0, first_wickets_then = 0;  // "Y were R/W"
+    // The first innings' grid summed over overs 1 to o (index o), taken when
+    // the chase begins, for the same-stage comparison.
+    std::array<std::int16_t, overs_per_innings + 1> first_runs_by_over{};
+    std::array<std::int16_t, overs_per_innings + 1> first_wickets_by_over{};
 
     bool operator==(const projections_panel&) const = default;
 };
@@ -361,6 +370,18 @@ struct milestone_lists {
     std::vector<std::string> five_wicket_list;
     // Stands of 50, 100, 150, 200, 250 and 300.
     std::array<std::vector<std::string>, 6> stand_lists;
+
+    // A memo of keys already found in the lists for the batsmen, bowlers and
+    // stand of the innings in play (bits 0-3: 50 to 200; 0-5: stands; 0:
+    // five wickets). Lists only grow, so a key once found stays found.
+    std::array<std::uint8_t, players_per_side + 1> batsman_found{};
+    std::array<std::uint8_t, players_per_side + 1> bowler_found{};
+    std::array<std::uint8_t, max_wickets + 1> stand_found{};
+    void forget_memo() {
+        batsman_found = {};
+        bowler_found = {};
+        stand_found = {};
+    }
 
     bool operator==(const milestone_lists&) const = default;
 };

@@ -9,13 +9,13 @@ bool announced(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
-// One check: when not yet in the list, announce (if a person plays) and
-// write the key.
-void check(match_context& ctx, std::vector<std::string>& list, const std::string& key,
-           const auto& text, const auto& title) {
-    if (announced(list, key)) return;
-    if (person_plays(ctx.state)) ctx.host.announce(text(), title());
-    list.push_back(key);
+// A stand's key is the two names run together; compared without building it.
+bool announced(const std::vector<std::string>& list, const std::string& lo, const std::string& hi) {
+    for (const std::string& k : list)
+        if (k.size() == lo.size() + hi.size() && k.compare(0, lo.size(), lo) == 0 &&
+            k.compare(lo.size(), hi.size(), hi) == 0)
+            return true;
+    return false;
 }
 
 struct batting_milestone {
@@ -47,44 +47,68 @@ void check_milestones(match_context& ctx) {
     if (!batting_card::in_range(s.striker) || !batting_card::in_range(s.non_striker) ||
         !bowling_card::in_range(s.bowler))
         return;
+    const int w = std::clamp<int>(s.live_wickets, 0, max_wickets);
+    const int stand = s.live_runs - s.fow[static_cast<std::size_t>(w)].score;
+    const bowling_entry& bw = s.bowl_card[s.bowler];
+    if (s.bat_card[s.striker].runs < 50 && s.bat_card[s.non_striker].runs < 50 && bw.wickets < 5 && stand < 50)
+        return;  // nothing to look up on most balls
     milestone_lists& m = s.milestones;
+    // Marks reached that the memo does not yet know as announced.
+    auto batting_work = [&](int pos) {
+        const int reached = std::min(4, s.bat_card[pos].runs / 50);
+        const unsigned want = (1u << reached) - 1;
+        return (m.batsman_found[static_cast<std::size_t>(pos)] & want) != want;
+    };
+    const bool batting = batting_work(s.striker) || batting_work(s.non_striker);
 
     // Checks 1 to 8: striker then non-striker for each mark; the striker's
     // message has two blanks after his name, the non-striker's one.
-    for (const batting_milestone& bm : batting_milestones) {
+    for (std::size_t k = 0; batting && k < std::size(batting_milestones); ++k) {
+        const batting_milestone& bm = batting_milestones[k];
         for (int who = 0; who < 2; ++who) {
-            const batting_entry& e = s.bat_card[who == 0 ? s.striker : s.non_striker];
-            if (e.runs < bm.runs) continue;
-            check(
-                ctx, m.*bm.list, e.name,
-                [&] {
-                    return e.name + (who == 0 ? "  " : " ") + std::to_string(e.runs) + "(" +
-                           std::to_string(e.balls) + bm.words;
-                },
-                [&] { return e.name + " - Batting achievement"; });
+            const int pos = who == 0 ? s.striker : s.non_striker;
+            const batting_entry& e = s.bat_card[pos];
+            auto& found = m.batsman_found[static_cast<std::size_t>(pos)];
+            if (e.runs < bm.runs || (found >> k & 1u)) continue;
+            auto& list = m.*bm.list;
+            if (!announced(list, e.name)) {
+                if (person_plays(s))
+                    ctx.host.announce(e.name + (who == 0 ? "  " : " ") + std::to_string(e.runs) + "(" +
+                                          std::to_string(e.balls) + bm.words,
+                                      e.name + " - Batting achievement");
+                list.push_back(e.name);
+            }
+            found = static_cast<std::uint8_t>(found | 1u << k);
         }
     }
 
     // Check 9: the bowler's five wickets.
-    const bowling_entry& bw = s.bowl_card[s.bowler];
-    if (bw.wickets >= 5)
-        check(
-            ctx, m.five_wicket_list, bw.name,
-            [&] { return bw.name + " has taken a Five Wicket Haul! "; },
-            [&] { return bw.name + " - Bowling achievement"; });
+    auto& bowler_found = m.bowler_found[static_cast<std::size_t>(s.bowler)];
+    if (bw.wickets >= 5 && !bowler_found) {
+        if (!announced(m.five_wicket_list, bw.name)) {
+            if (person_plays(s))
+                ctx.host.announce(bw.name + " has taken a Five Wicket Haul! ", bw.name + " - Bowling achievement");
+            m.five_wicket_list.push_back(bw.name);
+        }
+        bowler_found = 1;
+    }
 
     // Checks 10 to 15: the current stand, every run since the last wicket.
-    const int w = std::clamp<int>(s.live_wickets, 0, max_wickets);
-    const int stand = s.live_runs - s.fow[static_cast<std::size_t>(w)].score;
     if (stand < 50) return;
+    const unsigned stands_reached = (1u << std::min(6, stand / 50)) - 1;
+    if ((m.stand_found[static_cast<std::size_t>(w)] & stands_reached) == stands_reached) return;
     const std::string& lo = s.batting_side[std::min(s.striker, s.non_striker)].name;
     const std::string& hi = s.batting_side[std::max(s.striker, s.non_striker)].name;
-    const std::string key = lo + hi;
-    for (int k = 0; k < 6; ++k) {
-        if (stand < 50 * (k + 1)) break;
-        check(
-            ctx, m.stand_lists[static_cast<std::size_t>(k)], key,
-            [&] { return lo + " & " + hi + stand_words[k]; }, [] { return std::string(" Partnership"); });
+    auto& stand_found = m.stand_found[static_cast<std::size_t>(w)];
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (stand < 50 * static_cast<int>(k + 1)) break;
+        if (stand_found >> k & 1u) continue;
+        auto& list = m.stand_lists[k];
+        if (!announced(list, lo, hi)) {
+            if (person_plays(s)) ctx.host.announce(lo + " & " + hi + stand_words[k], " Partnership");
+            list.push_back(lo + hi);
+        }
+        stand_found = static_cast<std::uint8_t>(stand_found | 1u << k);
     }
 }
 

@@ -122,6 +122,7 @@ void load_match(match_context& ctx) {
     match_state& s = ctx.state;
     reset_screen_values(s);
     s.innings = 1;
+    s.milestones.forget_memo();
     s.over_no = 1;
     s.bowler = s.next_bowler = s.striker = s.non_striker = 0;
     choose_opening_bowlers(ctx);

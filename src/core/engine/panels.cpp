@@ -41,18 +41,20 @@ void show_batsmen(match_state& s) {
 void show_bowling_figures(match_state& s) {
     if (!bowling_card::in_range(s.bowler)) return;
     const bowling_entry& e = s.bowl_card[s.bowler];
-    bool found = false;
-    for (bowling_figures_row& row : s.bowling_order) {
-        if (row.name == e.name) {
-            row.balls = e.balls;
-            row.maidens = e.maidens;
-            row.runs = e.runs;
-            row.wickets = e.wickets;
-            found = true;
-        }
-    }
-    if (found) return;
-    s.bowling_order.push_back({e.name, e.balls, e.maidens, e.runs, e.wickets});
+    auto update = [&](bowling_figures_row& row) {
+        row.balls = e.balls;
+        row.maidens = e.maidens;
+        row.runs = e.runs;
+        row.wickets = e.wickets;
+    };
+    // Rows are told apart by full name and a row is added only for a name
+    // not yet listed, so at most one row matches: most often the one this
+    // bowler opened.
+    for (bowling_figures_row& row : s.bowling_order)
+        if (row.bowler == s.bowler && row.name == e.name) return update(row);
+    for (bowling_figures_row& row : s.bowling_order)
+        if (row.name == e.name) return update(row);
+    s.bowling_order.push_back({e.name, e.balls, e.maidens, e.runs, e.wickets, s.bowler});
 }
 
 void show_projections(match_state& s) {
@@ -98,14 +100,9 @@ void show_projections(match_state& s) {
     p.runs_now = r;
     p.wickets_now = w;
     p.overs_done = n;
-    int runs1 = 0, wkts1 = 0;
-    for (int o = 1; o <= n && o <= overs_per_innings; ++o) {
-        runs1 += s.over_balls_1st[o].runs();
-        for (const grid_cell& c : s.over_balls_1st[o].balls)
-            if (c.value == grid_cell::wicket) ++wkts1;
-    }
-    p.first_runs_then = runs1;
-    p.first_wickets_then = wkts1;
+    const int stage = std::min(n, overs_per_innings);
+    p.first_runs_then = p.first_runs_by_over[static_cast<std::size_t>(stage)];
+    p.first_wickets_then = p.first_wickets_by_over[static_cast<std::size_t>(stage)];
 }
 
 void reset_screen_values(match_state& s) {
@@ -142,6 +139,14 @@ void setup_second_innings(match_state& s) {
     const auto last_five = s.projections.last_five_rate;  // not touched here
     s.projections = {};
     s.projections.last_five_rate = last_five;
+    // The first innings' grid, summed over by over for the chase panel.
+    int runs = 0, wickets = 0;
+    for (int o = 1; o <= overs_per_innings; ++o) {
+        runs += s.over_balls_1st[o].runs();
+        for (const grid_cell& c : s.over_balls_1st[o].balls) wickets += c.value == grid_cell::wicket;
+        s.projections.first_runs_by_over[static_cast<std::size_t>(o)] = i16(runs);
+        s.projections.first_wickets_by_over[static_cast<std::size_t>(o)] = i16(wickets);
+    }
     s.last_wicket_batsman = 0;
     s.last_wicket_score = 0;
 }

@@ -28,14 +28,22 @@ public:
     static random_source scripted(std::vector<double> values);
 
     // The next uniform number in [0, 1).
-    double uniform();
+    double uniform() {
+        ++draws_;
+        if (script_pos_ < script_.size()) return script_[script_pos_++];
+        // 53 random bits: k / 2^53 is below 1 for every k.
+        return static_cast<double>(next() >> 11) * 0x1.0p-53;
+    }
     // Whole part of (uniform() * n + first): a number from first to
     // first + n - 1.
     int whole(int n, int first) {
         int v = static_cast<int>(uniform() * n) + first;
         return v > first + n - 1 ? first + n - 1 : v;
     }
-    void reseed();
+    void reseed() {
+        ++reseeds_;
+        if (mode_ == mode::os) mix_in_clock();
+    }
 
     std::size_t draws() const { return draws_; }
     std::size_t reseeds() const { return reseeds_; }
@@ -44,7 +52,19 @@ public:
 private:
     enum class mode { os, seeded };
     random_source(mode m, std::uint64_t state) : mode_(m), state_(state) {}
-    std::uint64_t next();
+    // SplitMix64: a small, fast generator with a 64-bit state that passes
+    // the usual statistical batteries; every state value is a fresh start,
+    // so mixing the clock into the state keeps the sequence going.
+    static std::uint64_t mix64(std::uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t next() {
+        state_ += 0x9e3779b97f4a7c15ULL;
+        return mix64(state_);
+    }
+    void mix_in_clock();
 
     mode mode_;
     std::uint64_t state_;

@@ -1,10 +1,21 @@
 #include "core/engine/scorecard_view.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "core/util/number_text.h"
 #include "core/util/rounding.h"
 
 namespace bail::engine {
 namespace {
+
+// Texts built by appending (GCC 12 misreads "(" + text at -O3 as an
+// overlapping copy).
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (auto p : parts) out.append(p);
+    return out;
+}
 
 std::string whole_overs_text(int balls) { return number_text(balls / 6) + "." + number_text(balls % 6); }
 
@@ -18,7 +29,7 @@ void fill_rows(scorecard_texts& t, const batting_card& card) {
         r.shown = !e.name.empty();
         if (r.shown) {
             r.runs = number_text(static_cast<int>(e.runs));
-            r.balls = "(" + number_text(static_cast<int>(e.balls)) + ")";
+            r.balls = joined({"(", number_text(static_cast<int>(e.balls)), ")"});
         }
     }
 }
@@ -51,8 +62,8 @@ scorecard_texts scorecard_view(const match_state& s) {
     t.heading = s.batting_team_name;
     fill_rows(t, s.bat_card);
     t.total = number_text(static_cast<int>(s.live_runs));
-    t.summary = "(" + number_text(static_cast<int>(s.live_wickets)) + " wickets , " + whole_overs_text(s.inns.balls) +
-                "  Overs)";
+    t.summary = joined({"(", number_text(static_cast<int>(s.live_wickets)), " wickets , ", whole_overs_text(s.inns.balls),
+                        "  Overs)"});
     if (s.inns.balls != 0) t.run_rate = rate_text(round2_ratio(std::int64_t{s.live_runs} * 6, s.inns.balls));
     for (int who : {static_cast<int>(s.striker), static_cast<int>(s.non_striker)}) {
         if (batting_card::in_range(who) && s.bat_card[who].how_out.empty())
@@ -74,8 +85,8 @@ scorecard_texts first_innings_view(const match_state& s) {
     fill_rows(t, s.bat_card_1st);
     const innings_totals& f = s.first_inns;
     t.total = number_text(static_cast<int>(f.runs));
-    t.summary = " (" + number_text(static_cast<int>(f.wickets)) + " wickets , " + whole_overs_text(f.balls) +
-                "  Overs)";
+    t.summary = joined({" (", number_text(static_cast<int>(f.wickets)), " wickets , ", whole_overs_text(f.balls),
+                        "  Overs)"});
     // The first innings always has balls once it is over; a card shown
     // before then has no rate to give.
     if (f.balls != 0) t.run_rate = rate_text(round2_ratio(std::int64_t{f.runs} * 6, f.balls));

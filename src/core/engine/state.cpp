@@ -16,12 +16,6 @@ std::string grid_over::text(int column) const {
     return balls[column].text();
 }
 
-int grid_over::runs() const {
-    int sum = 0;
-    for (const grid_cell& c : balls) sum += c.runs();
-    return sum;
-}
-
 std::string ball_box::text() const {
     switch (what) {
     case kind::empty: return {};

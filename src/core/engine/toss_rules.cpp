@@ -33,24 +33,6 @@ toss_view person_toss(const std::string& first_name, const std::string& second_n
     return t;
 }
 
-toss_view computer_toss(const std::string& first_name, const std::string& second_name, int won,
-                         int computer_choice) {
-    toss_view t;
-    t.chooser = listed_side::second;  // the person's side presses in every case
-    if (won == 1) {
-        if (computer_choice == 2) {
-            t.message = first_name + " have won the toss.They have elected to bat first.";
-            t.bat_enabled = false;
-        } else {
-            t.message = first_name + " have won the toss.They have elected to field first.";
-            t.bowl_enabled = false;
-        }
-    } else {
-        t.message = second_name + " have won the toss.";
-    }
-    return t;
-}
-
 std::string computer_call_text(const std::string& first_name, int call) {
     return first_name + (call == 1 ? " have taken Heads" : " have taken Tails");
 }

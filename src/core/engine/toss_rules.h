@@ -38,12 +38,6 @@ std::string toss_call_prompt(const std::string& first_name);
 toss_view person_toss(const std::string& first_name, const std::string& second_name, bool second_cpu, int won,
                        int computer_choice);
 
-// The computer's toss against a person captaining the second-listed side.
-// `won` 1: the computer wins and `computer_choice` decides (2: bat, 1:
-// field); 2: the person's side wins and chooses. The person always presses.
-toss_view computer_toss(const std::string& first_name, const std::string& second_name, int won,
-                         int computer_choice);
-
 // The computer's call announced before that toss: "<first> have taken Heads"
 // (1) or "... Tails" (2).
 std::string computer_call_text(const std::string& first_name, int call);
@@ -72,16 +66,6 @@ toss_view draw_person_toss(Random& rng, const std::string& first_name, const std
     const int won = coin_from_draw(rng.uniform());
     const int choice = (won == 2 && second_cpu) ? coin_from_draw(rng.uniform()) : 0;
     return person_toss(first_name, second_name, second_cpu, won, choice);
-}
-
-// The computer's toss in its draw order: reseed, the coin, then its choice
-// when it has won.
-template <class Random>
-toss_view draw_computer_toss(Random& rng, const std::string& first_name, const std::string& second_name) {
-    rng.reseed();
-    const int won = coin_from_draw(rng.uniform());
-    const int choice = won == 1 ? coin_from_draw(rng.uniform()) : 0;
-    return computer_toss(first_name, second_name, won, choice);
 }
 
 }  // namespace bail::engine

@@ -1,5 +1,7 @@
 #include "core/engine/wickets.h"
 
+#include "core/util/number_text.h"
+
 namespace bail::engine {
 
 void record_wicket_fall(match_state& s) {
@@ -13,6 +15,9 @@ void record_wicket_fall(match_state& s) {
     e.stand_runs = static_cast<std::int16_t>(e.score - before.score);
     e.balls_at_fall = static_cast<std::int16_t>(s.inns.balls + 1);
     e.stand_balls = static_cast<std::int16_t>(e.balls_at_fall - before.balls_at_fall);
+    // Filled here rather than by the partnership window, so that every stand
+    // the records book keeps carries the overs at its fall.
+    e.overs_text = overs_text(e.balls_at_fall);
 }
 
 namespace {

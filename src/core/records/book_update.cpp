@@ -61,10 +61,13 @@ void offer_stands(records_book& book, const innings_view& in, const std::string&
     for (int k = 1; k <= engine::max_wickets; ++k) {
         const engine::wicket_entry& w = in.stands[static_cast<std::size_t>(k)];
         wicket_entry& slot = book.record_partnerships[static_cast<std::size_t>(k - 1)];
-        if (w.stand_runs > slot.stand_runs || (w.stand_runs == slot.stand_runs && w.stand_balls > slot.stand_balls))
-            slot = wicket_entry{w.score,     w.overs_text, w.stand_runs, w.stand_balls,
-                                w.balls_at_fall, w.batsman1, w.batsman2, w.reserved,
-                                in.team,     in.opponent, venue};
+        if (w.stand_runs > slot.stand_runs ||
+            (w.stand_runs == slot.stand_runs && w.stand_balls > slot.stand_balls)) {
+            slot = w;
+            slot.team = in.team;
+            slot.opponent = in.opponent;
+            slot.venue = venue;
+        }
     }
 }
 

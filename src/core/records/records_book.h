@@ -19,6 +19,7 @@
 
 #include "core/database/field_codec.h"
 #include "core/database/record_file.h"
+#include "core/engine/match_state.h"
 #include "core/util/result.h"
 
 namespace bail::records {
@@ -71,22 +72,8 @@ struct total_rec {
 };
 
 // A record partnership: the match's fall-of-wicket entry, copied whole, with
-// the two sides and the ground added.
-struct wicket_entry {
-    std::int16_t score = 0;  // team score at the fall; 0 for an unbroken stand
-    std::string overs_text;
-    std::int16_t stand_runs = 0;
-    std::int16_t stand_balls = 0;
-    std::int16_t balls_at_fall = 0;
-    std::string batsman1;  // the batsman who stayed (unbroken: the lower-numbered)
-    std::string batsman2;  // the batsman out (unbroken: the other, then " * ")
-    std::int32_t reserved = 0;  // 4 bytes, zero
-    std::string team;
-    std::string opponent;
-    std::string venue;
-
-    bool operator==(const wicket_entry&) const = default;
-};
+// its `team`, `opponent` and `venue` filled in.
+using engine::wicket_entry;
 
 // The 19 tagged values of one team's results. Runs values are a 16-bit
 // integer (a total of the side that batted first) or text in decimal digits
@@ -177,20 +164,6 @@ void visit_fields(total_rec& r, V& v) {
     v(r.venue);
 }
 
-template <class V>
-void visit_fields(wicket_entry& w, V& v) {
-    v(w.score);
-    v(w.overs_text);
-    v(w.stand_runs);
-    v(w.stand_balls);
-    v(w.balls_at_fall);
-    v(w.batsman1);
-    v(w.batsman2);
-    v(w.reserved);
-    v(w.team);
-    v(w.opponent);
-    v(w.venue);
-}
 
 // The book held in a file image. An empty image is an empty book (lowest
 // totals with runs 0, no teams). A count that is not empty or a 16-bit

@@ -110,8 +110,7 @@ QPixmap draw_banner() {
     paint_cricket_ball(p, QPointF(24.5, 24.5), 15.5);
 
     QFont title = game_font(1, true);
-    title.setPixelSize(21);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    title.setPixelSize(18);
     p.setFont(title);
     const QRectF text_box(44, 4, banner_width - 48, 26);
     p.setPen(QColor(0, 0, 0, 120));

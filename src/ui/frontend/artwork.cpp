@@ -19,21 +19,33 @@ void paint_stumps(QPainter& p, QPointF base, qreal height, qreal alpha = 1.0) {
     const qreal gap = height * 0.16;
     p.save();
     p.setOpacity(alpha);
+    // The stumps' shadow, falling back and to the right on the ground.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 40, 10, 70));
+    QPolygonF shadow;
+    shadow << QPointF(base.x() - gap - w, base.y()) << QPointF(base.x() + gap + w, base.y())
+           << QPointF(base.x() + gap + w + height * 0.35, base.y() - height * 0.18)
+           << QPointF(base.x() - gap - w + height * 0.35, base.y() - height * 0.18);
+    p.drawPolygon(shadow);
+    const QPen edge(QColor(110, 78, 38), std::max<qreal>(0.6, w * 0.12));
     for (int i = -1; i <= 1; ++i) {
         const QRectF stump(base.x() + i * gap - w / 2, base.y() - height, w, height);
         QLinearGradient wood(stump.topLeft(), stump.topRight());
-        wood.setColorAt(0.0, QColor(196, 170, 120));
-        wood.setColorAt(0.45, QColor(250, 240, 215));
-        wood.setColorAt(1.0, QColor(170, 140, 95));
-        p.setPen(Qt::NoPen);
+        wood.setColorAt(0.0, QColor(150, 112, 62));
+        wood.setColorAt(0.4, QColor(246, 232, 200));
+        wood.setColorAt(1.0, QColor(135, 98, 52));
+        p.setPen(edge);
         p.setBrush(wood);
         p.drawRoundedRect(stump, w / 2.5, w / 2.5);
     }
-    // Bails across the tops.
-    p.setBrush(QColor(235, 220, 185));
-    const qreal bail_h = std::max<qreal>(1.0, w * 0.55);
-    p.drawRoundedRect(QRectF(base.x() - gap - w / 2, base.y() - height - bail_h * 0.6, gap - 0.5, bail_h), 1, 1);
-    p.drawRoundedRect(QRectF(base.x() + 0.5 - w / 2 + w / 2, base.y() - height - bail_h * 0.6, gap - 0.5, bail_h), 1, 1);
+    // Two bails, each resting across the tops of two stumps.
+    const qreal bail_h = std::max<qreal>(1.0, w * 0.5);
+    p.setPen(edge);
+    p.setBrush(QColor(226, 200, 150));
+    for (int i = -1; i <= 0; ++i) {
+        const qreal left = base.x() + i * gap - w * 0.3;
+        p.drawRoundedRect(QRectF(left, base.y() - height - bail_h * 0.7, gap + w * 0.6, bail_h), 1, 1);
+    }
     p.restore();
 }
 

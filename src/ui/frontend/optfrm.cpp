@@ -39,6 +39,7 @@ optfrm::optfrm(settings::game_settings& game, QWidget* parent)
     Label2 = new QLabel("This is a sample line of text.", this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);  // the line breaks where the box is too narrow
     QFont sample("Arial");
     sample.setPointSize(9);
     sample.setBold(true);

@@ -51,11 +51,13 @@ Teamsel::Teamsel(play_session& session, QWidget* parent)
     place(*Label2[21], 2760, 330, 5115, 360);
 
     QFont header = game_font(8, true);
-    Label2[23] = label(this, "Label2_23", " Player", 180, 960, 1695);
-    Label2[0] = label(this, "Label2_0", "Bat Type", 1980, 960, 1455);
-    Label3[0] = label(this, "Label3_0", "Bat Skill", 3540, 960, 795);
-    Label4[0] = label(this, "Label4_0", "Bowler type", 4380, 960, 1455);
-    Label5[0] = label(this, "Label5_0", "Bowl SR", 5880, 960, 855);
+    // The columns sit a little right of the window's design, so that the
+    // longest names and types show whole.
+    Label2[23] = label(this, "Label2_23", " Player", 180, 960, 2160);
+    Label2[0] = label(this, "Label2_0", "Bat Type", 2400, 960, 1380);
+    Label3[0] = label(this, "Label3_0", "Bat Skill", 3840, 960, 780);
+    Label4[0] = label(this, "Label4_0", "Bowler type", 4680, 960, 1380);
+    Label5[0] = label(this, "Label5_0", "Bowl SR", 6060, 960, 720);
     Label6[0] = label(this, "Label6_0", "Econ.", 6840, 960, 855);
     for (QLabel* h : {Label2[23], Label2[0], Label3[0], Label4[0], Label5[0], Label6[0]}) h->setFont(header);
     Line1 = rule(this, "Line1", 1200);
@@ -65,11 +67,11 @@ Teamsel::Teamsel(play_session& session, QWidget* parent)
         const QString n = QString::number(i);
         Check1[i] = new QCheckBox(this);
         Check1[i]->setObjectName("Check1_" + n);
-        place(*Check1[i], 180, top, 1695, 240);
-        Label2[i] = label(this, "Label2_" + n, "", 1980, top, 1455);
-        Label3[i] = label(this, "Label3_" + n, "", 3540, top, 795);
-        Label4[i] = label(this, "Label4_" + n, "", 4380, top, 1455);
-        Label5[i] = label(this, "Label5_" + n, "", 5880, top, 855);
+        place(*Check1[i], 180, top, 2160, 240);
+        Label2[i] = label(this, "Label2_" + n, "", 2400, top, 1380);
+        Label3[i] = label(this, "Label3_" + n, "", 3840, top, 780);
+        Label4[i] = label(this, "Label4_" + n, "", 4680, top, 1380);
+        Label5[i] = label(this, "Label5_" + n, "", 6060, top, 720);
         Label6[i] = label(this, "Label6_" + n, "", 6840, top, 855);
         connect(Check1[i], &QCheckBox::toggled, this, [this] { Check1_Click(); });
     }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/engine/captain.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
@@ -77,8 +78,14 @@ void toss::Command1_Click(int) {
 }
 
 void toss::prepare_computer_toss() {
-    const auto& s = session_.state;
-    show_choice(engine::draw_computer_toss(session_.random, s.batting_team_name, s.bowling_team_name));
+    // The computer captain's toss; the person's side (listed second) presses.
+    const engine::toss_setup t = engine::cpu_toss(session_.state, session_.random);
+    engine::toss_view view;
+    view.message = t.label1;
+    view.chooser = engine::listed_side::second;
+    view.bat_enabled = t.bat_enabled;
+    view.bowl_enabled = t.bowl_enabled;
+    show_choice(view);
 }
 
 void toss::prepare_for_computers() {

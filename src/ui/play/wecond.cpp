@@ -1,5 +1,7 @@
 #include "ui/play/wecond.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -74,6 +76,13 @@ wecond::wecond(play_session& session, QWidget* parent)
         l->setStyleSheet("color: white; background: transparent;");
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A dark edge keeps the white text readable where the gradient runs
+        // to white or yellow.
+        auto* edge = new QGraphicsDropShadowEffect(l);
+        edge->setColor(QColor(0, 0, 0, 220));
+        edge->setBlurRadius(3);
+        edge->setOffset(1, 1);
+        l->setGraphicsEffect(edge);
         place(*l, left, top, width, height);
         return l;
     };
@@ -107,6 +116,16 @@ wecond::wecond(play_session& session, QWidget* parent)
 void wecond::Form_Load() {
     const auto& ground = session_.state.match_ground;
     Label8->setText(from_cp1252(engine::conditions_heading(ground.name)));
+    // A long ground name: a smaller type, and two lines when even that is
+    // too wide, so the heading never runs under the banner.
+    for (int size = 14; size >= 9; --size) {
+        Label8->setFont(game_font(size, true));
+        if (QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) <= Label8->width()) break;
+    }
+    if (QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) > Label8->width()) {
+        Label8->setWordWrap(true);
+        place(*Label8, 120, 60, 4260, 720);
+    }
     const engine::day_conditions d = engine::draw_conditions(session_.random, ground);
     HScroll1->setValue(d.weather);
     HScroll2->setValue(d.pitch);

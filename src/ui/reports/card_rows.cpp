@@ -41,16 +41,16 @@ card_window::card_window(QWidget* parent) : modal_dialog(close_policy::closable,
         Command4[i]->setObjectName("Command4_" + n);
         place(*Command4[i], 120, top, 2280, 330);
         Command4[i]->setStyleSheet("text-align: left; padding-left: 6px;");
-        Label8[i] = label(this, "Label8_" + n, 2520, top + 45, 1920);
-        Label9[i] = label(this, "Label9_" + n, 4500, top + 45, 2340);
-        Label2[i] = label(this, "Label2_" + n, 6900, top + 45, 540, 240, Qt::AlignRight | Qt::AlignVCenter);
-        Label3[i] = label(this, "Label3_" + n, 7560, top + 45, 660);
+        Label8[i] = label(this, "Label8_" + n, 2520, top + 45, 1860);
+        Label9[i] = label(this, "Label9_" + n, 4440, top + 45, 2400);
+        Label2[i] = label(this, "Label2_" + n, 6840, top + 45, 540, 240, Qt::AlignRight | Qt::AlignVCenter);
+        Label3[i] = label(this, "Label3_" + n, 7440, top + 45, 660);
     }
 
     Label14 = label(this, "Label14", 120, 5160, 6660);
-    Label13 = label(this, "Label13", 6900, 5160, 540, 240, Qt::AlignRight | Qt::AlignVCenter);
+    Label13 = label(this, "Label13", 6840, 5160, 540, 240, Qt::AlignRight | Qt::AlignVCenter);
     Label5 = label(this, "Label5", 120, 5520, 6660, 285);
-    Label4 = label(this, "Label4", 6900, 5520, 540, 285, Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = label(this, "Label4", 6840, 5520, 540, 285, Qt::AlignRight | Qt::AlignVCenter);
     Label5->setFont(game_font(9, true));
     Label4->setFont(game_font(9, true));
     Label6 = label(this, "Label6", 120, 5880, 960);

@@ -46,8 +46,8 @@ protected:
     void fill(const engine::scorecard_texts& texts, QLabel* heading);
 
     // The column at the right holding the frames and buttons.
-    static constexpr int side_left = 8280;
-    static constexpr int side_width = 2415;
+    static constexpr int side_left = 8160;
+    static constexpr int side_width = 2535;
 };
 
 }  // namespace bail::ui

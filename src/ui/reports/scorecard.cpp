@@ -8,7 +8,12 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
+#include "ui/reports/Bowlcard.h"
 #include "ui/reports/batsman_details_link.h"
+#include "ui/reports/graphs.h"
+#include "ui/reports/partners.h"
+#include "ui/reports/report_saving.h"
+#include "ui/reports/worms.h"
 
 namespace bail::ui {
 
@@ -59,6 +64,14 @@ void scorecard::Command3_Click() {
     run_modal(first, this);
 }
 
+void scorecard::Command2_Click() { show_bowling_card(this, state_); }
+void scorecard::Command5_Click() { show_partnerships(this, state_); }
+void scorecard::Command6_Click() { show_runs_per_over(this, state_); }
+void scorecard::Command10_Click() { show_worm_graph(state_); }
+void scorecard::Command7_Click() { save_html_scorecard(this, state_); }
+void scorecard::Command8_Click() { save_text_scorecard(this, state_); }
+void scorecard::Command9_Click() { save_ball_by_ball(this, state_); }
+
 void scorecard::Command4_Click(int index) { open_batsman_details(engine::scorecard_details(state_, index), this); }
 
 scorecard2::scorecard2(const engine::match_state& state, QWidget* parent) : card_window(parent), state_(state) {
@@ -75,6 +88,9 @@ scorecard2::scorecard2(const engine::match_state& state, QWidget* parent) : card
 
     fill(engine::first_innings_view(state_), Label1);
 }
+
+void scorecard2::Command2_Click() { show_first_innings_bowling_card(this, state_); }
+void scorecard2::Command3_Click() { show_first_innings_partnerships(this, state_); }
 
 void scorecard2::Command4_Click(int index) {
     open_batsman_details(engine::first_innings_details(state_, index), this);

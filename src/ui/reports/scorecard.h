@@ -21,15 +21,15 @@ public:
     explicit scorecard(const engine::match_state& state, QWidget* parent = nullptr);
 
     void Command1_Click() { accept(); }
-    void Command2_Click() {}  // "Bowling Figures": the bowling card, when it exists
+    void Command2_Click();   // "Bowling Figures"
     void Command3_Click();    // "1st Innings"
     void Command4_Click(int index);
-    void Command5_Click() {}   // "Partnerships"
-    void Command6_Click() {}   // "Runs Per Over Graph"
-    void Command10_Click() {}  // "Score Comparison Graph"
-    void Command7_Click() {}   // save "As HTML"
-    void Command8_Click() {}   // save "As Text"
-    void Command9_Click() {}   // save "Ball by Ball"
+    void Command5_Click();   // "Partnerships"
+    void Command6_Click();   // "Runs Per Over Graph"
+    void Command10_Click();  // "Score Comparison Graph"
+    void Command7_Click();   // save "As HTML"
+    void Command8_Click();   // save "As Text"
+    void Command9_Click();   // save "Ball by Ball"
 
     QLabel* Label10;                  // the batting side
     std::array<QLabel*, 12> Label1{};  // rows 1 to 11: the names, never shown
@@ -54,8 +54,8 @@ public:
     explicit scorecard2(const engine::match_state& state, QWidget* parent = nullptr);
 
     void Command1_Click() { accept(); }
-    void Command2_Click() {}  // "1st Innings Bowling Figures", when that card exists
-    void Command3_Click() {}  // "1st Innings Partnerships"
+    void Command2_Click();  // "1st Innings Bowling Figures"
+    void Command3_Click();  // "1st Innings Partnerships"
     void Command4_Click(int index);
 
     QLabel* Label1;      // the side that batted first

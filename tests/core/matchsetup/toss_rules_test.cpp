@@ -38,11 +38,6 @@ TEST(Toss, EveryCaseAgainstWhoBatsFirst) {
         // Person first, computer second; the computer wins and chooses.
         {"computer second wins, bats: person bowls", person_toss(A, B, true, 2, 2), false, true},
         {"computer second wins, fields: person bats", person_toss(A, B, true, 2, 1), true, false},
-        // Computer first, person second.
-        {"computer first wins, bats: person bowls", computer_toss(A, B, 1, 2), false, false},
-        {"computer first wins, fields: person bats", computer_toss(A, B, 1, 1), true, true},
-        {"person second wins, bats", computer_toss(A, B, 2, 0), true, true},
-        {"person second wins, bowls", computer_toss(A, B, 2, 0), false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,16 +61,6 @@ TEST(Toss, TextsAndTheButtonLeftToThePerson) {
     EXPECT_EQ(person_toss("India", "Kenya", false, 2, 0).message, "Kenya have won the toss.");
     EXPECT_EQ(person_toss("India", "Kenya", true, 1, 0).message, "India have won the toss.");
 
-    auto c = computer_toss("India", "Kenya", 1, 2);
-    EXPECT_EQ(c.message, "India have won the toss.They have elected to bat first.");
-    EXPECT_FALSE(c.bat_enabled);
-    c = computer_toss("India", "Kenya", 1, 1);
-    EXPECT_EQ(c.message, "India have won the toss.They have elected to field first.");
-    EXPECT_FALSE(c.bowl_enabled);
-    c = computer_toss("India", "Kenya", 2, 0);
-    EXPECT_EQ(c.message, "Kenya have won the toss.");
-    EXPECT_TRUE(c.bat_enabled && c.bowl_enabled);
-
     EXPECT_EQ(toss_call_prompt("India"), "India to call...");
     EXPECT_EQ(computer_call_text("India", 1), "India have taken Heads");
     EXPECT_EQ(computer_call_text("India", 2), "India have taken Tails");
@@ -88,7 +73,7 @@ TEST(Toss, ATeamPlayingItselfIsDecidedBySide) {
     EXPECT_TRUE(second_bats_first(t.chooser, true));
 }
 
-TEST(Toss, DrawsReseedFirstAndTakeTheChoiceOnlyWhenTheComputerWins) {
+TEST(Toss, PersonsTossReseedsFirstAndDrawsTheComputersChoiceOnlyWhenItWins) {
     scripted a{{0.7, 0.2}};
     auto t = draw_person_toss(a, "India", "Kenya", true);
     EXPECT_EQ(a.reseeds, 1);
@@ -99,9 +84,6 @@ TEST(Toss, DrawsReseedFirstAndTakeTheChoiceOnlyWhenTheComputerWins) {
     draw_person_toss(b, "India", "Kenya", false);
     EXPECT_EQ(b.values.size(), 1u);  // a person's win takes no second draw
 
-    scripted c{{0.1, 0.9}};
-    auto u = draw_computer_toss(c, "India", "Kenya");
-    EXPECT_EQ(u.message, "India have won the toss.They have elected to bat first.");
     EXPECT_EQ(coin_from_draw(0.4999), 1);
     EXPECT_EQ(coin_from_draw(0.5), 2);
 }

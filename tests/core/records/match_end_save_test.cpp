@@ -183,6 +183,25 @@ TEST_F(MatchEndSave, AFailedWriteOfEitherTemporaryFileLeavesBothFilesUnchanged) 
     EXPECT_NE(slurp(rec()), rec_before);
 }
 
+TEST_F(MatchEndSave, BothFilesGrowPastTwentyAndTwentyFiveTeams) {
+    // Thirteen matches between twenty-six differently named sides (a side
+    // renamed in the editor is a new side to both files).
+    for (int m = 0; m < 13; ++m) {
+        testing::match_fixture f = first_fixture();
+        f.first.team = "Side " + std::to_string(2 * m);
+        f.second.team = "Side " + std::to_string(2 * m + 1);
+        ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(f)).ok()) << m;
+    }
+    auto stats = load_team_stats(rec());
+    auto book = load_records_book(ptr());
+    ASSERT_TRUE(stats.ok() && book.ok());
+    EXPECT_EQ(stats->teams.size(), 26u);
+    EXPECT_EQ(book->teams.size(), 26u);
+    EXPECT_EQ(stats->teams[25].name, "Side 24");
+    EXPECT_EQ(book->teams[25].name(), "Side 24");
+    EXPECT_EQ(std::filesystem::file_size(ptr()), (71u + 19u * 26u) * 2500u);
+}
+
 TEST_F(MatchEndSave, TheSaverServesTheEngine) {
     match_end_saver saver(rec(), ptr());
     engine::match_saver& as_engine_sees_it = saver;

@@ -170,6 +170,11 @@ private slots:
     void banner_is_its_size() {
         QCOMPARE(banner_picture().size(), QSize(banner_width, banner_height));
         QVERIFY(!app_icon().isNull());
+        const QByteArray folder = qgetenv("BAIL_SNAPSHOT_DIR");
+        if (!folder.isEmpty()) {
+            banner_picture().save(QString(folder) + "/banner.png");
+            app_icon().pixmap(128, 128).save(QString(folder) + "/icon.png");
+        }
     }
 };
 

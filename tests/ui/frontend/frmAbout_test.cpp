@@ -88,7 +88,10 @@ private slots:
         window.show();
         QTest::mouseMove(window.Label5);
         const QByteArray folder = qgetenv("BAIL_SNAPSHOT_DIR");
-        if (!folder.isEmpty()) window.grab().save(QString(folder) + "/frmAbout.png");
+        if (!folder.isEmpty()) {
+            window.grab().save(QString(folder) + "/frmAbout.png");
+            window.Label5->cursor().pixmap().scaled(128, 128).save(QString(folder) + "/link_cursor.png");
+        }
         QCOMPARE(window.grab().size(), QSize(450, 338));
     }
 };

@@ -1,0 +1,16 @@
+// Rosterkit, the team and ground editor. Its file dialog starts in the
+// `teams` folder beside the program, where the game looks for databases.
+#include <QApplication>
+#include <QDir>
+
+#include "editor/Rosterkit.h"
+#include "ui/common/artwork.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setWindowIcon(bail::ui::app_icon());
+    const QDir teams(QCoreApplication::applicationDirPath() + "/teams");
+    bail::editor::Rosterkit window(teams.exists() ? teams.absolutePath() : QString());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,57 @@
+// What the tournament windows share for a run of the game: the play session
+// (settings and database paths, the one match state with its last result,
+// the one random source) through which every fixture is played, and the
+// tournaments' tables.
+//
+// Every fixture goes through `play_fixture_window`: the match set-up window
+// `teamfrm` filled in as a person would (teams, ground, captains) and its OK
+// called; it returns when the whole match chain is over.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/tournaments/tournament_tables.h"
+#include "ui/play/play_session.h"
+
+class QComboBox;
+class QDialog;
+class QWidget;
+
+namespace bail::ui {
+
+struct tournament_session {
+    play_session& play;
+    tournaments::tournament_tables& tables;
+};
+
+// Plays one fixture through the match set-up window. The tournament's own
+// window is hidden first and stays hidden until the tournament ends.
+void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window);
+
+// The driver's context for a tournament window.
+tournaments::tournament_context tournament_context_for(tournament_session& session, QDialog& tournament_window);
+
+// --- Helpers of the set-up windows ------------------------------------------
+
+// Reads the database's teams into the shared team table. Shows the reason
+// and returns false when the teams file cannot be read.
+bool load_team_table(tournament_session& session, QWidget* owner);
+// Adds every team of the shared table, in file order, to a list; each entry
+// keeps the name's stored bytes.
+void fill_team_list(const tournament_session& session, QComboBox& list);
+// Selects entry `index` (from 0) when the list has it.
+void select_entry(QComboBox& list, int index);
+// The stored name of a list's selected entry (empty when none).
+std::string selected_name(const QComboBox& list);
+// Fills a hidden venue list with names, each keeping its stored bytes.
+void fill_venue_list(QComboBox& list, const std::vector<std::string>& venues);
+std::vector<std::string> venue_names(const QComboBox& list);
+// The grounds of the current database (an empty list, after a message,
+// when the file cannot be read).
+std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner);
+
+}  // namespace bail::ui

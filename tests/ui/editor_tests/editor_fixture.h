@@ -1,0 +1,125 @@
+// What the editor's window tests share: a temporary folder, teams and
+// grounds files written through the core, the raw bytes of files and
+// records, and the windows a modal answer receives.
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/database/field_codec.h"
+#include "core/database/records.h"
+#include "core/database/teams_file.h"
+
+namespace bail::test {
+
+inline std::filesystem::path fs_path(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+inline QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// Record n (from 1) of a database file: its 1500 bytes.
+inline QByteArray record_bytes(const QString& path, int n) {
+    return file_bytes(path).mid((n - 1) * db::database_record_length, db::database_record_length);
+}
+
+// A record's bytes as the editor writes them: the fields, then zeros.
+template <class T>
+QByteArray padded(const T& value) {
+    const db::bytes encoded = db::encode(value);
+    QByteArray out(reinterpret_cast<const char*>(encoded.data()), static_cast<qsizetype>(encoded.size()));
+    out.append(QByteArray(db::database_record_length - out.size(), '\0'));
+    return out;
+}
+
+inline db::player_rec make_player(std::string name, std::int16_t bat_avg = 30, float bowl_sr = 40, float bowl_rpo = 4.5f,
+                                  bool keeper = false, std::string bat_type = "RH Middle Order",
+                                  std::string bowl_type = "Medium Pacer", std::string morale = "Okay") {
+    db::player_rec p;
+    p.name = std::move(name);
+    p.bat_avg = bat_avg;
+    p.bowl_sr = bowl_sr;
+    p.bowl_rpo = bowl_rpo;
+    p.keeper = keeper;
+    p.bat_type = std::move(bat_type);
+    p.bowl_type = std::move(bowl_type);
+    p.morale = std::move(morale);
+    return p;
+}
+
+// A team with `players` players named "<prefix> 1", "<prefix> 2", ...
+inline db::team_rec make_team(const std::string& name, int players) {
+    db::team_rec t;
+    t.name = name;
+    t.player_count = static_cast<std::int16_t>(players);
+    for (int k = 1; k <= players; ++k)
+        t.players[static_cast<std::size_t>(k - 1)] = make_player(name + " " + std::to_string(k), std::int16_t(10 + k));
+    return t;
+}
+
+inline db::ground_rec make_ground(std::string name, std::string home = "Neutral", std::int32_t start = 1030) {
+    db::ground_rec g;
+    g.name = std::move(name);
+    g.home_team = std::move(home);
+    g.spin = 2;
+    g.medium = 3;
+    g.fast = 1;
+    g.pitch = 4;
+    g.bounce = 2;
+    g.start_time = start;
+    return g;
+}
+
+inline void write_teams(const QString& path, const std::vector<db::team_rec>& teams) {
+    int count = 0;
+    for (const auto& t : teams) {
+        auto made = db::create_team(fs_path(path), count, t);
+        QVERIFY(made.ok());
+        count = *made;
+    }
+}
+
+// Teams "Team 1" to "Team n", each with `players` players.
+inline void write_numbered_teams(const QString& path, int n, int players = 2) {
+    std::vector<db::team_rec> teams;
+    for (int k = 1; k <= n; ++k) teams.push_back(make_team("Team " + std::to_string(k), players));
+    write_teams(path, teams);
+}
+
+// Grounds "Ground 1" to "Ground n".
+inline void write_grounds(const QString& path, int n) {
+    for (int g = 1; g <= n; ++g) {
+        auto made = db::create_ground(fs_path(path), g - 1, make_ground("Ground " + std::to_string(g)));
+        QVERIFY(made.ok());
+    }
+}
+
+inline db::team_rec team_on_file(const QString& path, int k) {
+    auto team = db::read_team(fs_path(path), k);
+    return team.ok() ? *team : db::team_rec{};
+}
+
+inline db::ground_rec ground_on_file(const QString& path, int g) {
+    auto ground = db::read_ground(fs_path(path), g);
+    return ground.ok() ? *ground : db::ground_rec{};
+}
+
+// The window a modal answer receives, as its own class.
+template <class W>
+W& as(QDialog& window) {
+    W* w = qobject_cast<W*>(&window);
+    if (!w) QTest::qFail("the window is not the one expected", __FILE__, __LINE__);
+    return *w;
+}
+
+}  // namespace bail::test

@@ -1,0 +1,296 @@
+// The statistics windows that the scorecards open (bowling cards,
+// partnerships, the runs-per-over graph, the worm graph) and the three ways
+// of saving a report, on the small matches of the report tests.
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/reports/writers.h"
+#include "report_fixtures.h"
+#include "support/modal_script.h"
+#include "ui/common/geometry.h"
+#include "ui/reports/Bowlcard.h"
+#include "ui/reports/graphs.h"
+#include "ui/reports/partners.h"
+#include "ui/reports/report_saving.h"
+#include "ui/reports/worms.h"
+
+using namespace bail;
+using bail::test::modal_script;
+using bail::test::press;
+
+namespace {
+
+std::string file_bytes(const QString& path) {
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+QRect twips(int left, int top, int width, int height) { return ui::twips_rect(left, top, width, height); }
+
+}  // namespace
+
+class reports_windows_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bowlingCardsListTheSideInItsOrder() {
+        const engine::match_state s = reports::testing::second_innings_in_play();
+        modal_script script;
+        script.on_window("Bowlcard", [](QDialog& w) {
+            auto& card = static_cast<ui::Bowlcard&>(w);
+            QCOMPARE(card.windowTitle(), QString("Bowling Card"));
+            QCOMPARE(card.Label6->text(), QString("Bowling Figures"));
+            QCOMPARE(card.Label11[0]->text(), QString("R.P.O"));
+            // Line 9 (J Srinath): 36 balls, 30 runs.
+            QCOMPARE(card.Label1[9]->text(), QString("J Srinath"));
+            QCOMPARE(card.Label2[9]->text(), QString("6.0"));
+            QCOMPARE(card.Label4[9]->text(), QString("30"));
+            QCOMPARE(card.Label11[9]->text(), QString("5"));
+            // Line 1 has not bowled: only his name.
+            QCOMPARE(card.Label1[1]->text(), QString("S Ganguly"));
+            QCOMPARE(card.Label2[1]->text(), QString());
+            QCOMPARE(card.Label11[1]->text(), QString());
+            press(w, "Command1");
+        });
+        script.on_window("bowlcard2nd", [](QDialog& w) {
+            auto& card = static_cast<ui::bowlcard2nd&>(w);
+            QCOMPARE(card.Label1[6]->text(), QString("H Modi"));
+            QCOMPARE(card.Label2[6]->text(), QString("9.4"));
+            QCOMPARE(card.Label11[6]->text(), QString("4.86"));  // 47 / 58 * 6 = 4.862...
+            QCOMPARE(card.Label2[2]->text(), QString());  // a wide and no legal ball
+            press(w, "Command1");
+        });
+        QWidget owner;
+        ui::show_bowling_card(&owner, s);
+        ui::show_first_innings_bowling_card(&owner, s);
+        QCOMPARE(script.window_names(), (QStringList{"Bowlcard", "bowlcard2nd"}));
+        QCOMPARE(script.log[0].owner, &owner);
+        QVERIFY(script.log[0].answered && script.log[1].answered);
+    }
+
+    void partnershipsShowTheStandsAndWriteTheOvers() {
+        engine::match_state s = reports::testing::second_innings_in_play();
+        modal_script script;
+        script.on_window("partners", [](QDialog& w) {
+            auto& p = static_cast<ui::partners&>(w);
+            QCOMPARE(p.windowTitle(), QString("Partnerships"));
+            QCOMPARE(p.Label7->text(), QString("Trinidad & Tobago"));
+            QCOMPARE(p.Label1[1]->text(), QString("B <Lara>  &  D Ganga"));
+            QCOMPARE(p.Label3[1]->text(), QString("51 (55)"));
+            QCOMPARE(p.Label5[1]->text(), QString("9.1"));
+            QVERIFY(!p.Label1[1]->isHidden() && !p.Label4[1]->isHidden());
+            // The stand still going: 64 - 51 from 72 - 55 balls.
+            QCOMPARE(p.Label1[2]->text(), QString("B <Lara>  &  D Ramdin & Son"));
+            QCOMPARE(p.Label3[2]->text(), QString("13*  (17)"));
+            QVERIFY(!p.Label1[2]->isHidden());
+            QVERIFY(p.Label4[2]->isHidden() && p.Label5[2]->isHidden());
+            // Wickets to come show only their numbers.
+            QCOMPARE(p.Label6[3]->text(), QString("3"));
+            QVERIFY(p.Label1[3]->isHidden() && p.Label3[3]->isHidden());
+            press(w, "Command1");
+        });
+        script.on_window("partners2", [](QDialog& w) {
+            auto& p = static_cast<ui::partners2&>(w);
+            QCOMPARE(p.Label7->text(), QString("India"));
+            QCOMPARE(p.Label4[10]->text(), QString("201"));
+            QCOMPARE(p.Label5[10]->text(), QString("45.2"));
+            press(w, "Command1");
+        });
+
+        // Read-only: the window shows the same, the state keeps its texts.
+        const engine::match_state& read_only = s;
+        ui::show_partnerships(nullptr, read_only);
+        QCOMPARE(s.fow[1].overs_text, std::string());
+
+        ui::show_partnerships(nullptr, s);
+        QCOMPARE(s.fow[1].overs_text, std::string("9.1"));
+        QCOMPARE(s.fow[2].overs_text, std::string("0.0"));
+        ui::show_first_innings_partnerships(nullptr, s);
+        QCOMPARE(s.fow_1st[7].overs_text, std::string("40.0"));
+        QCOMPARE(script.window_names(), (QStringList{"partners", "partners", "partners2"}));
+    }
+
+    void runsPerOverBarsMarkersAndRates() {
+        engine::match_state s = reports::testing::first_innings_in_play();
+        s.live_runs = 120;
+        s.inns.balls = 120;
+        ui::graphs g(s);
+        QCOMPARE(g.windowTitle(), QString("Manhattan Graph"));
+        QCOMPARE(g.Label6[0]->text(), QString("India   ( 120/2 )"));
+        QCOMPARE(g.Label6[1]->text(), QString("Kenya   ( 0/0 )"));
+        // Over 2 ("2", "0", "W", "0", "0", "1"): 3 runs and a marker.
+        QVERIFY(!g.Shape1[2]->isHidden());
+        QCOMPARE(g.Shape1[2]->geometry(), twips(1050, 3300 - 495, 195, 495));
+        QVERIFY(!g.Shape2[2]->isHidden());
+        QCOMPARE(g.Shape2[2]->geometry(), twips(1050, 3120, 195, 195));
+        // Over 1: 5 runs and no wicket; over 4 was not bowled.
+        QVERIFY(!g.Shape1[1]->isHidden());
+        QVERIFY(g.Shape2[1]->isHidden());
+        QVERIFY(g.Shape1[4]->isHidden() && g.Shape2[4]->isHidden());
+        // 120 from 20 overs: the rate line at 3300 - 6 * 165.
+        QCOMPARE(g.Line6[0]->y_twips(), 2310);
+        QCOMPARE(g.Line6[1]->y_twips(), 6840);
+        for (int k = 1; k <= 50; ++k) QVERIFY(g.Shape1[static_cast<std::size_t>(102 - k)]->isHidden());
+
+        // In the chase the first innings is drawn below, over k in 102 - k.
+        const engine::match_state t = reports::testing::second_innings_in_play();
+        ui::graphs h(t);
+        QCOMPARE(h.Label6[1]->text(), QString("India   ( 201/10 )"));
+        QVERIFY(!h.Shape1[101]->isHidden());  // over 1: 5 runs
+        QCOMPARE(h.Shape1[101]->geometry(), twips(855, 6840 - 825, 195, 825));
+        QVERIFY(!h.Shape2[100]->isHidden());  // over 2 had a wicket
+        QCOMPARE(h.Shape2[100]->geometry(), twips(1050, 6660, 195, 195));
+        QCOMPARE(h.Line6[1]->y_twips(), 6840 - 731);  // 4.43 an over
+
+        modal_script script;
+        script.on_window("graphs", [](QDialog& w) { press(w, "Command1"); });
+        ui::show_runs_per_over(nullptr, t);
+        QCOMPARE(script.window_names(), QStringList{"graphs"});
+    }
+
+    void wormGraphCollectsThePointsOfTheMatch() {
+        engine::match_state s = reports::testing::first_innings_in_play();
+        QWidget match_screen;
+        ui::end_worm_graph();
+        ui::feed_worm_graph(s, &match_screen);
+        ui::worms* w = ui::current_worm_graph();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), &match_screen);
+        QCOMPARE(w->windowTitle(), QString("Worm Graph"));
+        QCOMPARE(w->Label9->text(), QString("India"));
+        QCOMPARE(w->Label10->text(), QString("Kenya"));
+        QCOMPARE(w->Label3->text(), QString("87/2"));
+        QCOMPARE(w->Label4->text(), QString("0/0"));
+        QCOMPARE(w->series[0]->count(), 1);
+        QCOMPARE(w->series[0]->at(0), QPointF(20, 87));  // 123 balls: row 21, over 20 on the chart
+
+        // Later points of the same match; the chase goes to the blue line.
+        s.inns.balls = 126;
+        s.live_runs = 90;
+        ui::feed_worm_graph(s, &match_screen);
+        engine::match_state t = reports::testing::second_innings_in_play();
+        t.batting_team_name = "Kenya";  // India batted first
+        ui::feed_worm_graph(t, nullptr);
+        QVERIFY(ui::current_worm_graph() == w);
+        QCOMPARE(w->series[0]->count(), 2);
+        QCOMPARE(w->series[1]->count(), 1);
+        QCOMPARE(w->series[1]->at(0), QPointF(12, 64));
+        QCOMPARE(w->Label4->text(), QString("64/1"));
+        QCOMPARE(w->series[0]->pen().color(), QColor(220, 0, 0));
+
+        // Shown twice: "OK" only hides it, and the points stay.
+        modal_script script;
+        int shown = 0;
+        script.on_window("worms", [&](QDialog& d) {
+            ++shown;
+            QCOMPARE(&d, static_cast<QDialog*>(w));
+            QCOMPARE(static_cast<ui::worms&>(d).series[0]->count(), 2);
+            press(d, "Command1");
+        });
+        ui::show_worm_graph(t, nullptr);
+        ui::show_worm_graph(t, nullptr);
+        QCOMPARE(shown, 2);
+        QCOMPARE(script.log[0].owner, &match_screen);
+        QVERIFY(ui::current_worm_graph() == w);
+        QVERIFY(w->isHidden());
+    }
+
+    void eachMatchHasAFreshWormGraph() {
+        engine::match_state s = reports::testing::first_innings_in_play();
+        {
+            QWidget match_screen;
+            ui::feed_worm_graph(s, &match_screen);
+            QVERIFY(ui::current_worm_graph());
+        }
+        // The match screen has gone, and its worm graph with it.
+        QVERIFY(!ui::current_worm_graph());
+
+        // A match between two other sides does not draw on an old graph.
+        QWidget screen;
+        ui::feed_worm_graph(s, &screen);
+        engine::match_state other = s;
+        other.batting_team_name = "Zimbabwe";
+        other.bowling_team_name = "Namibia";
+        ui::feed_worm_graph(other, &screen);
+        QCOMPARE(ui::current_worm_graph()->Label9->text(), QString("Zimbabwe"));
+        QCOMPARE(ui::current_worm_graph()->series[0]->count(), 1);
+
+        // The next match between the same two sides starts afresh after the end.
+        ui::end_worm_graph();
+        QVERIFY(!ui::current_worm_graph());
+        ui::feed_worm_graph(other, nullptr);
+        QCOMPARE(ui::current_worm_graph()->parentWidget(), nullptr);
+        QVERIFY(!ui::current_worm_graph()->add_point("Kenya", 6, 10, 0));
+        ui::end_worm_graph();
+    }
+
+    void savingTheThreeReports() {
+        QTemporaryDir dir;
+        const engine::match_state s = reports::testing::second_innings_in_play();
+        modal_script script;
+        QString answer;
+        std::vector<ui::file_request> asked;
+        script.on_file = [&](const ui::file_request& r) -> std::optional<QString> {
+            asked.push_back(r);
+            if (answer.isEmpty()) return std::nullopt;
+            return answer;
+        };
+        QWidget owner;
+
+        // Cancel writes nothing.
+        QVERIFY(!ui::save_html_scorecard(&owner, s));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+
+        reports::html_style style{"FF8000", "000000", "https://example.invalid/"};
+        ui::set_html_style_source([&] { return style; });
+        answer = dir.filePath("card");  // typed without an extension
+        QVERIFY(ui::save_html_scorecard(&owner, s));
+        QCOMPARE(file_bytes(dir.filePath("card.htm")), reports::html_report(s, style));
+        answer = dir.filePath("card.txt");
+        QVERIFY(ui::save_text_scorecard(&owner, s));
+        QCOMPARE(file_bytes(answer), reports::text_report(s));
+        answer = dir.filePath("byb");
+        QVERIFY(ui::save_ball_by_ball(&owner, s));
+        QCOMPARE(file_bytes(dir.filePath("byb.txt")), reports::ball_by_ball_report(s));
+        ui::set_html_style_source(nullptr);
+
+        QCOMPARE(asked.size(), std::size_t{4});
+        QCOMPARE(asked[1].title, QString("Bailmoor"));
+        QCOMPARE(asked[1].kind, ui::file_dialog_kind::save);
+        QCOMPARE(asked[1].filter, QString("HTML Files (*.htm)"));
+        QCOMPARE(asked[1].default_suffix, QString("htm"));
+        QCOMPARE(asked[2].filter, QString("Text Files (*.txt)"));
+        QCOMPARE(asked[3].default_suffix, QString("txt"));
+        QCOMPARE(asked[3].owner, &owner);
+        QVERIFY(script.message_texts().isEmpty());
+
+        // A path that cannot be written: a message, and no file.
+        answer = dir.filePath("missing/card.txt");
+        QVERIFY(!ui::save_text_scorecard(&owner, s));
+        QCOMPARE(script.message_texts().size(), 1);
+        QVERIFY(script.message_texts()[0].startsWith("Error Saving File."));
+        QCOMPARE(script.log.back().title, QString("Error"));
+        QVERIFY(!QFile::exists(answer));
+    }
+
+    void htmlColoursComeFromTheSettings() {
+        settings::settings values = settings::default_settings("World");
+        values.html_font_colour = "FFFFFF";
+        values.html_back_colour = "004000";
+        const reports::html_style style = ui::html_style_of(values);
+        QCOMPARE(style.font_colour, std::string("FFFFFF"));
+        QCOMPARE(style.back_colour, std::string("004000"));
+        QCOMPARE(style.home_page, std::string(reports::default_home_page));
+    }
+};
+
+QTEST_MAIN(reports_windows_test)
+#include "reports_windows_test.moc"
