@@ -562,7 +562,11 @@ void main::show_scorecard(const engine::match_state& state, engine::scorecard_mo
 engine::batsman_pick main::choose_batsman(const engine::match_state& state, const std::string& title) {
     batorder dialog(state, [&state](int position) { return engine::batsman_selectable(state, position); });
     if (!title.empty()) dialog.setWindowTitle(label_text(title));
-    run_modal(dialog, dialog_owner(state));
+    // The dialog has no close box; closed some other way (the window system,
+    // a test that leaves it unanswered) it is not asked again and again:
+    // the computer captain's choice stands.
+    if (run_modal(dialog, dialog_owner(state)) != QDialog::Accepted)
+        return engine::computer_host().choose_batsman(state, title);
     return dialog.pick();
 }
 
@@ -570,7 +574,15 @@ int main::choose_bowler(const engine::match_state& state, engine::bowler_dialog 
     chgbowler dialog(state, use,
                      [&state, use](int number) { return engine::bowler_selectable(state, use, number); });
     if (!title.empty()) dialog.setWindowTitle(label_text(title));
-    run_modal(dialog, dialog_owner(state));
+    if (run_modal(dialog, dialog_owner(state)) != QDialog::Accepted) {
+        // The computer's choice, or the first who may bowl and is under his quota.
+        const int cpu = engine::computer_host().choose_bowler(state, use, title);
+        if (state.bowl_card[cpu].balls < engine::bowler_quota_balls) return cpu;
+        for (int i = 1; i <= engine::players_per_side; ++i)
+            if (engine::bowler_selectable(state, use, i) && state.bowl_card[i].balls < engine::bowler_quota_balls)
+                return i;
+        return cpu;
+    }
     return dialog.choice();
 }
 

@@ -185,6 +185,21 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "Progressbar");
     }
 
+    void a_choice_closed_unanswered_falls_to_the_computer() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        engine::random_source random(4);
+        recording_saver saver;
+        modal_script script;
+        captain cap(script, s);
+        // The person's bowler dialogs are closed without a choice.
+        script.on_window("chgbowler", {});
+        play_to_the_end(script);
+        ui::play_match_screen(s, random, &saver, {}, nullptr);
+        QCOMPARE(saver.calls, 1);
+        QVERIFY(script.window_names().count("chgbowler") >= 2);
+    }
+
     void progress_window_caption_and_bar() {
         ui::Progressbar bar;
         bar.show_call(37);
