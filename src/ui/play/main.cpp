@@ -32,7 +32,9 @@
 #include "ui/play/chgbowler.h"
 #include "ui/play/match_launch.h"
 #include "ui/reports/batsman_details_link.h"
+#include "ui/reports/graphs.h"
 #include "ui/reports/scorecard.h"
+#include "ui/reports/worms.h"
 
 namespace bail::ui {
 
@@ -480,13 +482,9 @@ void main::Command3_Click() {
     draw();
 }
 
-void main::Command11_Click() {
-    // The runs-per-over graph arrives with the graph windows.
-}
+void main::Command11_Click() { show_runs_per_over(this, ctx_.state); }
 
-void main::Command6_Click() {
-    // The worm graph arrives with the graph windows.
-}
+void main::Command6_Click() { show_worm_graph(ctx_.state, this); }
 
 void main::Command12_Click() { exit_handler()(); }
 
@@ -595,7 +593,10 @@ void main::show_fall_of_wicket(const engine::match_state& state, int position) {
     run_modal(details, this);
 }
 
-void main::refresh(const engine::match_state&, engine::refresh_point point) {
+void main::refresh(const engine::match_state& state, engine::refresh_point point) {
+    // The worm graph follows every delivery, also of a match between two
+    // computer sides that is never drawn.
+    if (point == engine::refresh_point::delivery && !closed_) feed_worm_graph(state, this);
     if (!draws_ || closed_) return;
     switch (point) {
     case engine::refresh_point::delivery:
