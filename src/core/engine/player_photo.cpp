@@ -10,23 +10,9 @@
 namespace bail::engine {
 namespace {
 
-// Lower case of one Windows-1252 byte: the ASCII letters, the accented
-// capitals of the upper half and the four capitals among 0x80 to 0x9F.
-unsigned char fold(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
-    }
-}
-
 std::string folded(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    for (char& c : out) c = static_cast<char>(cp1252_lower(static_cast<unsigned char>(c)));
     return out;
 }
 

@@ -4,27 +4,15 @@
 
 #include "core/engine/player_photo.h"
 #include "core/records/career_figures.h"
+#include "core/util/code_page.h"
 #include "core/util/number_text.h"
 
 namespace bail::records {
 namespace {
 
-// Lower case of a Windows-1252 byte, for ordering without regard to case.
-unsigned char fold(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
-    }
-}
-
 bool before_ignoring_case(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y));
+        return cp1252_lower(static_cast<unsigned char>(x)) < cp1252_lower(static_cast<unsigned char>(y));
     });
 }
 

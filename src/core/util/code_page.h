@@ -16,4 +16,8 @@ std::string cp1252_to_utf8(std::string_view bytes);
 // page (or the input is not valid UTF-8).
 std::optional<std::string> utf8_to_cp1252(std::string_view utf8);
 
+// Lower case of one Windows-1252 byte: the ASCII letters, the accented
+// capitals of the upper half and the four capitals among 0x80 to 0x9F.
+unsigned char cp1252_lower(unsigned char c);
+
 }  // namespace bail
