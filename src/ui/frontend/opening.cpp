@@ -36,13 +36,13 @@ constexpr std::array<panel_spec, 5> panels{{
 
 // The 33 items: Label1 to Label29, then back1 to back4, with their panel
 // (index into `panels`) and row on it (from 1).
-struct item_spec {
+struct item_layout {
     const char* name;
     const char* caption;
     int panel;
     int row;
 };
-constexpr std::array<item_spec, 33> items{{
+constexpr std::array<item_layout, 33> items{{
     {"Label1", "Start Game", 0, 1},
     {"Label2", "Batting Stats", 0, 2},
     {"Label3", "Bowling Stats", 0, 3},
@@ -155,10 +155,10 @@ opening::opening(settings::game_settings& game, std::int16_t& record_mode, QWidg
     for (int i = 0; i < 4; ++i) Picture1[i] = panel_widgets[i + 1];
 
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const item_spec& spec = items[i];
-        auto* item = new menu_item(QString::fromLatin1(spec.caption), panel_widgets[spec.panel]);
-        item->setObjectName(spec.name);
-        place(*item, 0, 240 * (spec.row - 1), 2775, 255);
+        const item_layout& layout = items[i];
+        auto* item = new menu_item(QString::fromLatin1(layout.caption), panel_widgets[layout.panel]);
+        item->setObjectName(layout.name);
+        place(*item, 0, 240 * (layout.row - 1), 2775, 255);
         if (i < Label.size()) {
             Label[i] = item;
         } else {
