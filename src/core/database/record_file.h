@@ -10,6 +10,7 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/database/field_codec.h"
 #include "core/util/result.h"
@@ -80,6 +81,8 @@ public:
     int record_length() const { return length_; }
     int record_count() const { return static_cast<int>(data_.size() / length_); }
     const std::string& contents() const { return data_; }
+    // Hands the bytes over (to be saved) and leaves the image empty.
+    std::string release() { return std::move(data_); }
 
 private:
     bytes record_bytes(int n) const;  // zero-filled where the image ends

@@ -1,6 +1,7 @@
 #include "core/records/match_end_save.h"
 
 #include <string>
+#include <vector>
 
 #include "core/records/book_update.h"
 #include "core/records/career_stats.h"
@@ -44,8 +45,11 @@ status save_finished_match(const std::filesystem::path& rec_path, const std::fil
     if (status s = encode_records_book(*book, *ptr_image); !s)
         return refused(no_room(records_book_kind, ptr_path, s.message()));
 
-    status written = save_files_atomically({file_image{rec_path, rec_image->contents()},
-                                            file_image{ptr_path, ptr_image->contents()}});
+    // Moved, not copied: the records book alone is over a megabyte.
+    std::vector<file_image> images;
+    images.push_back({rec_path, rec_image->release()});
+    images.push_back({ptr_path, ptr_image->release()});
+    status written = save_files_atomically(images);
     if (!written)
         return error{"The match could not be saved: " + written.message() +
                      (written.message().ends_with(".") ? "" : ".")};
