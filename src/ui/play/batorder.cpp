@@ -86,12 +86,9 @@ void batorder::Option1_DblClick(int index) {
 }
 
 bool batorder::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int i = 1; i <= engine::players_per_side; ++i)
-            if (watched == Option1[i]) {
-                Option1_DblClick(i);
-                return true;
-            }
+    if (int row = double_clicked_row(watched, event, Option1)) {
+        Option1_DblClick(row);
+        return true;
     }
     return modal_dialog::eventFilter(watched, event);
 }

@@ -101,12 +101,9 @@ void chgbowler::Command3_Click() { take_choice(); }
 void chgbowler::Option1_DblClick(int index) { open_player_profile(this, team_, names_[index]); }
 
 bool chgbowler::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int i = 1; i <= engine::players_per_side; ++i)
-            if (watched == Option1[i]) {
-                Option1_DblClick(i);
-                return true;
-            }
+    if (int row = double_clicked_row(watched, event, Option1)) {
+        Option1_DblClick(row);
+        return true;
     }
     return modal_dialog::eventFilter(watched, event);
 }

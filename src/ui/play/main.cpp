@@ -1,12 +1,14 @@
 #include "ui/play/main.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -137,6 +139,13 @@ bool open_player_profile(QWidget* owner, const std::string& team, const std::str
     if (registered_opener() && registered_opener()(owner, team, player)) return true;
     show_message(owner, "Player records not available", "Error - Player Details", message_icon::information);
     return false;
+}
+
+int double_clicked_row(QObject* watched, QEvent* event, const std::array<QRadioButton*, 12>& rows) {
+    if (event->type() != QEvent::MouseButtonDblClick) return 0;
+    for (int i = 1; i <= engine::players_per_side; ++i)
+        if (watched == rows[static_cast<std::size_t>(i)]) return i;
+    return 0;
 }
 
 // --- The match screen ---------------------------------------------------------------

@@ -39,6 +39,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 
 namespace bail::ui {
@@ -61,6 +62,10 @@ QString number_label(long long value);
 using profile_opener = std::function<bool(QWidget* owner, const std::string& team, const std::string& player)>;
 void set_profile_opener(profile_opener opener);
 bool open_player_profile(QWidget* owner, const std::string& team, const std::string& player);
+
+// The row (1 to 11) of a name option of the batsman or bowler dialog that
+// `event` double-clicks, or 0 when it is no such double-click.
+int double_clicked_row(QObject* watched, QEvent* event, const std::array<QRadioButton*, 12>& rows);
 
 // --- The match screen -------------------------------------------------------------
 
