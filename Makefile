@@ -20,6 +20,7 @@ run: build
 
 test: build
 	@if command -v clang++ >/dev/null 2>&1; then JOBS=$(JOBS) scripts/run-fuzz; else echo "make test: clang++ is not on PATH, the fuzz run is skipped"; fi
+	JOBS=$(JOBS) scripts/run-sanitizers
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 clean:
