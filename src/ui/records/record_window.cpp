@@ -28,7 +28,6 @@ QLabel* record_window::make_label(const QString& name, const QString& text, int 
                                   Qt::Alignment align) {
     auto* label = plain_label(text, this);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     // Each label carries the font itself: the window's style sheet keeps a
     // parent's font from reaching children that have style sheets of their own.

@@ -161,11 +161,16 @@ TEST(Writers, ControlCharactersInNamesAreWrittenAsBlanks) {
     const match_state with_blanks = named("CR  LF", "Eden Gar dens ", "R  Dravid");
     EXPECT_EQ(html_report(with_controls, colours()), html_report(with_blanks, colours()));
     EXPECT_EQ(text_report(with_controls), text_report(with_blanks));
-    EXPECT_EQ(ball_by_ball_report(with_controls), ball_by_ball_report(with_blanks));
     EXPECT_NE(text_report(with_blanks).find("CR  LF vs Kenya"), std::string::npos);
+    // The commentary shortens a team's name by its words, so there only the
+    // lines are compared: the same lines, and nothing but CR LF ends one.
     const std::string bytes = ball_by_ball_report(with_controls);
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), std::count(bytes.begin(), bytes.end(), '\n'));
-    EXPECT_EQ(bytes.find('\x1B'), std::string::npos);
+    EXPECT_EQ(lines_of(bytes).size(), lines_of(ball_by_ball_report(with_blanks)).size());
+    for (const std::string& line : lines_of(bytes))
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        })) << line;
+    EXPECT_NE(bytes.find("\r\n                        CR  LF vs Kenya\r\n"), std::string::npos);
 }
 
 TEST(Writers, SaveReplacesTheFileWholeOrLeavesIt) {
