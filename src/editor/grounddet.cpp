@@ -32,7 +32,7 @@ grounddet::grounddet(Module1& state, QWidget* parent)
     setFont(ui::game_font(8));
 
     auto label = [this](int index, const char* caption, int top, int width) {
-        auto* l = new QLabel(QString::fromLatin1(caption), this);
+        auto* l = ui::plain_label(QString::fromLatin1(caption), this);
         l->setObjectName(QString("Label1_%1").arg(index));
         place(*l, 150, top + 45, width, 300);
         Label1[index] = l;
@@ -49,7 +49,7 @@ grounddet::grounddet(Module1& state, QWidget* parent)
     text(0, 1800, 1050, 3750);
     guard_code_page(*Text1[0], "Name");
 
-    Label2 = new QLabel("Home Team", this);
+    Label2 = ui::plain_label("Home Team", this);
     Label2->setObjectName("Label2");
     place(*Label2, 150, 1545, 1650, 300);
     Combo1 = new QComboBox(this);

@@ -8,6 +8,7 @@
 
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
+#include "ui/common/text.h"
 
 namespace bail::editor {
 namespace {
@@ -116,7 +117,7 @@ const QPixmap& background_picture() {
 }
 
 QLabel* make_picture(QWidget& parent, int left, int top) {
-    auto* label = new QLabel(&parent);
+    auto* label = ui::plain_label(&parent);
     label->setObjectName("Image1");
     label->setPixmap(background_picture());
     label->setGeometry(QRect(ui::twips_point(left, top), QSize(picture_width, picture_height)));

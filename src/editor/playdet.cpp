@@ -35,7 +35,7 @@ playdet::playdet(Module1& state, QWidget* parent)
     setFont(ui::game_font(8));
 
     auto label = [this](const char* name, const char* caption, int left, int top, int width) {
-        auto* l = new QLabel(QString::fromLatin1(caption), this);
+        auto* l = ui::plain_label(QString::fromLatin1(caption), this);
         l->setObjectName(QString::fromLatin1(name));
         place(*l, left, top + 45, width, 300);
         return l;

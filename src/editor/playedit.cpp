@@ -10,6 +10,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
+#include "ui/common/text.h"
 
 namespace bail::editor {
 
@@ -22,7 +23,7 @@ playedit::playedit(Module1& state, QWidget* parent)
     ui::set_client_size(*this, 9060, 4110);
     setFont(ui::game_font(8));
 
-    Label2 = new QLabel("Enter Team Name:", this);
+    Label2 = ui::plain_label("Enter Team Name:", this);
     Label2->setObjectName("Label2");
     place(*Label2, 4050, 330, 1500, 300);
     Text1 = new QLineEdit(this);
@@ -55,7 +56,7 @@ playedit::playedit(Module1& state, QWidget* parent)
     Command5->hide();
     Command6->setEnabled(false);
 
-    Label1 = new QLabel(this);
+    Label1 = ui::plain_label(this);
     Label1->setObjectName("Label1");
     Label1->hide();
 

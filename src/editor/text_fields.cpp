@@ -11,11 +11,16 @@
 namespace bail::editor {
 namespace {
 
-// The first character of `text` that the code page lacks, or an empty text.
-QString first_foreign_character(const QString& text) {
+// A control character (0x00 to 0x1F, 0x7F): the code page has them, but a
+// name holding one could start a new line in a report or the files' texts.
+bool is_control(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+// The first character of `text` that the code page lacks (with
+// `also_control`, or that is a control character), or an empty text.
+QString first_foreign_character(const QString& text, bool also_control) {
     for (char32_t c : text.toUcs4()) {
         const QString character = QString::fromUcs4(&c, 1);
-        if (!ui::to_cp1252(character)) return character;
+        if ((also_control && is_control(c)) || !ui::to_cp1252(character)) return character;
     }
     return {};
 }
@@ -23,13 +28,22 @@ QString first_foreign_character(const QString& text) {
 }  // namespace
 
 QValidator::State code_page_validator::validate(QString& input, int&) const {
-    const QString foreign = first_foreign_character(input);
-    if (foreign.isEmpty()) return Acceptable;
-    emit refused(foreign);
-    return Invalid;
+    const QString foreign = first_foreign_character(input, false);
+    if (!foreign.isEmpty()) {
+        emit refused(foreign);
+        return Invalid;
+    }
+    // A control character (pasted, or in a name stored by another program)
+    // stays in the field without a message, so that showing a stored name
+    // never complains and every edit stays possible; storing it is refused.
+    return first_foreign_character(input, true).isEmpty() ? Acceptable : Intermediate;
 }
 
 QString refusal_text(const QString& field, const QString& character) {
+    if (character.size() == 1 && is_control(character[0].unicode()))
+        return QString("%1 cannot hold a control character (code %2). Please type another one.")
+            .arg(field)
+            .arg(character[0].unicode());
     return QString("%1 cannot hold the character \"%2\": the database files store only Western European "
                    "(Windows-1252) characters. Please type another one.")
         .arg(field, character);
@@ -52,8 +66,9 @@ void guard_code_page(QComboBox& list, const QString& field) {
 }
 
 std::optional<std::string> stored_text(QWidget* owner, const QString& text, const QString& field) {
-    if (auto bytes = ui::to_cp1252(text)) return bytes;
-    ui::show_message(owner, refusal_text(field, first_foreign_character(text)), error_title);
+    if (first_foreign_character(text, true).isEmpty())
+        if (auto bytes = ui::to_cp1252(text)) return bytes;
+    ui::show_message(owner, refusal_text(field, first_foreign_character(text, true)), error_title);
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 // The editor's texts at the window edge. The files hold Windows-1252, so a
 // character outside that code page is refused where it is typed, with a
-// message that names the field and the character; the stored bytes come
+// message that names the field and the character. A control character
+// (0x00 to 0x1F, 0x7F), which no name needs and which would start a new line
+// in a report, is refused when the text is stored. The stored bytes come
 // back for display unchanged.
 #pragma once
 
@@ -37,7 +39,8 @@ void guard_code_page(QComboBox& list, const QString& field);
 // The message that refuses `character` in `field`.
 QString refusal_text(const QString& field, const QString& character);
 
-// A typed text as it is stored; when it cannot be, the person is told why
+// A typed text as it is stored; when it cannot be (a character outside the
+// code page, or a control character), the person is told why
 // (owner `owner`) and nothing is returned.
 std::optional<std::string> stored_text(QWidget* owner, const QString& text, const QString& field);
 

@@ -8,6 +8,7 @@
 #include "core/database/teams_file.h"
 #include "core/engine/over.h"
 #include "core/engine/random_source.h"
+#include "core/engine/selection.h"
 #include "core/util/number_text.h"
 #include "tools/simstats/invariants.h"
 
@@ -26,6 +27,10 @@ result<database> load_database(const std::filesystem::path& team_path) {
         return std::none_of(t.players.begin(), t.players.end(), [](const db::player_rec& p) { return !p.empty(); });
     });
     if (d.teams.size() < 2) return error{"The database needs at least two teams with players"};
+    // A side that cannot take the field is refused as the game's set-up
+    // refuses it, before any match is played.
+    for (const db::team_rec& t : d.teams)
+        if (auto why = short_side(t.players, t.name)) return error{*why + " simstats plays only full sides."};
     return d;
 }
 

@@ -20,7 +20,8 @@ struct database {
 };
 
 // The teams file and the grounds file beside it. At least two teams with
-// players are needed.
+// players are needed; a team without players is left out, and a team with
+// one to ten named players refuses the database (its name in the message).
 result<database> load_database(const std::filesystem::path& team_path);
 
 // The eleven simstats fields from a squad: the best keeper by batting

@@ -179,6 +179,11 @@ int named_players(const squad& players) {
     return n;
 }
 
+std::optional<std::string> short_side(const squad& players, const std::string& name) {
+    if (named_players(players) >= eleven_count) return std::nullopt;
+    return name + " has fewer than eleven players.";
+}
+
 std::optional<int> default_position(int wanted, int count) {
     if (count <= 0) return std::nullopt;
     return wanted < count ? wanted : count - 1;
@@ -186,10 +191,8 @@ std::optional<int> default_position(int wanted, int count) {
 
 std::optional<std::string> setup_refusal(const squad& first, const std::string& first_name, const squad& second,
                                          const std::string& second_name, bool ground_found) {
-    if (named_players(first) < eleven_count)
-        return first_name + " has fewer than eleven players. Please choose another team.";
-    if (named_players(second) < eleven_count)
-        return second_name + " has fewer than eleven players. Please choose another team.";
+    for (const auto& why : {short_side(first, first_name), short_side(second, second_name)})
+        if (why) return *why + " Please choose another team.";
     if (!ground_found) return std::string("There is no ground for this match. Please choose a ground.");
     return std::nullopt;
 }

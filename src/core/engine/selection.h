@@ -76,6 +76,11 @@ std::array<db::player_rec, eleven_count> chosen_eleven(const squad& players, con
 // Named players of a squad (the rows the selection shows).
 int named_players(const squad& players);
 
+// "<name> has fewer than eleven players." when the squad names fewer than
+// eleven players, or nothing: such a side cannot take the field. Every place
+// that starts a match from a database's squads refuses it this way.
+std::optional<std::string> short_side(const squad& players, const std::string& name);
+
 // The set-up's default position in a list of `count` entries: the wanted
 // position when it exists, else the last entry, else none.
 std::optional<int> default_position(int wanted, int count);

@@ -17,16 +17,24 @@ std::string html_escaped(std::string_view t) {
     return out;
 }
 
+std::string without_controls(std::string_view t) {
+    std::string out(t);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return out;
+}
+
 void report_writer::raw(std::string_view t, int visible) {
     out_.append(t);
     column_ += visible;
 }
 
 report_writer& report_writer::text(std::string_view t) {
+    const std::string shown = without_controls(t);
     if (html_)
-        raw(html_escaped(t), static_cast<int>(t.size()));
+        raw(html_escaped(shown), static_cast<int>(shown.size()));
     else
-        raw(t, static_cast<int>(t.size()));
+        raw(shown, static_cast<int>(shown.size()));
     return *this;
 }
 

@@ -1,11 +1,13 @@
 // The line writer of the saved reports (the HTML scorecard, the text
 // scorecard and the ball-by-ball output). A line is a sequence of items:
 //
-//   text(t)     a text, character for character; on an HTML page the
-//               characters HTML gives a meaning to (& < > ") are written as
-//               entities, so that a name can never break the page. Columns
-//               count the characters a reader sees, so an escaped name keeps
-//               the figures after it in their columns.
+//   text(t)     a text, character for character, except that a control
+//               character (0x00 to 0x1F, 0x7F) is written as a blank, so
+//               that a name can never end a line or start a new one; on an
+//               HTML page the characters HTML gives a meaning to (& < > ")
+//               are written as entities, so that a name can never break the
+//               page. Columns count the characters a reader sees, so an
+//               escaped name keeps the figures after it in their columns.
 //   markup(t)   HTML tags, written as they stand.
 //   number(n)   a whole number with its sign place and a trailing blank:
 //               45 is written " 45 ", -3 is written "-3 ".
@@ -52,6 +54,9 @@ private:
     int column_ = 1;
     bool html_ = false;
 };
+
+// A text with every control character (0x00 to 0x1F, 0x7F) written as a blank.
+std::string without_controls(std::string_view t);
 
 // A text with the characters HTML gives a meaning to written as entities.
 std::string html_escaped(std::string_view t);

@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include "ui/common/geometry.h"
+#include "ui/common/text.h"
 
 namespace bail::ui {
 
@@ -135,7 +136,7 @@ const QPixmap& banner_picture() {
 }
 
 QLabel* make_banner(QWidget& parent, int left, int top) {
-    auto* label = new QLabel(&parent);
+    auto* label = plain_label(&parent);
     label->setObjectName("Image1");
     label->setPixmap(banner_picture());
     label->setGeometry(QRect(twips_point(left, top), QSize(banner_width, banner_height)));

@@ -95,10 +95,17 @@ int run_modal(QDialog& window, QWidget* owner) {
 
 message_answer show_message(const message_request& request) {
     if (g_hook) return g_hook->answer_message(request);
-    QMessageBox box(qt_icon(request.icon), request.title, request.text, qt_buttons(request.buttons),
-                    request.owner);
-    box.setWindowModality(Qt::ApplicationModal);
-    return answer_of(box.exec(), request.buttons);
+    const std::unique_ptr<QMessageBox> box = make_message_box(request);
+    return answer_of(box->exec(), request.buttons);
+}
+
+std::unique_ptr<QMessageBox> make_message_box(const message_request& request) {
+    auto box = std::make_unique<QMessageBox>(qt_icon(request.icon), request.title, QString(),
+                                             qt_buttons(request.buttons), request.owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(request.text);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
 }
 
 message_answer show_message(QWidget* owner, const QString& text, const QString& title, message_icon icon,

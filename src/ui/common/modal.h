@@ -47,9 +47,11 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace bail::ui {
@@ -110,6 +112,10 @@ message_answer show_message(const message_request& request);
 message_answer show_message(QWidget* owner, const QString& text, const QString& title,
                             message_icon icon = message_icon::information,
                             message_buttons buttons = message_buttons::ok);
+
+// The box show_message() opens for a request when no hook is installed. Its
+// text is shown as it stands, never as markup: messages carry stored names.
+std::unique_ptr<QMessageBox> make_message_box(const message_request& request);
 
 std::optional<QString> choose_file(const file_request& request);
 std::optional<QColor> choose_colour(const colour_request& request);

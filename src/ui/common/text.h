@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+class QLabel;
+class QWidget;
+
 namespace bail::ui {
 
 // A stored text for display.
@@ -17,6 +20,19 @@ QString from_cp1252(std::string_view bytes);
 // A text typed or chosen in a window, to store; nothing when it holds a
 // character outside the code page.
 std::optional<std::string> to_cp1252(const QString& text);
+
+// Every label of the game and the editor is made here: it shows its text as
+// it stands, never as markup, so that a stored or typed name that looks like
+// HTML ("<img src=...>", "<b>x</b>") is shown literally and cannot make the
+// window load a file or change its look.
+QLabel* plain_label(QWidget* parent);
+QLabel* plain_label(const QString& text, QWidget* parent);
+// The same for a label made some other way (a label class of its own).
+void make_plain(QLabel& label);
+
+// A tool tip that shows `text` as it stands (tool tips, like labels, take
+// text that looks like HTML as markup).
+QString plain_tool_tip(const QString& text);
 
 // A colour value of the settings and the HTML output (red + 256 x green +
 // 65536 x blue) as a QColor, and back.

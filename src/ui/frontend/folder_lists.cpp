@@ -8,6 +8,8 @@
 #include <QStorageInfo>
 #include <QStyle>
 
+#include "ui/common/text.h"
+
 namespace bail::ui {
 
 namespace {
@@ -102,7 +104,7 @@ bool folder_list::set_path(const QString& folder) {
         auto* item = parent_item ? new QTreeWidgetItem(parent_item, {name}) : new QTreeWidgetItem(this, {name});
         item->setIcon(0, open_icon);
         item->setData(0, Qt::UserRole, step);
-        item->setToolTip(0, step);
+        item->setToolTip(0, plain_tool_tip(step));
         parent_item = item;
     }
     const QFileInfoList subfolders =
@@ -111,7 +113,7 @@ bool folder_list::set_path(const QString& folder) {
         auto* item = new QTreeWidgetItem(parent_item, {sub.fileName()});
         item->setIcon(0, closed_icon);
         item->setData(0, Qt::UserRole, clean(sub.absoluteFilePath()));
-        item->setToolTip(0, item->data(0, Qt::UserRole).toString());
+        item->setToolTip(0, plain_tool_tip(item->data(0, Qt::UserRole).toString()));
     }
     expandAll();
     setCurrentItem(parent_item);

@@ -9,6 +9,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/links.h"
+#include "ui/common/text.h"
 #include "ui/frontend/artwork.h"
 
 namespace bail::ui {
@@ -24,6 +25,7 @@ const QColor link_lit(0, 0, 255);
 
 link_label::link_label(const QString& text, QString address, QWidget* parent)
     : QLabel(text, parent), address_(std::move(address)) {
+    make_plain(*this);
     setMouseTracking(true);
     setCursor(link_cursor());
     setFont(game_font(8));
@@ -92,7 +94,7 @@ frmAbout::frmAbout(QString program_folder, QWidget* parent)
     setFont(game_font(8));
 
     auto heading = [this](const char* name, const QString& text, int left, int top, int width, int height) {
-        auto* label = new QLabel(text, this);
+        auto* label = plain_label(text, this);
         label->setObjectName(name);
         label->setFont(game_font(8, true));
         label->setWordWrap(true);
@@ -106,7 +108,7 @@ frmAbout::frmAbout(QString program_folder, QWidget* parent)
         return label;
     };
 
-    Label1 = new QLabel("Credits", this);
+    Label1 = plain_label("Credits", this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     QFont title = game_font(18, true);

@@ -7,6 +7,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
+#include "ui/common/text.h"
 #include "ui/frontend/artwork.h"
 #include "ui/frontend/frmAbout.h"
 #include "ui/frontend/optfrm.h"
@@ -85,6 +86,7 @@ constexpr int unchanged = -1;
 // --- menu_item ----------------------------------------------------------------
 
 menu_item::menu_item(const QString& caption, QWidget* panel) : QLabel(caption, panel) {
+    make_plain(*this);
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::Box);
     setLineWidth(1);

@@ -22,7 +22,7 @@ optfrm::optfrm(settings::game_settings& game, QWidget* parent)
     setFont(game_font(8));
 
     auto caption = [this](int index, const char* text, int left, int top, int width) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
+        auto* label = plain_label(QString::fromLatin1(text), this);
         label->setObjectName(QString("Label1_%1").arg(index));
         place(*label, left, top, width, 255);
         Label1[index] = label;
@@ -36,7 +36,7 @@ optfrm::optfrm(settings::game_settings& game, QWidget* parent)
     Combo1->setEditable(false);
     place(*Combo1, 120, 360, 2295, 315);
 
-    Label2 = new QLabel("This is a sample line of text.", this);
+    Label2 = plain_label("This is a sample line of text.", this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);  // the line breaks where the box is too narrow

@@ -21,7 +21,7 @@ namespace bail::ui {
 namespace {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
-    auto* l = new QLabel(text, parent);
+    auto* l = plain_label(text, parent);
     l->setObjectName(name);
     place(*l, left, top, width, 240);
     return l;

@@ -14,12 +14,13 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/play/main.h"
+#include "ui/common/text.h"
 
 namespace bail::ui {
 namespace {
 
 QLabel* make_label(QWidget& parent, int index, const QString& text, int left, int top, int width, int height) {
-    auto* l = new QLabel(text, &parent);
+    auto* l = plain_label(text, &parent);
     l->setObjectName(QString("Label1_%1").arg(index));
     place(*l, left, top, width, height);
     return l;

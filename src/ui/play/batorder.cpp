@@ -10,6 +10,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/play/main.h"
+#include "ui/common/text.h"
 
 namespace bail::ui {
 
@@ -22,7 +23,7 @@ batorder::batorder(const engine::match_state& state, const std::function<bool(in
 
     const QStringList fixed{"Defensive", "Aggressive", " Induvidual Agg.", " Batsmen", " Skill"};
     for (int i = 0; i < 5; ++i) {
-        Label2[i] = new QLabel(fixed[i], this);
+        Label2[i] = plain_label(fixed[i], this);
         Label2[i]->setObjectName(QString("Label2_%1").arg(i));
     }
     for (int i : {2, 3, 4}) {
@@ -49,7 +50,7 @@ batorder::batorder(const engine::match_state& state, const std::function<bool(in
         Option1[i]->installEventFilter(this);
         group_->addButton(Option1[i], i);
 
-        Label1[i] = new QLabel(number_label(p.bat_avg), this);
+        Label1[i] = plain_label(number_label(p.bat_avg), this);
         Label1[i]->setObjectName(QString("Label1_%1").arg(i));
         Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label1[i]->setStyleSheet("color: rgb(0, 0, 160);");

@@ -17,7 +17,7 @@ namespace bail::ui {
 namespace {
 
 QLabel* caption(QWidget& parent, const char* name, const QString& text, int left, int top) {
-    auto* l = new QLabel(text, &parent);
+    auto* l = plain_label(text, &parent);
     l->setObjectName(name);
     l->setFont(game_font(8.25, true));
     place(*l, left, top, 1215, 255);
@@ -25,7 +25,7 @@ QLabel* caption(QWidget& parent, const char* name, const QString& text, int left
 }
 
 QLabel* value(QWidget& parent, const char* name, int left, int top) {
-    auto* l = new QLabel(&parent);
+    auto* l = plain_label(&parent);
     l->setObjectName(name);
     l->setFont(game_font(8.25));
     l->setStyleSheet("color: rgb(0, 0, 160);");
@@ -41,7 +41,7 @@ batsmandetails::batsmandetails(QWidget* parent) : modal_dialog(close_policy::clo
     set_client_size(*this, 4680, 3585);
     setFont(game_font(8.25));
 
-    Label1 = new QLabel(this);
+    Label1 = plain_label(this);
     Label1->setObjectName("Label1");
     Label1->setFont(game_font(9, true));
     Label1->setAlignment(Qt::AlignCenter);

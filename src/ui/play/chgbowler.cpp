@@ -10,6 +10,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/play/main.h"
+#include "ui/common/text.h"
 
 namespace bail::ui {
 
@@ -22,7 +23,7 @@ chgbowler::chgbowler(const engine::match_state& state, engine::bowler_dialog use
     setFont(game_font(8.25));
 
     auto heading = [this](const char* name, const char* text, int left, int width) {
-        auto* l = new QLabel(text, this);
+        auto* l = plain_label(text, this);
         l->setObjectName(name);
         l->setFont(game_font(8.25, true));
         l->setStyleSheet("color: rgb(128, 0, 0);");
@@ -44,9 +45,9 @@ chgbowler::chgbowler(const engine::match_state& state, engine::bowler_dialog use
         Option1[i]->installEventFilter(this);
         group_->addButton(Option1[i], i);
 
-        Label1[i] = new QLabel(QString::fromStdString(engine::bowler_skill_text(p)), this);
+        Label1[i] = plain_label(QString::fromStdString(engine::bowler_skill_text(p)), this);
         Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-        Label2[i] = new QLabel(QString::fromStdString(engine::bowler_rpo_text(p)), this);
+        Label2[i] = plain_label(QString::fromStdString(engine::bowler_rpo_text(p)), this);
         Label2[i]->setObjectName(QString("Label2_%1").arg(i));
         for (auto* l : {Label1[i], Label2[i]}) {
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

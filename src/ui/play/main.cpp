@@ -79,7 +79,7 @@ const char* const value_colour = "color: rgb(0, 0, 160);";
 
 QLabel* make_label(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
                    int height) {
-    auto* l = new QLabel(text, &parent);
+    auto* l = plain_label(text, &parent);
     l->setObjectName(name);
     place(*l, left, top, width, height);
     return l;

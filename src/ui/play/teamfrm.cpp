@@ -54,7 +54,7 @@ teamfrm::teamfrm(play_session& session, QWidget* parent)
     place(*Option1[1], 2160, 630, 975, 255);
     Option1[1]->setChecked(true);
 
-    Label1 = new QLabel("vs", this);
+    Label1 = plain_label("vs", this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     place(*Label1, 120, 1040, 3255, 255);
@@ -73,7 +73,7 @@ teamfrm::teamfrm(play_session& session, QWidget* parent)
     place(*Option3[1], 2160, 630, 975, 255);
     Option3[0]->setChecked(true);
 
-    Label2 = new QLabel("at", this);
+    Label2 = plain_label("at", this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(*Label2, 120, 2430, 300, 255);

@@ -18,7 +18,7 @@ toss::toss(play_session& session, QWidget* parent)
     setFont(game_font(8));
     set_client_size(*this, 4800, 2400);
 
-    Label1 = new QLabel(this);
+    Label1 = plain_label(this);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
@@ -39,10 +39,10 @@ toss::toss(play_session& session, QWidget* parent)
     Command2->hide();
     Command3->hide();
 
-    Label2 = new QLabel(this);
+    Label2 = plain_label(this);
     Label2->setObjectName("Label2");
     Label2->hide();
-    Label3 = new QLabel(this);
+    Label3 = plain_label(this);
     Label3->setObjectName("Label3");
     Label3->hide();
 

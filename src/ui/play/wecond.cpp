@@ -59,7 +59,7 @@ wecond::wecond(play_session& session, QWidget* parent)
     setFont(game_font(8));
     set_client_size(*this, 6840, 3540);
 
-    Label8 = new QLabel(this);
+    Label8 = plain_label(this);
     Label8->setObjectName("Label8");
     Label8->setFont(game_font(14, true));
     place(*Label8, 120, 360, 4260, 420);
@@ -71,7 +71,7 @@ wecond::wecond(play_session& session, QWidget* parent)
     place(*Picture1, 120, 840, 6620, 2120);
 
     auto white_label = [this](const char* name, int left, int top, int width, int height) {
-        auto* l = new QLabel(Picture1);
+        auto* l = plain_label(Picture1);
         l->setObjectName(name);
         l->setStyleSheet("color: white; background: transparent;");
         l->setWordWrap(true);

@@ -57,10 +57,10 @@ Sqdet::Sqdet(const settings::game_settings& game, QWidget* parent) : record_wind
     auto* photo_area = new QWidget(this);
     photo_area->setObjectName("photo_area");
     place(*photo_area, photo_left, photo_top, photo_width, photo_height);
-    Image1 = new QLabel(photo_area);
+    Image1 = plain_label(photo_area);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, 0, 0);
-    Label33 = new QLabel("No Pic Available", photo_area);
+    Label33 = plain_label("No Pic Available", photo_area);
     Label33->setObjectName("Label33");
     Label33->setAlignment(Qt::AlignCenter);
     Label33->setWordWrap(true);

@@ -26,9 +26,8 @@ void record_window::set_load_error(const std::string& message) { load_error_ = f
 
 QLabel* record_window::make_label(const QString& name, const QString& text, int left, int top, int width,
                                   Qt::Alignment align) {
-    auto* label = new QLabel(text, this);
+    auto* label = plain_label(text, this);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     // Each label carries the font itself: the window's style sheet keeps a
     // parent's font from reaching children that have style sheets of their own.

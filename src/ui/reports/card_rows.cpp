@@ -13,7 +13,7 @@ namespace {
 
 QLabel* label(QWidget* parent, const QString& name, int left, int top, int width, int height = 240,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(parent);
+    auto* l = plain_label(parent);
     l->setObjectName(name);
     l->setAlignment(align);
     place(*l, left, top, width, height);

@@ -23,7 +23,7 @@ const QColor axis_colour(128, 0, 0);
 
 QLabel* text_label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                    int height = 240) {
-    auto* l = new QLabel(text, parent);
+    auto* l = plain_label(text, parent);
     l->setObjectName(name);
     place(*l, left, top, width, height);
     return l;

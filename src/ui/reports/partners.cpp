@@ -24,7 +24,7 @@ constexpr column score_col{6420, 720, true};
 constexpr column overs_col{7200, 720, true};
 
 QLabel* cell(QWidget* parent, const QString& name, const column& c, int top) {
-    auto* l = new QLabel(parent);
+    auto* l = plain_label(parent);
     l->setObjectName(name);
     l->setAlignment((c.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     place(*l, c.left, top, c.width, 255);
@@ -41,7 +41,7 @@ partnership_window::partnership_window(const char* name, const std::string& team
     setFont(game_font(8));
     set_client_size(*this, 8160, 5160);
 
-    Label7 = new QLabel(from_cp1252(team), this);
+    Label7 = plain_label(from_cp1252(team), this);
     Label7->setObjectName("Label7");
     Label7->setFont(game_font(12, true));
     place(*Label7, 240, 240, 7680, 375);

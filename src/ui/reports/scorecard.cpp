@@ -37,7 +37,7 @@ scorecard::scorecard(const engine::match_state& state, QWidget* parent) : card_w
     Command9 = frame_button(Frame2, "Command9", "Ball by Ball", 2);
 
     for (int i = 1; i <= engine::players_per_side; ++i) {
-        Label1[i] = new QLabel(this);
+        Label1[i] = plain_label(this);
         Label1[i]->setObjectName("Label1_" + QString::number(i));
         Label1[i]->hide();
         connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });

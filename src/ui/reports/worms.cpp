@@ -29,7 +29,7 @@ constexpr int plot_left = 900, plot_top = 1020, plot_width = 7275, plot_height =
 
 QLabel* text_label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                    int height = 240) {
-    auto* l = new QLabel(text, parent);
+    auto* l = plain_label(text, parent);
     l->setObjectName(name);
     place(*l, left, top, width, height);
     return l;

@@ -46,7 +46,7 @@ series1::series1(tournament_session& session, QWidget* parent)
     Option1[1]->setObjectName("Option1_1");
     place(*Option1[1], 2040, 270, 1095, 255);
 
-    Label1 = new QLabel("vs", this);
+    Label1 = plain_label("vs", this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     place(*Label1, 120, 1140, 3375, 255);
@@ -64,7 +64,7 @@ series1::series1(tournament_session& session, QWidget* parent)
     Option3[1]->setObjectName("Option3_1");
     place(*Option3[1], 2040, 270, 1095, 255);
 
-    Label3 = new QLabel("No of Matches in Series :", this);
+    Label3 = plain_label("No of Matches in Series :", this);
     Label3->setObjectName("Label3");
     place(*Label3, 120, 2610, 2280, 255);
     Text1 = new QLineEdit("1", this);
@@ -81,7 +81,7 @@ series1::series1(tournament_session& session, QWidget* parent)
     VScroll1->setValue(-1);
     place(*VScroll1, 3060, 2550, 255, 375);
 
-    Label2 = new QLabel("at", this);
+    Label2 = plain_label("at", this);
     Label2->setObjectName("Label2");
     Label2->hide();
     Combo3 = new QComboBox(this);
@@ -144,6 +144,7 @@ void series1::Command1_Click() {
         show_message(this, "There are no teams in this database.", "Error");
         return;
     }
+    if (refuse_sides(session_, {setup.home, setup.away}, this)) return;
     if (setup.venues.empty()) {
         show_message(this, from_cp1252(no_grounds_message(setup.home)), "Error");
         return;
@@ -174,18 +175,18 @@ sri_result::sri_result(tournament_session& session, QWidget* parent)
     setWindowTitle("Series Result");
     setFont(game_font(8));
 
-    Label4_1 = new QLabel(this);
+    Label4_1 = plain_label(this);
     Label4_1->setObjectName("Label4_1");
     Label4_1->setFont(game_font(9, true));
     Line1 = make_line(*this, "Line1");
-    Label1_0 = new QLabel(this);
+    Label1_0 = plain_label(this);
     Label1_0->setObjectName("Label1_0");
     Label1_0->hide();
-    Label2_0 = new QLabel(this);
+    Label2_0 = plain_label(this);
     Label2_0->setObjectName("Label2_0");
     Label2_0->hide();
     Line2 = make_line(*this, "Line2");
-    Label4_0 = new QLabel(this);
+    Label4_0 = plain_label(this);
     Label4_0->setObjectName("Label4_0");
     Label4_0->setFont(game_font(9, true));
     Command1 = new QPushButton("OK", this);
@@ -214,10 +215,10 @@ void sri_result::Form_Load() {
     const int n = static_cast<int>(v.rows.size());
     for (int i = 1; i <= n; ++i) {
         const auto& r = v.rows[static_cast<std::size_t>(i - 1)];
-        auto* left = new QLabel(from_cp1252(r.left), this);
+        auto* left = plain_label(from_cp1252(r.left), this);
         left->setObjectName(QString("Label1_%1").arg(i));
         place(*left, 240, 120 + 360 * i, right_at - 240 - 60, 255);
-        auto* right = new QLabel(from_cp1252(r.right), this);
+        auto* right = plain_label(from_cp1252(r.right), this);
         right->setObjectName(QString("Label2_%1").arg(i));
         place(*right, right_at, 120 + 360 * i, (right_width + 16) * twips_per_pixel, 255);
         Label1.push_back(left);

@@ -59,7 +59,7 @@ series2::series2(tournament_session& session, QWidget* parent)
     make_side(*this, Combo2, "Combo2", Frame2, "Frame2", " Away Team ", Option3, "Option3", 1200);
     make_side(*this, Combo3, "Combo3", Frame3, "Frame3", " Away Team", Option2, "Option2", 2280);
 
-    Label3 = new QLabel("No. of Round Robin stages:", this);
+    Label3 = plain_label("No. of Round Robin stages:", this);
     Label3->setObjectName("Label3");
     place(*Label3, 120, 3330, 2280, 255);
     Text1 = new QLineEdit("1", this);
@@ -142,6 +142,7 @@ void series2::Command1_Click() {
             show_message(this, "There are no teams in this database.", "Error");
             return;
         }
+    if (refuse_sides(session_, std::vector<std::string>(setup.teams.begin(), setup.teams.end()), this)) return;
     if (setup.venues.empty()) {
         show_message(this, from_cp1252(no_grounds_message(setup.teams[0])), "Error");
         return;
@@ -171,7 +172,7 @@ triserresult::triserresult(tournament_session& session, QWidget* parent)
     setFont(game_font(8));
     set_client_size(*this, 6480, 3720);
 
-    Label4_1 = new QLabel(this);
+    Label4_1 = plain_label(this);
     Label4_1->setObjectName("Label4_1");
     Label4_1->setFont(game_font(9, true));
     Label4_1->setAlignment(Qt::AlignCenter);
@@ -192,7 +193,7 @@ triserresult::triserresult(tournament_session& session, QWidget* parent)
     };
     for (const column& c : columns)
         for (int i = 0; i <= 3; ++i) {
-            auto* label = new QLabel(i == 0 ? QString(c.heading) : QString(), this);
+            auto* label = plain_label(i == 0 ? QString(c.heading) : QString(), this);
             label->setObjectName(QString("%1_%2").arg(c.name).arg(i));
             if (i == 0) label->setFont(game_font(8, true));
             place(*label, c.left, 600 + 330 * i, c.width, 255);
@@ -200,7 +201,7 @@ triserresult::triserresult(tournament_session& session, QWidget* parent)
         }
     place(*Line[1], 120, 1920, 6240, 30);
     for (int k = 0; k < 2; ++k) {
-        Label5[static_cast<std::size_t>(k)] = new QLabel(this);
+        Label5[static_cast<std::size_t>(k)] = plain_label(this);
         Label5[static_cast<std::size_t>(k)]->setObjectName(QString("Label5_%1").arg(k));
         place(*Label5[static_cast<std::size_t>(k)], 240, 2040 + 330 * k, 6120, 255);
     }

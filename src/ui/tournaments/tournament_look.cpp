@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "ui/common/artwork.h"
+#include "ui/common/text.h"
 
 namespace bail::ui {
 
@@ -27,7 +28,7 @@ void set_text_colour(QLabel& label, const QColor& colour) {
 
 QLabel* make_label(QWidget& parent, const QString& name, const QString& text, const QColor& colour,
                    Qt::Alignment align) {
-    auto* label = new QLabel(text, &parent);
+    auto* label = plain_label(text, &parent);
     label->setObjectName(name);
     label->setAlignment(align);
     set_text_colour(*label, colour);

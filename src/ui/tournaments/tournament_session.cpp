@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "core/database/teams_file.h"
+#include "core/tournaments/sides.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
 #include "ui/play/teamfrm.h"
@@ -80,6 +81,12 @@ bool load_team_table(tournament_session& session, QWidget* owner) {
     setup.db_teams = std::move(*teams);
     setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
     return true;
+}
+
+bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner) {
+    const auto why = tournaments::chosen_sides_refusal(session.play.state.setup.db_teams, chosen);
+    if (why) show_message(owner, from_cp1252(*why), "Error");
+    return why.has_value();
 }
 
 void fill_team_list(const tournament_session& session, QComboBox& list) {

@@ -50,6 +50,9 @@ std::string selected_name(const QComboBox& list);
 // Fills a hidden venue list with names, each keeping its stored bytes.
 void fill_venue_list(QComboBox& list, const std::vector<std::string>& venues);
 std::vector<std::string> venue_names(const QComboBox& list);
+// Shows why the chosen teams cannot play a tournament (one chosen twice, or
+// one with fewer than eleven players) and returns true; false when they can.
+bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner);
 // The grounds of the current database (an empty list, after a message,
 // when the file cannot be read).
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner);

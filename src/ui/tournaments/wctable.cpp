@@ -115,6 +115,12 @@ void wctable::Form_Load() {
 }
 
 void wctable::Command1_Click() {
+    {
+        std::vector<std::string> sides;
+        for (QComboBox* list : Combo1) sides.push_back(selected_name(*list));
+        for (QComboBox* list : Combo2) sides.push_back(selected_name(*list));
+        if (refuse_sides(session_, sides, this)) return;
+    }
     // C. The host venues.
     std::vector<std::string> hosts;
     for (QComboBox* list : Combo3) hosts.push_back(selected_name(*list));

@@ -73,6 +73,24 @@ TEST(Simstats, PickElevenTakesAKeeperBatsmenAndBowlersInSquadOrder) {
         EXPECT_TRUE(std::none_of(picked.begin(), picked.end(), [&](const db::player_rec& p) { return p.name == out; }));
 }
 
+TEST(Simstats, ASideOfFewerThanElevenIsRefusedByName) {
+    // A team shortened to ten named players (slots left empty in between), as
+    // the game's set-up refuses it; a team without players is left out.
+    const auto path = write_database();
+    auto teams = db::read_game_teams(path);
+    ASSERT_TRUE(teams.ok());
+    db::team_rec shortened = (*teams)[2];
+    shortened.players[3] = {};
+    shortened.players[11] = {};
+    shortened.players[5] = {};
+    shortened.players[12] = (*teams)[2].players[5];
+    ASSERT_TRUE(db::save_team(path, 3, shortened).ok());
+    auto d = load_database(path);
+    std::filesystem::remove_all(path.parent_path());
+    ASSERT_FALSE(d.ok());
+    EXPECT_EQ(d.message(), "East Coast has fewer than eleven players. simstats plays only full sides.");
+}
+
 TEST(Simstats, AMissingDatabaseIsReported) {
     auto d = load_database("/nonexistent/folder/none.team");
     EXPECT_FALSE(d.ok());

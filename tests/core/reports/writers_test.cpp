@@ -146,6 +146,33 @@ TEST(Writers, HtmlNamesCannotBreakThePage) {
     EXPECT_NE(text_report(second_innings_in_play()).find("B <Lara>"), std::string::npos);
 }
 
+TEST(Writers, ControlCharactersInNamesAreWrittenAsBlanks) {
+    // Each report with control characters in a team, a ground and a player's
+    // name is byte for byte the report with blanks in their place: no name
+    // can end a line or start one.
+    const auto named = [](const std::string& team, const std::string& ground, const std::string& player) {
+        match_state s = first_innings_in_play();
+        s.batting_team_name = team;
+        s.match_ground.name = ground;
+        s.bat_card[3].name = player;
+        return s;
+    };
+    const match_state with_controls = named("CR\r\nLF", std::string("Eden\tGar\0dens\x7F", 14), "R\x1B Dravid");
+    const match_state with_blanks = named("CR  LF", "Eden Gar dens ", "R  Dravid");
+    EXPECT_EQ(html_report(with_controls, colours()), html_report(with_blanks, colours()));
+    EXPECT_EQ(text_report(with_controls), text_report(with_blanks));
+    EXPECT_NE(text_report(with_blanks).find("CR  LF vs Kenya"), std::string::npos);
+    // The commentary shortens a team's name by its words, so there only the
+    // lines are compared: the same lines, and nothing but CR LF ends one.
+    const std::string bytes = ball_by_ball_report(with_controls);
+    EXPECT_EQ(lines_of(bytes).size(), lines_of(ball_by_ball_report(with_blanks)).size());
+    for (const std::string& line : lines_of(bytes))
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        })) << line;
+    EXPECT_NE(bytes.find("\r\n                        CR  LF vs Kenya\r\n"), std::string::npos);
+}
+
 TEST(Writers, SaveReplacesTheFileWholeOrLeavesIt) {
     const auto dir = std::filesystem::temp_directory_path() / ("bail-reports-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

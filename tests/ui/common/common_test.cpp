@@ -1,6 +1,9 @@
 // The window foundation: twips, the modal helper and its hook, the dialog
 // base's close policies, and which addresses a link may open.
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTest>
 
@@ -165,6 +168,31 @@ private slots:
         QVERIFY(!to_cp1252(QString::fromUtf8("\u4e16")));
         QCOMPARE(colour_from_value(33023), QColor(255, 128, 0));
         QCOMPARE(value_of(QColor(0, 0, 255)), 16711680);
+    }
+
+    void stored_texts_show_as_they_stand_never_as_markup() {
+        const QString markup = "<b>x</b>";
+        QWidget window;
+        QLabel* label = plain_label(markup, &window);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->parentWidget(), &window);
+        // Shown literally: as wide as its eight characters, not as one bold "x".
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(markup));
+        QCOMPARE(plain_label(&window)->textFormat(), Qt::PlainText);
+
+        const auto box = make_message_box({&window, "<img src=\"missing.png\"> has won the toss.", "The toss",
+                                           message_icon::question, message_buttons::yes_no});
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), QString("<img src=\"missing.png\"> has won the toss."));
+        QCOMPARE(box->windowTitle(), QString("The toss"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->parentWidget(), &window);
+
+        // A tool tip is rich text that shows the path's characters themselves.
+        const QString tip = plain_tool_tip("/home/<b>x</b>");
+        QVERIFY(Qt::mightBeRichText(tip));
+        QVERIFY2(tip.contains("/home/&lt;b&gt;x&lt;/b&gt;") && !tip.contains("<b>"), qPrintable(tip));
     }
 
     void banner_is_its_size() {

@@ -204,6 +204,38 @@ private slots:
         QCOMPARE(state_.cur_team.players[0].name, std::string("Zo\xEB \x80"));
         QCOMPARE(state_.cur_team.players[0].morale, std::string("V.Good"));
     }
+
+    void a_control_character_is_refused_when_the_player_is_stored() {
+        modal_script script;
+        edit(make_team("Kenya", 0));
+        playdet w(state_);
+        w.prepare_new();
+        w.show();
+        w.Text1->setText("CR\r\nLF");  // as a paste, or a name from another program, brings it
+        w.Text2->setText("20");
+        w.Text3->setText("40");
+        w.Text4->setText("5");
+        QCoreApplication::processEvents();
+        QVERIFY(script.message_texts().isEmpty());  // shown without a word
+        press(w, "Command1");
+        QCOMPARE(script.message_texts(), QStringList{refusal_text("Player Name", "\r")});
+        QVERIFY(script.message_texts()[0].startsWith("Player Name cannot hold a control character (code 13)"));
+        QCOMPARE(state_.squad_size, 0);
+        QVERIFY(state_.cur_team.players[0].name.empty());
+
+        for (const char* bad : {"Tab\there", "Del\x7F", "Nul\x01"}) {
+            script.clear();
+            w.Text1->setText(bad);
+            press(w, "Command1");
+            QCOMPARE(script.message_texts().size(), 1);
+            QCOMPARE(state_.squad_size, 0);
+        }
+        script.clear();
+        w.Text1->setText("CR LF");
+        press(w, "Command1");
+        QVERIFY(script.message_texts().isEmpty());
+        QCOMPARE(state_.cur_team.players[0].name, std::string("CR LF"));
+    }
 };
 
 QTEST_MAIN(playdet_test)

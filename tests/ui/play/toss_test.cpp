@@ -136,6 +136,27 @@ private slots:
         QCOMPARE(QString::fromStdString((*xi)[0].name), QString("Other1"));
     }
 
+    void namesThatLookLikeMarkupShowAsTheyStand() {
+        listed(false, false, {0.2});
+        const QString image = "<img src=\"missing.png\">", bold = "<b>x</b>";
+        f->state.batting_team_name = image.toStdString();
+        f->state.bowling_team_name = bold.toStdString();
+        modal_script script;
+        script.on_window("toss", [&](QDialog& d) {
+            auto& w = static_cast<ui::toss&>(d);
+            test::press(w, "Command1_1");
+            QCOMPARE(w.Label1->text(), image + " have won the toss.");
+            QCOMPARE(w.Label2->text(), image);
+            QCOMPARE(w.Label3->text(), bold);
+            for (const QLabel* label : w.findChildren<QLabel*>())
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            QVERIFY(w.Label3->sizeHint().width() >= w.Label3->fontMetrics().horizontalAdvance(bold));
+            test::press(w, "Command2");
+        });
+        ui::run_toss(f->session, nullptr);
+        QCOMPARE(script.window_names(), QStringList{"toss"});
+    }
+
     void onlyBatOrBowlClosesTheWindow() {
         listed(false, false, {0.2});
         ui::toss w(f->session);

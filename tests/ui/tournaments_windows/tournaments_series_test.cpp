@@ -127,32 +127,54 @@ private slots:
         QVERIFY(ui::loaded_teamfrm() && !ui::loaded_teamfrm()->isVisible());
     }
 
-    void aHomeTeamWithoutGroundsAndAMatchThatCannotStart() {
+    void aHomeTeamWithoutGroundsAShortSideAndATeamTwiceAreRefused() {
         f->use_empty_database();
         f->add_team(test::make_team("Albania"));
         f->add_team(test::make_team("Bhutan", 10));  // too few for an eleven
         f->add_team(test::make_team("Chad"));
         f->add_ground("Bhutan", "Thimphu");
+        f->add_ground("Chad", "N'Djamena");
         f->add_ground("Neutral", "Sharjah");
         modal_script script;
         test::answer_computer_match(script);
         script.on_window("series1", [](QDialog& d) {
             auto& w = static_cast<ui::series1&>(d);
+            // Each refusal leaves the window open with its choices.
             w.Combo1->setCurrentText("Albania");
-            test::press(w, "Command1");  // refused: the window stays
-            QVERIFY(w.result() == 0);
-            w.Combo1->setCurrentText("Bhutan");
-            w.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
             test::press(w, "Command1");
+            w.Combo1->setCurrentText("Bhutan");
+            test::press(w, "Command1");
+            w.Combo1->setCurrentText("Chad");
+            w.Combo2->setCurrentText("Chad");
+            test::press(w, "Command1");
+            QVERIFY(w.isVisible());
+            test::press(w, "Command2");
+        });
+        script.on_window("series2", [](QDialog& d) {
+            auto& w = static_cast<ui::series2&>(d);
+            w.Combo1->setCurrentText("Chad");
+            w.Combo2->setCurrentText("Albania");
+            w.Combo3->setCurrentText("Bhutan");
+            test::press(w, "Command1");
+            w.Combo3->setCurrentText("Albania");
+            test::press(w, "Command1");
+            QVERIFY(w.isVisible());
+            test::press(w, "Command2");
         });
         ui::open_series(f->tournaments, nullptr);
-        // The set-up window refuses the short squad; the series ends there.
-        const QStringList messages = script.message_texts();
-        QCOMPARE(messages.size(), 3);
-        QCOMPARE(messages[0], QString("There are no grounds of Albania in the current database."));
-        QCOMPARE(messages[2], QString("The match was not completed, so the series ends here."));
-        QCOMPARE(script.window_names(), QStringList{"series1"});
+        ui::open_tri_series(f->tournaments, nullptr);
+        // Nothing is played: no match window opens and no table changes.
+        QCOMPARE(script.message_texts(),
+                 (QStringList{"There are no grounds of Albania in the current database.",
+                              "Bhutan has fewer than eleven players. Please choose another team.",
+                              "Chad is chosen twice. Please choose another team.",
+                              "Bhutan has fewer than eleven players. Please choose another team.",
+                              "Albania is chosen twice. Please choose another team."}));
+        for (const auto& entry : script.log)
+            if (entry.what == modal_script::kind::message) QCOMPARE(entry.title, QString("Error"));
+        QCOMPARE(script.window_names(), (QStringList{"series1", "series2"}));
         QCOMPARE(f->tables.series.series_venue, (engine::one_based<std::string, 10>{}));
+        QVERIFY(!ui::loaded_teamfrm());
     }
 
     void theResultWindowGrowsARowAMatch() {

@@ -84,6 +84,27 @@ private slots:
         test::picture(*w, "wctable");
     }
 
+    void aTeamInTwoGroupsOrAShortSideIsRefused() {
+        f->use_empty_database();
+        for (int t = 1; t <= 10; ++t) f->add_team(test::make_team("Team" + std::to_string(t), t == 7 ? 9 : 15));
+        f->add_ground("Team1", "Ground1");
+        modal_script script;
+        script.on_window("wctable", [](QDialog& d) {
+            auto& w = static_cast<ui::wctable&>(d);
+            test::press(w, "Command1");  // group B holds Team7, with nine players
+            w.Combo2[1]->setCurrentText("Team2");
+            test::press(w, "Command1");  // Team2 stands in both groups
+            QVERIFY(w.isVisible());
+            test::press(w, "Command2");
+        });
+        ui::open_world_cup(f->tournaments, nullptr);
+        QCOMPARE(script.message_texts(), (QStringList{"Team7 has fewer than eleven players. Please choose another team.",
+                                                      "Team2 is chosen twice. Please choose another team."}));
+        QCOMPARE(script.window_names(), QStringList{"wctable"});
+        QVERIFY(f->tables.wc.wc_fixtures[1].team_a.empty());
+        QVERIFY(!ui::loaded_teamfrm());
+    }
+
     void givingUpInTheFirstFixturesWindow() {
         f->use_default_database();
         modal_script script;
