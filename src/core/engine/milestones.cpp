@@ -34,7 +34,7 @@ constexpr batting_milestone batting_milestones[] = {
 constexpr const char* stand_words[] = {
     " have put on a Fifty run partnership! ",
     " have put on a Hundred run partnership! ",
-    " have put on a One hundered fifty run partnership! ",
+    " have put on a One hundred fifty run partnership! ",
     " have put on a Two hundred run partnership! ",
     " have put on a Two hundred Fifty run partnership! ",
     " have put on a Three hundred run partnership! ",

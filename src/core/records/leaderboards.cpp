@@ -90,9 +90,9 @@ std::optional<list_rule> rule_of(int mode) {
                              [](const player_stats_rec& p) { return or_key(bowling_average(p), 1000); },
                              [](const player_stats_rec& p) { return !bowling_average(p); }};
         case team_batting:
-            return list_rule{true, false, true, "Records - Career Batting Records", average_key, no_average};
+            return list_rule{true, false, true, " - Career Batting Records", average_key, no_average};
         case team_bowling:
-            return list_rule{true, true, true, "Records - Career Bowling Records", wickets_key, no_wickets};
+            return list_rule{true, true, true, " - Career Bowling Records", wickets_key, no_wickets};
         default:
             return std::nullopt;
     }
@@ -157,7 +157,9 @@ record_board career_board(const team_stats& stats, int record_mode, const std::s
     const auto rule = rule_of(record_mode);
     if (!rule) return empty_board("Records", batting_headers);
 
-    record_board board = empty_board(rule->caption, headers_of(record_mode));
+    // A one-team list is titled by its team: "<team> - Career Batting Records".
+    record_board board =
+        empty_board(rule->one_team ? team_key + rule->caption : rule->caption, headers_of(record_mode));
     const auto list = ordered(gather(stats, rule->one_team ? &team_key : nullptr), rule->key, rule->highest_first);
     for (std::size_t i = 0; i < list.size() && i < board.rows.size(); ++i) {
         const player_stats_rec& p = *list[i].player;

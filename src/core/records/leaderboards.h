@@ -31,8 +31,8 @@ enum career_list : int {
     most_wickets = 5,          // "Bowling Records - Most Wickets"
     best_economy = 6,          // "Bowling Records - Best Economy Rate"
     best_bowling_average = 7,  // "Bowling Records - Best Average"
-    team_batting = 8,          // one team's batting averages
-    team_bowling = 9,          // one team's wicket takers
+    team_batting = 8,          // one team's batting averages, "<team> - Career Batting Records"
+    team_bowling = 9,          // one team's wicket takers, "<team> - Career Bowling Records"
 };
 
 // The "Records" window for `record_mode` 1 to 9: caption, the ten column

@@ -16,7 +16,7 @@ bool ends_with(const std::string& s, const std::string& tail) {
 record_board individual_board(const records_book& book, int record_mode) {
     record_board board;
     const bool scores = record_mode == 1;
-    board.caption = scores ? "Highest Induvidual Scores" : "Best Bowling Figures";
+    board.caption = scores ? "Highest Individual Scores" : "Best Bowling Figures";
     board.headers = {scores ? "Score" : "Analysis", "Player", "For", "Against", "Venue"};
     for (int i = 0; i < book_list_size; ++i) {
         board_row row;

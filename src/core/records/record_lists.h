@@ -15,7 +15,7 @@
 
 namespace bail::records {
 
-// Mode 1: "Highest Induvidual Scores", rows "152 (140)" (runs, balls; a
+// Mode 1: "Highest Individual Scores", rows "152 (140)" (runs, balls; a
 // not-out is not marked). Any other mode: "Best Bowling Figures" under the
 // heading "Analysis", rows "6 - 23" (wickets, runs). Fifteen rows; a row
 // without a player is hidden.

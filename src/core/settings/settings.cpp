@@ -101,10 +101,20 @@ settings default_settings(std::string db_name) {
     return settings{"", std::move(db_name), "00FF00", "000000", "Arial"};
 }
 
-status load_settings(game_settings& game) {
-    if (auto read = read_options(game.teams_folder, game.values); !read) return read;
+load_result load_settings(game_settings& game) {
+    using outcome = load_result::outcome;
+    if (auto read = read_options(game.teams_folder, game.values); !read) return {outcome::unreadable, read.message()};
     auto paths = build_paths(game.teams_folder, game.values.db_name);
-    if (!paths) return paths.err();
+    if (!paths) return {outcome::unreadable, paths.message()};
+    // Only a teams file that is certainly not there counts as missing; a
+    // folder that cannot be searched is left to the readers to report.
+    std::error_code ec;
+    if (fs::status(paths->team_path, ec).type() == fs::file_type::not_found) {
+        const std::string& name = game.values.db_name;
+        return {outcome::missing_database, "The database \"" + name + "\" named in the settings file cannot be found: "
+                                            "the teams folder holds no file " + name + ".team.\n"
+                                            "Please choose a database."};
+    }
     game.paths = std::move(*paths);
     return {};
 }

@@ -41,6 +41,8 @@ struct database_paths {
     std::filesystem::path ground_path;  // <teams>/<db_name>.grd
     std::filesystem::path rec_path;     // <teams>/<db_name>.rec
     std::filesystem::path ptr_path;     // <teams>/<db_name>.ptr
+
+    bool operator==(const database_paths&) const = default;
 };
 
 // The settings the whole game shares for a run: made once by the program,
@@ -95,11 +97,26 @@ status write_options(const std::filesystem::path& teams_folder, const settings& 
 // (green "00FF00" on black "000000") and its font "Arial".
 settings default_settings(std::string db_name);
 
+// What the menu's loading found; `message` says why it did not load.
+struct load_result {
+    enum class outcome {
+        loaded,            // the values read and the paths built
+        unreadable,        // the file is missing, short or names no valid database
+        missing_database,  // the file names a database whose teams file does not exist
+    };
+    outcome what = outcome::loaded;
+    std::string message;
+
+    explicit operator bool() const { return what == outcome::loaded; }
+};
+
 // The menu's loading: read options.mc from `game.teams_folder` into
 // `game.values` and build `game.paths`. On failure (unreadable or short file,
-// a database name that `is_valid_db_name` refuses) the paths are left as they
-// were and the values read so far stay.
-status load_settings(game_settings& game);
+// a database name that `is_valid_db_name` refuses, a database whose teams
+// file does not exist) the paths are left as they were and the values read
+// so far stay. Nothing is created: a database that has gone is not made
+// anew by being named in the file.
+load_result load_settings(game_settings& game);
 
 // The configuration window's OK: takes the new values, builds the paths and
 // writes the file. The values and paths are set even when the write fails

@@ -187,9 +187,18 @@ opening::opening(settings::game_settings& game, std::int16_t& record_mode, QWidg
 }
 
 void opening::Form_Load() {
-    if (settings::load_settings(game_)) return;
-    // Unreadable or short settings file: choose the settings before the menu
-    // is shown. The values read so far stay, so the window shows them.
+    // Whatever opens before the menu is shown opens over it: centre it now,
+    // so that those windows stand in the middle of the screen too.
+    centre_on_screen(*this);
+    const settings::load_result loaded = settings::load_settings(game_);
+    if (loaded) return;
+    // A database that has gone is named, so that the person knows why the
+    // settings are asked for; it is never opened (opening would create it).
+    if (loaded.what == settings::load_result::outcome::missing_database)
+        show_message(this, from_cp1252(loaded.message), "Error", message_icon::warning);
+    // Unreadable or short settings file, or no such database: choose the
+    // settings before the menu is shown. The values read so far stay, so the
+    // window shows them.
     open_configuration();
 }
 

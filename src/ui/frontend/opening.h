@@ -86,8 +86,10 @@ public:
     opening(settings::game_settings& game, std::int16_t& record_mode, QWidget* parent = nullptr);
 
     // Reads the settings file and builds the database paths; when that
-    // fails, opens the configuration window (owner: the menu). Call once,
-    // before the menu is first shown.
+    // fails, or the file names a database whose teams file does not exist
+    // (after a message naming it), opens the configuration window (owner:
+    // the menu, centred on the screen). Call once, before the menu is first
+    // shown.
     void Form_Load();
 
     void set_opener(menu_window window, window_opener opener);

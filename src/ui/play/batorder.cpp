@@ -21,7 +21,7 @@ batorder::batorder(const engine::match_state& state, const std::function<bool(in
     set_client_size(*this, 4815, 4860);
     setFont(game_font(8.25));
 
-    const QStringList fixed{"Defensive", "Aggressive", " Induvidual Agg.", " Batsmen", " Skill"};
+    const QStringList fixed{"Defensive", "Aggressive", " Individual Agg.", " Batsmen", " Skill"};
     for (int i = 0; i < 5; ++i) {
         Label2[i] = plain_label(fixed[i], this);
         Label2[i]->setObjectName(QString("Label2_%1").arg(i));

@@ -103,6 +103,7 @@ teamfrm::teamfrm(play_session& session, QWidget* parent)
 }
 
 void teamfrm::Form_Load() {
+    loaded_on_ = session_.game.paths;
     auto& setup = session_.state.setup;
     setup.db_teams.clear();
     setup.team_count = 0;
@@ -236,6 +237,7 @@ void teamfrm::Command2_Click() {
 void teamfrm::reject() { Command2_Click(); }
 
 teamfrm& load_teamfrm(play_session& session) {
+    if (g_teamfrm && g_teamfrm->loaded_on() != session.game.paths) unload_teamfrm();
     if (!g_teamfrm) g_teamfrm = new teamfrm(session);
     return *g_teamfrm;
 }

@@ -2,7 +2,8 @@
 // the ground. Its OK runs the whole match chain (conditions, both team
 // selections, the toss, the match) and returns when the match is over. The
 // window exists once: after OK it stays loaded and hidden, and the menu and
-// the tournaments use the same one (load_teamfrm); only Cancel unloads it.
+// the tournaments use the same one (load_teamfrm); Cancel unloads it, and a
+// change of database makes the next use load it afresh.
 #pragma once
 
 #include <QTimer>
@@ -36,6 +37,9 @@ public:
 
     // True once Cancel (or the close box) asked for the window to go.
     bool unload_requested() const { return unload_requested_; }
+    // The database the lists were read from: their entries carry its
+    // record numbers, which mean other teams in any other database.
+    const settings::database_paths& loaded_on() const { return loaded_on_; }
 
     QGroupBox* Frame1;
     QComboBox* Combo1;
@@ -63,10 +67,14 @@ private:
     // Adds a ground name where the list's alphabetical order puts it.
     void add_ground(const QString& name);
     play_session& session_;
+    settings::database_paths loaded_on_;
     bool unload_requested_ = false;
 };
 
-// The one set-up window: made (and loaded) on first use.
+// The one set-up window: made (and loaded) on first use, and loaded afresh
+// when the current database is no longer the one it was loaded on (the
+// configuration window changed it), so that its lists are always the
+// current database's teams and grounds.
 teamfrm& load_teamfrm(play_session& session);
 // The loaded window, or none.
 teamfrm* loaded_teamfrm();

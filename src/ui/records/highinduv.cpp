@@ -21,7 +21,7 @@ constexpr int client_width = 10275;
 highinduv::highinduv(const settings::game_settings& game, std::int16_t record_mode, QWidget* parent)
     : record_window(parent) {
     setObjectName("highinduv");
-    setWindowTitle("Highest Induvidual Scores");
+    setWindowTitle("Highest Individual Scores");
     const int bottom = heading_top + 16 * row_step + 120;
     set_client_size(*this, client_width, bottom + 735 + 120);
 

@@ -74,7 +74,7 @@ teamdet::teamdet(const settings::game_settings& game, QWidget* parent) : record_
     Label12[2] = make_label("Label12_2", "World Ranking : ", 120, line(totals_top, 5) + 60, client_width - 240);
     paint_heading(*Label12[2]);
 
-    Label12[4] = make_label("Label12_4", "Induvidual  Records", 120, individual_top, caption_width);
+    Label12[4] = make_label("Label12_4", "Individual  Records", 120, individual_top, caption_width);
     paint_heading(*Label12[4]);
     Label18 = make_label("Label18", "Highest Score:", 120, line(individual_top, 1), caption_width);
     Label17 = make_label("Label17", "Most Runs:", 120, line(individual_top, 2), caption_width);

@@ -45,7 +45,7 @@ public:
     std::array<QLabel*, 5> Label6{};   // the away row
     std::array<QLabel*, 5> Label7{};   // the total row
     std::array<QLabel*, 5> Label12{};  // [0] highest for, [1] highest against, [2] world ranking,
-                                       // [3] "Total Records", [4] "Induvidual  Records"
+                                       // [3] "Total Records", [4] "Individual  Records"
     std::array<QLabel*, 2> Label13{};  // [0] lowest for, [1] lowest against
     std::array<QLabel*, 5> Label8{};   // [0] "Highest total for :"; [1] highest score, [2] best
                                        // bowling, [3] most runs, [4] most wickets

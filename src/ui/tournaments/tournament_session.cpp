@@ -34,10 +34,11 @@ bool select_name(QComboBox& list, const std::string& name) {
 }  // namespace
 
 void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window) {
-    // 1. The set-up window, loaded only when it is not loaded yet.
+    // 1. The set-up window, loaded only when it is not loaded yet on the
+    //    current database.
     teamfrm* w = &load_teamfrm(session.play);
-    // 2. The two teams. A window loaded before the database was changed may
-    //    not list them; it is then loaded afresh from the current database.
+    // 2. The two teams. A window loaded before the teams file was edited may
+    //    not list them; it is then loaded afresh from the file.
     if (!select_name(*w->Combo1, f.team1) || !select_name(*w->Combo2, f.team2)) {
         unload_teamfrm();
         w = &load_teamfrm(session.play);

@@ -93,6 +93,7 @@ wctable::wctable(tournament_session& session, QWidget* message_owner)
 }
 
 void wctable::Form_Load() {
+    loaded_on_ = session_.play.game.paths;
     if (!load_team_table(session_, message_owner_)) {
         refused_ = true;
         return;
@@ -166,6 +167,7 @@ void wctable::Command2_Click() {
 }
 
 wctable* load_wctable(tournament_session& session, QWidget* owner) {
+    if (g_wctable && g_wctable->loaded_on() != session.play.game.paths) unload_wctable();
     if (!g_wctable) {
         g_wctable = new wctable(session, owner);
         if (g_wctable->refused()) {

@@ -4,7 +4,8 @@
 //
 // wctable exists once: after a completed world cup it stays loaded and
 // hidden, so that the next "World Cup" shows it again as it was; Cancel, a
-// world cup given up, or a database with fewer than ten teams unload it.
+// world cup given up, or a database with fewer than ten teams unload it, and
+// after a change of database the next "World Cup" loads it afresh.
 // Opened from the menu's "World Cup" with open_world_cup().
 #pragma once
 
@@ -35,6 +36,8 @@ public:
     bool refused() const { return refused_; }
     // True once the window is to be unloaded (Cancel, a world cup given up).
     bool unload_requested() const { return unload_requested_; }
+    // The database the team lists were read from.
+    const settings::database_paths& loaded_on() const { return loaded_on_; }
 
     // Set by the fixtures window's "Quit World Cup".
     bool wc_quit = false;
@@ -59,6 +62,7 @@ private:
     void Form_Load();
     tournament_session& session_;
     QWidget* message_owner_;
+    settings::database_paths loaded_on_;
     bool refused_ = false;
     bool unload_requested_ = false;
 };
@@ -118,8 +122,10 @@ private:
     int next_match_ = 0;
 };
 
-// The one world cup window: made (and loaded) on first use; null when its
-// loading refused (fewer than ten teams, after the message, owned by `owner`).
+// The one world cup window: made (and loaded) on first use, and loaded
+// afresh when the current database is no longer the one it was loaded on;
+// null when its loading refused (fewer than ten teams, after the message,
+// owned by `owner`).
 wctable* load_wctable(tournament_session& session, QWidget* owner);
 wctable* loaded_wctable();
 void unload_wctable();

@@ -201,7 +201,7 @@ TEST(Milestones, TextsTitlesAndBlanks) {
         {"S.Ninth has taken a Five Wicket Haul! ", "S.Ninth - Bowling achievement"},
         {"N.Opener & N.Second have put on a Fifty run partnership! ", " Partnership"},
         {"N.Opener & N.Second have put on a Hundred run partnership! ", " Partnership"},
-        {"N.Opener & N.Second have put on a One hundered fifty run partnership! ", " Partnership"},
+        {"N.Opener & N.Second have put on a One hundred fifty run partnership! ", " Partnership"},
     };
     ASSERT_EQ(f.host.announcements.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {

@@ -57,8 +57,8 @@ TEST(CareerLists, CaptionsAndHeadingsOfEveryList) {
         {5, "Bowling Records - Most Wickets", {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"}},
         {6, "Bowling Records - Best Economy Rate", {"Player", "Econ.", "M", "Ovr", "Mdn", "Runs", "Avg", "Wkts", "5 wkt", "Best"}},
         {7, "Bowling Records - Best Average", {"Player", "Avg", "M", "Ovr", "Mdn", "Runs", "Econ.", "Wkts", "5 wkt", "Best"}},
-        {8, "Records - Career Batting Records", {"Player", "Avg", "M", "I", "NO", "Runs", "SR", "HS", "100s", "50s"}},
-        {9, "Records - Career Bowling Records", {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"}},
+        {8, "India - Career Batting Records", {"Player", "Avg", "M", "I", "NO", "Runs", "SR", "HS", "100s", "50s"}},
+        {9, "India - Career Bowling Records", {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"}},
         // A mode no opener stores leaves the window as it starts.
         {0, "Records", {"Player", "Runs", "M", "I", "NO", "Avge", "SR", "HS", "100s", "50s"}},
     };

@@ -27,7 +27,7 @@ records_book sample_book() {
 
 TEST(RecordLists, HighestIndividualScores) {
     const record_board board = individual_board(sample_book(), 1);
-    EXPECT_EQ(board.caption, "Highest Induvidual Scores");
+    EXPECT_EQ(board.caption, "Highest Individual Scores");
     EXPECT_EQ(board.headers, (cells{"Score", "Player", "For", "Against", "Venue"}));
     ASSERT_EQ(board.rows.size(), 15u);
     // Not out, but no mark.

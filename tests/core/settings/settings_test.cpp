@@ -97,12 +97,31 @@ TEST_F(OptionsFile, MissingFileOrFolderIsUnreadable) {
 
 TEST_F(OptionsFile, LoadBuildsTheFourPathsInsideTheTeamsFolder) {
     write("options.mc", "\r\nmy.db\r\n00FF00\r\n000000\r\nArial\r\n");
+    write("my.db.team", "");
     game_settings game{dir_, {}, {}};
     ASSERT_TRUE(load_settings(game));
     EXPECT_EQ(game.paths.team_path, dir_ / "my.db.team");
     EXPECT_EQ(game.paths.ground_path, dir_ / "my.db.grd");
     EXPECT_EQ(game.paths.rec_path, dir_ / "my.db.rec");
     EXPECT_EQ(game.paths.ptr_path, dir_ / "my.db.ptr");
+}
+
+TEST_F(OptionsFile, ADatabaseWithoutItsTeamsFileIsNamedAndNothingIsCreated) {
+    write("options.mc", "photos\r\ngone\r\n00FF00\r\n000000\r\nArial\r\n");
+    write("gone.grd", "");  // the grounds file alone does not make a database
+    game_settings game{dir_, {}, {}};
+    const load_result loaded = load_settings(game);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.what, load_result::outcome::missing_database);
+    EXPECT_NE(loaded.message.find("\"gone\""), std::string::npos) << loaded.message;
+    EXPECT_FALSE(game.has_paths());
+    EXPECT_EQ(game.values.db_name, "gone");
+    EXPECT_EQ(game.values.photo_path, "photos");
+    EXPECT_FALSE(fs::exists(dir_ / "gone.team"));
+
+    // An unreadable file is told apart from a missing database.
+    write("options.mc", "photos\r\ngone\r\n");
+    EXPECT_EQ(load_settings(game).what, load_result::outcome::unreadable);
 }
 
 TEST_F(OptionsFile, DatabaseNameThatLeavesTheTeamsFolderCountsAsUnreadable) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -258,6 +259,53 @@ private slots:
         menu.show();
         menu.Label8_Click();
         QCOMPARE(script.window_names(), (QStringList{"optfrm", "teamfrm"}));
+    }
+
+    void settings_naming_a_missing_database_ask_for_another_after_saying_so() {
+        write_file(teams() + "/options.mc", "\r\ngone\r\n00FF00\r\n000000\r\nArial\r\n");
+        modal_script script;
+        opening menu(game_, record_mode_);
+        connect_stand_ins(menu);
+        QStringList listed;
+        script.on_window("optfrm", [&](QDialog& w) {
+            auto* list = bail::test::child<QComboBox>(w, "Combo1");
+            for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
+            w.reject();  // closed without OK
+        });
+        menu.Form_Load();
+        // First the message naming the database, then the configuration window.
+        QCOMPARE(script.log.size(), std::size_t{2});
+        QCOMPARE(script.log[0].what, modal_script::kind::message);
+        QVERIFY2(script.log[0].name.contains("\"gone\""), qPrintable(script.log[0].name));
+        QCOMPARE(script.log[0].owner, &menu);
+        QCOMPARE(script.log[1].name, QString("optfrm"));
+        QCOMPARE(listed, QStringList{"world"});
+        QVERIFY(!game_.has_paths());
+        // Nothing reads the missing database, so nothing creates it: the
+        // items ask for a database instead.
+        script.clear();
+        menu.Label8_Click();
+        QCOMPARE(script.window_names(), QStringList{"optfrm"});
+        QVERIFY(!QFile::exists(teams() + "/gone.team"));
+        QVERIFY(!QFile::exists(teams() + "/gone.grd"));
+    }
+
+    void first_start_configuration_window_is_centred_on_the_screen() {
+        QFile::remove(teams() + "/options.mc");
+        modal_script script;
+        opening menu(game_, record_mode_);
+        // The window system may put a window that is not shown yet anywhere.
+        menu.move(200, 150);
+        QRect shown;
+        script.on_window("optfrm", [&](QDialog& w) {
+            shown = w.frameGeometry();
+            w.reject();
+        });
+        menu.Form_Load();
+        QVERIFY(!menu.isVisible());
+        const QRect screen = menu.screen()->availableGeometry();
+        QVERIFY2((shown.center() - screen.center()).manhattanLength() <= 2,
+                 qPrintable(QString("at %1,%2").arg(shown.x()).arg(shown.y())));
     }
 
     void without_database_paths_the_items_open_the_configuration_window() {

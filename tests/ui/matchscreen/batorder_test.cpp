@@ -30,7 +30,7 @@ private slots:
         QCOMPARE(d.VScroll1->value(), 3);
         QCOMPARE(d.VScroll1->minimum(), 1);
         QCOMPARE(d.VScroll1->maximum(), 5);
-        const QStringList fixed{"Defensive", "Aggressive", " Induvidual Agg.", " Batsmen", " Skill"};
+        const QStringList fixed{"Defensive", "Aggressive", " Individual Agg.", " Batsmen", " Skill"};
         for (int i = 0; i < 5; ++i) QCOMPARE(d.Label2[i]->text(), fixed[i]);
         // Openers still to come: every row may be chosen.
         for (int i = 1; i <= 11; ++i) QVERIFY(d.Option1[i]->isEnabled());

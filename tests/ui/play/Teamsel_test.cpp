@@ -101,12 +101,16 @@ private slots:
     void careerButtonsSetTheListAndOnlyOkCloses() {
         test::modal_script script;
         ui::Teamsel w(f->session);
+        w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
         w.Command5_Click(0);
         QCOMPARE(f->state.record_mode, std::int16_t{8});
         w.Command5_Click(1);
         QCOMPARE(f->state.record_mode, std::int16_t{9});
         QCOMPARE(script.window_names(), (QStringList{"allrecs", "allrecs"}));
         QCOMPARE(script.log.front().owner, &w);
+        // Each list is titled by the side being chosen.
+        QCOMPARE(script.log[0].title, QString("Kenya - Career Batting Records"));
+        QCOMPARE(script.log[1].title, QString("Kenya - Career Bowling Records"));
 
         w.show();
         QVERIFY(!w.close());

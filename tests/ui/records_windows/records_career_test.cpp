@@ -152,15 +152,15 @@ private slots:
         allrecs unknown(db_->game, 8, "Canada");
         open_record_window(unknown, nullptr);
         const QStringList expected = {
-            "Records - Career Batting Records",
+            "India - Career Batting Records",
             "A.Varma|80.33|3|3|0|241|104.78|112*|1|1",
             "hidden",  // M.Das never batted
             "hidden",  // past the team's four
-            "Records - Career Bowling Records",
+            "India - Career Bowling Records",
             "R.Ames|2|3|3.2|0|30|15|9|0|2/23",
             "hidden",
             "hidden",
-            "Records - Career Batting Records",
+            "Canada - Career Batting Records",
             "hidden",
             "hidden",
             "hidden",

@@ -55,7 +55,7 @@ private slots:
         connect_lists(menu);
         modal_script script;
         script.on_window("highinduv", [](QDialog& w) {
-            QCOMPARE(w.windowTitle(), QString("Highest Induvidual Scores"));
+            QCOMPARE(w.windowTitle(), QString("Highest Individual Scores"));
             QCOMPARE(text_of(w, "Label1_0"), QString("Score"));
             QCOMPARE(text_of(w, "Label1_1"), QString("152 (140)"));  // not out, unmarked
             QCOMPARE(text_of(w, "Label2_1"), QString("A.Varma"));

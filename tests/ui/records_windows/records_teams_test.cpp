@@ -84,6 +84,8 @@ private slots:
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(w.windowTitle(), QString("Team Records"));
             QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : "));
+            QCOMPARE(text_of(w, "Label12_3"), QString("Total Records"));
+            QCOMPARE(text_of(w, "Label12_4"), QString("Individual  Records"));
 
             list->setCurrentIndex(0);
             QTRY_COMPARE(w.windowTitle(), QString("Team Records - Kenya"));

@@ -1,0 +1,195 @@
+// A change of database in the configuration window reaches the set-up
+// windows that stay loaded between uses: driven from the start-up menu
+// through the real configuration, match set-up, series and world cup
+// windows, on two databases that hold the same teams in opposite orders (so
+// that a record number of one names another team in the other).
+#include <QComboBox>
+#include <QTest>
+
+#include <algorithm>
+
+#include "tournament_fixture.h"
+#include "ui/frontend/opening.h"
+#include "ui/tournaments/series1.h"
+#include "ui/tournaments/series2.h"
+#include "ui/tournaments/wctable.h"
+
+using namespace bail;
+using bail::test::modal_script;
+
+namespace {
+
+QStringList items(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+}
+
+}  // namespace
+
+class database_change_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::tournament_fixture> f;
+    QStringList default_teams_, other_teams_;
+
+    // "other": the default database's teams in reverse order, its grounds.
+    void make_other_database() {
+        namespace fs = std::filesystem;
+        auto teams = db::read_game_teams(f->game.paths.team_path);
+        QVERIFY(teams.ok());
+        for (const auto& t : *teams) default_teams_ << QString::fromStdString(t.name);
+        std::reverse(teams->begin(), teams->end());
+        const fs::path other_team = f->folder() / "other.team";
+        for (std::size_t i = 0; i < teams->size(); ++i) {
+            QVERIFY(db::create_team(other_team, static_cast<int>(i), (*teams)[i]).ok());
+            other_teams_ << QString::fromStdString((*teams)[i].name);
+        }
+        fs::copy_file(f->game.paths.ground_path, f->folder() / "other.grd");
+    }
+
+    void connect_set_up_windows(ui::opening& menu) {
+        menu.set_opener(ui::menu_window::teamfrm, [this](QWidget& o) { ui::open_new_match(f->session, &o); });
+        menu.set_opener(ui::menu_window::series1, [this](QWidget& o) { ui::open_series(f->tournaments, &o); });
+        menu.set_opener(ui::menu_window::series2, [this](QWidget& o) { ui::open_tri_series(f->tournaments, &o); });
+        menu.set_opener(ui::menu_window::wctable, [this](QWidget& o) { ui::open_world_cup(f->tournaments, &o); });
+    }
+
+    // Configurations: the database chosen and OK pressed.
+    static void choose_database(modal_script& script, ui::opening& menu, const QString& name) {
+        script.next_window("optfrm", [name](QDialog& w) {
+            test::child<QComboBox>(w, "Combo1")->setCurrentText(name);
+            test::press(w, "Command1");
+        });
+        menu.Label5_Click();
+    }
+
+    // New Match on the current database, OK pressed: the window stays
+    // loaded and hidden, as after a match (the selections are closed).
+    static void new_match_ok(modal_script& script, ui::opening& menu, QStringList* listed = nullptr) {
+        script.next_window("teamfrm", [listed](QDialog& d) {
+            auto& w = static_cast<ui::teamfrm&>(d);
+            if (listed) *listed = items(w.Combo1);
+            w.Timer1_Timer();
+            test::press(w, "Command1");
+        });
+        menu.Label8_Click();
+        QVERIFY(ui::loaded_teamfrm() && !ui::loaded_teamfrm()->isVisible());
+    }
+
+    QStringList selection_titles(const modal_script& script) const {
+        QStringList out;
+        for (const auto& e : script.log)
+            if (e.name == "Teamsel") out << e.title;
+        return out;
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<test::tournament_fixture>();
+        f->use_default_database();
+        default_teams_.clear();
+        other_teams_.clear();
+        make_other_database();
+        QVERIFY(settings::write_options(f->folder(), settings::default_settings("default")).ok());
+    }
+    void cleanup() {
+        ui::unload_wctable();
+        ui::unload_teamfrm();
+        f.reset();
+    }
+
+    void new_match_after_a_change_lists_and_plays_the_new_databases_teams() {
+        modal_script script;
+        script.on_window("wecond", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("Teamsel", [](QDialog& w) { w.done(QDialog::Rejected); });
+        ui::opening menu(f->game, f->state.record_mode);
+        connect_set_up_windows(menu);
+        menu.Form_Load();
+        QStringList listed;
+        new_match_ok(script, menu, &listed);
+        QCOMPARE(listed, default_teams_);
+
+        choose_database(script, menu, "other");
+        script.clear();
+        script.next_window("teamfrm", [&](QDialog& d) {
+            auto& w = static_cast<ui::teamfrm&>(d);
+            listed = items(w.Combo1);
+            QCOMPARE(items(w.Combo2), other_teams_);
+            w.Combo1->setCurrentText("Bangladesh");
+            w.Combo2->setCurrentText("England");
+            w.Timer1_Timer();
+            test::press(w, "Command1");
+        });
+        menu.Label8_Click();
+        QCOMPARE(listed, other_teams_);
+        // The sides chosen are the sides selected.
+        QCOMPARE(selection_titles(script),
+                 (QStringList{"Bangladesh - Team Selection ", "England - Team Selection "}));
+    }
+
+    void tournament_fixtures_after_a_change_play_the_teams_they_name() {
+        modal_script script;
+        script.on_window("wecond", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("Teamsel", [](QDialog& w) { w.done(QDialog::Rejected); });
+        ui::opening menu(f->game, f->state.record_mode);
+        connect_set_up_windows(menu);
+        menu.Form_Load();
+        new_match_ok(script, menu);  // the set-up window is loaded on "default"
+
+        choose_database(script, menu, "other");
+        script.clear();
+        script.next_window("series2", [&](QDialog& d) {
+            QCOMPARE(items(static_cast<ui::series2&>(d).Combo1), other_teams_);
+            test::press(d, "Command2");
+        });
+        menu.Label10_Click();
+        script.next_window("series1", [&](QDialog& d) {
+            auto& w = static_cast<ui::series1&>(d);
+            QCOMPARE(items(w.Combo1), other_teams_);
+            w.Combo1->setCurrentText("Bangladesh");
+            w.Combo2->setCurrentText("England");
+            test::press(w, "Command1");
+        });
+        menu.Label9_Click();
+        QCOMPARE(selection_titles(script),
+                 (QStringList{"Bangladesh - Team Selection ", "England - Team Selection "}));
+    }
+
+    void a_kept_world_cup_window_is_loaded_on_the_new_database() {
+        modal_script script;
+        ui::opening menu(f->game, f->state.record_mode);
+        connect_set_up_windows(menu);
+        menu.Form_Load();
+        // Closed as after a completed world cup: the window stays loaded.
+        script.next_window("wctable", [](QDialog& d) { d.done(QDialog::Accepted); });
+        menu.Label11_Click();
+        QVERIFY(ui::loaded_wctable());
+
+        // Kept as it was while the database stays.
+        QStringList listed;
+        script.next_window("wctable", [&](QDialog& d) {
+            auto& w = static_cast<ui::wctable&>(d);
+            listed = items(w.Combo1[0]);
+            w.Combo3[1]->setCurrentText("India");
+            d.done(QDialog::Accepted);
+        });
+        menu.Label11_Click();
+        QCOMPARE(listed, default_teams_);
+
+        choose_database(script, menu, "other");
+        QString second_host = "?";
+        script.next_window("wctable", [&](QDialog& d) {
+            auto& w = static_cast<ui::wctable&>(d);
+            listed = items(w.Combo1[0]);
+            second_host = w.Combo3[1]->currentText();
+            test::press(d, "Command2");
+        });
+        menu.Label11_Click();
+        QCOMPARE(listed, other_teams_);
+        QCOMPARE(second_host, QString());  // loaded afresh: no second host chosen
+    }
+};
+
+QTEST_MAIN(database_change_test)
+#include "database_change_test.moc"
