@@ -139,6 +139,8 @@ void start_second_innings(match_context& ctx) {
     s.strip_bowler = 0;
     for (int i = 1; i <= players_per_side; ++i) s.bowl_card[i].name = s.bowling_side[i].name;
     s.bowler = s.next_bowler = s.striker = s.non_striker = 0;
+    // The person chooses the chase's openers in front of the chase screen.
+    ctx.host.refresh(s, refresh_point::chase_screen);
     // 13-14.
     choose_opening_bowlers(ctx);
     choose_openers(ctx);

@@ -35,7 +35,13 @@ struct batsman_pick {
 enum class refresh_point {
     match_loaded,     // openers and opening bowlers in, before the first ball
     delivery,         // after every delivery (score, batsmen, bowlers, figures, strip)
+    wicket_fallen,    // a wicket recorded (its ball box, commentary, last wicket; the
+                      // striker is out), before the fall-of-wicket window and the next batsman
+    strip_bowler,     // the ball strip now names the bowler of the ball just bowled,
+                      // before any milestone message of that ball
     over_end,         // an over completed: strip, summary, clock, projections
+    chase_screen,     // the screen cleared and relabelled for the chase, before its
+                      // opening bowlers and openers are chosen
     second_innings,   // the screen switched to the chase, new openers and bowlers in
     bowler_changed,   // a bowler dialog changed `bowler` during an innings
 };

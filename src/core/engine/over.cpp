@@ -86,6 +86,7 @@ void wicket(match_context& ctx, int ball) {
     add_rule_line(s, commentary_kind::wicket_rule);
     s.last_wicket_batsman = s.striker;
     s.last_wicket_score = s.live_runs;
+    ctx.host.refresh(s, refresh_point::wicket_fallen);
     if (person_plays(s)) ctx.host.show_fall_of_wicket(s, s.striker);
     if (s.striker >= players_per_side || s.non_striker >= players_per_side) {
         s.all_out_flag = true;
@@ -235,7 +236,9 @@ void play_over(match_context& ctx) {
             s.innings_over_flag = false;
             return;
         }
+        const bool new_strip_bowler = s.strip_bowler != s.bowler;
         s.strip_bowler = s.bowler;
+        if (new_strip_bowler) ctx.host.refresh(s, refresh_point::strip_bowler);
         check_milestones(ctx);
         if (s.batting_cpu) cpu_batting_aggression(s);
         if (extra) --ball;  // the same ball is bowled again

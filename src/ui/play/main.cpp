@@ -609,8 +609,12 @@ void main::refresh(const engine::match_state& state, engine::refresh_point point
     if (!draws_ || closed_) return;
     switch (point) {
     case engine::refresh_point::delivery:
+    case engine::refresh_point::wicket_fallen:
         reviewing_ = false;
         draw();
+        break;
+    case engine::refresh_point::strip_bowler:
+        if (!reviewing_) draw_strip_from_boxes();
         break;
     case engine::refresh_point::over_end: {
         draw();
@@ -623,6 +627,7 @@ void main::refresh(const engine::match_state& state, engine::refresh_point point
         VScroll1_Change();
         break;
     }
+    case engine::refresh_point::chase_screen:
     case engine::refresh_point::second_innings:
     case engine::refresh_point::match_loaded:
     case engine::refresh_point::bowler_changed:
@@ -691,7 +696,9 @@ void main::draw_batsmen() {
     const std::array<QLabel*, 2> nones{Label33, Label34};
     for (int slot = 0; slot < 2; ++slot) {
         const int p = positions[slot];
-        if (!engine::batting_card::in_range(p)) {
+        // A batsman who is out has left the crease, though he is still the
+        // striker until the next batsman comes in.
+        if (!engine::batting_card::in_range(p) || !s.bat_card[p].how_out.empty()) {
             names[slot]->setText("");
             for (int r = 0; r < 4; ++r) Label19[slot * 4 + r]->clear();
             Picture1[slot]->resize(0, Picture1[slot]->height());
