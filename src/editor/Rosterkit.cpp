@@ -30,7 +30,9 @@ std::optional<QString> choose_teams_path(QWidget* owner, bool save, const QStrin
     request.kind = save ? ui::file_dialog_kind::save : ui::file_dialog_kind::open;
     request.title = "Bailmoor";
     request.folder = folder;
-    request.file_name = "*.team";
+    // The open dialog starts on the pattern; the save dialog on an empty
+    // name under the same filter, so that Save without a name is no name.
+    request.file_name = save ? QString() : QStringLiteral("*.team");
     request.filter = "Team Files (*.team)";
     request.default_suffix = "team";
     if (!save || ui::current_modal_hook()) return ui::choose_file(request);
@@ -129,7 +131,12 @@ void Rosterkit::choose_teams_file(bool save) {
         if (state_.file_open()) relist_teams();
         return;
     }
-    if (status opened = open_teams_file(state_, std::filesystem::path(path->toStdString())); !opened) {
+    const std::filesystem::path chosen(path->toStdString());
+    // New File creates the file it is given: a name the game cannot use as a
+    // database is refused before anything is made.
+    status opened = save ? check_new_file_name(chosen) : status{};
+    if (opened) opened = open_teams_file(state_, chosen);
+    if (!opened) {
         // The file that was open, if any, stays open.
         report(opened);
         if (state_.file_open()) relist_teams();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "editor/buttons.h"
 #include "editor/picture.h"
 #include "editor/text_fields.h"
 #include "ui/common/artwork.h"
@@ -100,6 +101,7 @@ grounddet::grounddet(Module1& state, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &grounddet::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &grounddet::Command4_Click);
 
+    no_default_buttons(*this);
     Form_Load();
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "editor/grounddet.h"
+#include "editor/buttons.h"
 #include "editor/picture.h"
 #include "editor/text_fields.h"
 #include "ui/common/artwork.h"
@@ -57,6 +58,7 @@ groundedit::groundedit(Module1& state, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &groundedit::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &groundedit::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &groundedit::Command5_Click);
+    no_default_buttons(*this);
 }
 
 status groundedit::Form_Load() {

@@ -7,6 +7,7 @@
 
 #include "core/database/field_codec.h"
 #include "core/database/teams_file.h"
+#include "core/settings/settings.h"
 #include "core/util/number_text.h"
 #include "core/util/rounding.h"
 
@@ -116,6 +117,15 @@ status open_teams_file(Module1& m, const std::filesystem::path& path) {
     m.ground_path = db::grounds_path(path);
     m.team_count = count;
     m.listed_names = std::move(names);
+    return {};
+}
+
+status check_new_file_name(const std::filesystem::path& path) {
+    const std::u8string file = path.filename().u8string();
+    const std::string name(file.begin(), file.end());
+    const auto dot = name.rfind('.');
+    if (!settings::is_valid_db_name(dot == std::string::npos ? name : name.substr(0, dot)))
+        return error{bad_file_name_text};
     return {};
 }
 

@@ -50,6 +50,14 @@ status list_teams(Module1& m);
 // Lists the teams of `path`; only when that works does it become the open
 // file (with its grounds path). A failure leaves the state as it was.
 status open_teams_file(Module1& m, const std::filesystem::path& path);
+// New File's check of the chosen path before anything is created: its
+// database name (the file name up to its last ".") must be one the game can
+// use (settings::is_valid_db_name), so an empty name, a dialog's pattern
+// such as "*.team" or a name with a path separator is refused.
+status check_new_file_name(const std::filesystem::path& path);
+inline constexpr const char* bad_file_name_text =
+    "Please type a name for the new file. A database name cannot be empty and cannot hold "
+    "*, ?, /, \\ or \"..\".";
 // Team k into cur_team.
 status read_team(Module1& m, int k);
 // Starts a new team: an empty cur_team and squad, and its number

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "editor/buttons.h"
 #include "editor/picture.h"
 #include "editor/text_fields.h"
 #include "ui/common/artwork.h"
@@ -114,6 +115,7 @@ playdet::playdet(Module1& state, QWidget* parent)
     connect(Command5, &QPushButton::clicked, this, &playdet::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &playdet::Command6_Click);
 
+    no_default_buttons(*this);
     Form_Load();
 }
 

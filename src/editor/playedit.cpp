@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "editor/buttons.h"
 #include "editor/picture.h"
 #include "editor/playdet.h"
 #include "editor/text_fields.h"
@@ -66,6 +67,7 @@ playedit::playedit(Module1& state, QWidget* parent)
     connect(Command5, &QPushButton::clicked, this, &playedit::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &playedit::Command6_Click);
 
+    no_default_buttons(*this);
     Form_Load();
 }
 
@@ -94,7 +96,7 @@ void playedit::show_player_buttons() {
     // A player without a name counts in the squad but gets no button.
     for (int k = 1; k <= squad_slots; ++k) {
         const std::string& name = state_.cur_team.players[k - 1].name;
-        Command1[k - 1]->setText(button_caption(name));
+        set_fitted_caption(*Command1[k - 1], button_caption(name));
         Command1[k - 1]->setVisible(k <= state_.squad_size && !name.empty());
     }
 }

@@ -22,6 +22,8 @@ bool is_valid_db_name(std::string_view db_name) {
     if (db_name.find('/') != std::string_view::npos) return false;
     if (db_name.find('\\') != std::string_view::npos) return false;
     if (db_name.find("..") != std::string_view::npos) return false;
+    // Wildcards: a file dialog's pattern ("*.team") is not a name.
+    if (db_name.find_first_of("*?") != std::string_view::npos) return false;
     // A name is also a file name: a NUL byte would cut it short.
     if (db_name.find('\0') != std::string_view::npos) return false;
     return true;

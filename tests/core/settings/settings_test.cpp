@@ -124,8 +124,8 @@ TEST_F(OptionsFile, ADatabaseWithoutItsTeamsFileIsNamedAndNothingIsCreated) {
     EXPECT_EQ(load_settings(game).what, load_result::outcome::unreadable);
 }
 
-TEST_F(OptionsFile, DatabaseNameThatLeavesTheTeamsFolderCountsAsUnreadable) {
-    for (const char* bad : {"", "../escape", "sub/name", "a\\b", "..", "x..y"}) {
+TEST_F(OptionsFile, DatabaseNameThatIsNoFileOfTheTeamsFolderCountsAsUnreadable) {
+    for (const char* bad : {"", "../escape", "sub/name", "a\\b", "..", "x..y", "*", "*.team", "a?b", "world*"}) {
         SCOPED_TRACE(bad);
         write("options.mc", std::string("photos\r\n") + bad + "\r\nFF0000\r\n00FF00\r\nArial\r\n");
         game_settings game{dir_, {}, {}};
@@ -175,6 +175,7 @@ TEST_F(DatabaseList, ListsNamesWithBothFilesOnly) {
                           "alone.team",                  // no .grd
                           "onlyground.grd",              // no .team
                           "Upper.TEAM", "Upper.grd",     // the extension is exact
+                          "*.team", "*.grd",             // a dialog's pattern, not a name
                           "alpha.team", "alpha.grd", "zulu.team", "zulu.grd", ".team", ".grd"})
         write(f, "");
     fs::create_directory(dir_ / "folder.team");

@@ -1,6 +1,7 @@
 // The main window through its real controls: the no-file state, Open and
 // New File through the file dialog (cancelled, new, existing, unreadable),
 // the team buttons, and the windows its buttons open.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(asked[0].title, QString("Bailmoor"));
         QCOMPARE(asked[0].filter, QString("Team Files (*.team)"));
         QCOMPARE(asked[0].default_suffix, QString("team"));
-        QCOMPARE(asked[0].file_name, QString("*.team"));
+        QCOMPARE(asked[0].file_name, QString());  // an empty name under the *.team filter
         QVERIFY(QFile::exists(file));
         QCOMPARE(file_bytes(file).size(), 0);  // a new teams file: count 0 until the first team
         QCOMPARE(main.windowTitle(), "Team Editor ( " + file + " )");
@@ -118,6 +119,57 @@ private slots:
         QCOMPARE(script.message_texts(), QStringList{"Error Opening File."});
         QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
         QCOMPARE(main.state().team_path, fs_path(file));
+    }
+
+    void the_open_dialog_starts_on_the_pattern() {
+        modal_script script;
+        Rosterkit main;
+        main.show();
+        QList<bail::ui::file_request> asked;
+        script.on_file = [&](const bail::ui::file_request& r) {
+            asked << r;
+            return std::optional<QString>();
+        };
+        press(main, "Command4");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].kind, bail::ui::file_dialog_kind::open);
+        QCOMPARE(asked[0].file_name, QString("*.team"));
+        QCOMPARE(asked[0].filter, QString("Team Files (*.team)"));
+    }
+
+    void new_file_refuses_a_name_that_is_no_database_name() {
+        modal_script script;
+        const QString open = path("world.team");
+        write_numbered_teams(open, 2);
+        Rosterkit main;
+        main.show();
+        choose(main, script, open);
+        const QStringList before = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        // Save pressed on the dialog's pattern, with no name at all, or with a
+        // wildcard or a separator in the name.
+        for (const QString& chosen : {path("*.team"), path(".team"), path("a?b.team"), path("*"),
+                                      path("we\\ird.team"), dir_->path() + "/"}) {
+            script.clear();
+            choose(main, script, chosen, /*new_file=*/true);
+            QCOMPARE(script.message_texts(), QStringList{QString::fromLatin1(bad_file_name_text)});
+            QCOMPARE(script.log.back().title, QString("Error.."));
+            QCOMPARE(script.log.back().icon, message_icon::information);
+            // Nothing created; the open file stays open and listed.
+            QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+            QCOMPARE(main.windowTitle(), "Team Editor ( " + open + " )");
+            QCOMPARE(main.state().team_path, fs_path(open));
+            QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
+        }
+
+        // With no file open the window stays in its no-file state.
+        Rosterkit fresh;
+        script.clear();
+        choose(fresh, script, path("*.team"), /*new_file=*/true);
+        QCOMPARE(script.message_texts(), QStringList{QString::fromLatin1(bad_file_name_text)});
+        QCOMPARE(fresh.windowTitle(), QString("Team Editor (No File Open)"));
+        QVERIFY(!fresh.Command2->isEnabled());
+        QVERIFY(!QFile::exists(path("*.team")));
     }
 
     void new_file_on_an_existing_file_lists_it_and_leaves_it_alone() {

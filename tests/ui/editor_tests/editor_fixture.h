@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,22 @@ inline db::team_rec team_on_file(const QString& path, int k) {
 inline db::ground_rec ground_on_file(const QString& path, int g) {
     auto ground = db::read_ground(fs_path(path), g);
     return ground.ok() ? *ground : db::ground_rec{};
+}
+
+// Enter (the main key and the keypad's) in a text field, as a person types it.
+inline void press_enter(QWidget* field) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+}
+
+// No button of the window answers Enter: none is the default button or
+// becomes it when it takes the focus.
+inline void verify_no_default_buttons(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+    }
 }
 
 // The window a modal answer receives, as its own class.

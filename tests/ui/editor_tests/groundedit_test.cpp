@@ -1,7 +1,8 @@
 // Ground-editing sessions through the main window, the ground list window
 // and the ground window, with the grounds file checked byte by byte: a new
-// database's grounds, the two pages, Create, Save Changes and Delete, and
-// the choices the windows make where a ground or a count is unusual.
+// database's grounds, the two pages, Create, Save Changes and Delete, Enter
+// in a field (which writes nothing), and the choices the windows make where
+// a ground or a count is unusual.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,42 @@ private slots:
         QCOMPARE(file_bytes(grounds_).size(), before.size());
         for (int r = 1; r <= 15; ++r)
             QCOMPARE(record_bytes(grounds_, r), r == 13 ? padded(expected) : before.mid((r - 1) * 1500, 1500));
+    }
+
+    void enter_in_a_text_field_writes_no_ground() {
+        write_grounds(grounds_, 3);
+        const QByteArray before = file_bytes(grounds_);
+        in_ground_list([&](groundedit& list) {
+            verify_no_default_buttons(list);
+            // An existing ground renamed and its Name ended with Enter.
+            script_->next_window("grounddet", [&](QDialog& w) {
+                auto& g = as<grounddet>(w);
+                verify_no_default_buttons(g);
+                g.Text1[0]->setText("Renamed Oval");
+                g.Text1[6]->setText("0945");
+                press_enter(g.Text1[0]);
+                press_enter(g.Text1[6]);
+                QVERIFY(g.isVisible());
+                QCOMPARE(file_bytes(grounds_), before);
+                press(g, "Command2");
+            });
+            press(list, "Command1_3");
+            // A new ground with every field filled: Enter creates nothing.
+            script_->next_window("grounddet", [&](QDialog& w) {
+                auto& g = as<grounddet>(w);
+                g.Text1[0]->setText("New Oval");
+                g.Combo1->setCurrentText("Kenya");
+                g.Text1[6]->setText("1030");
+                press_enter(g.Text1[0]);
+                press_enter(g.Text1[6]);
+                QVERIFY(g.isVisible());
+                press(g, "Command2");
+            });
+            press(list, "Command2");
+        });
+        QVERIFY(script_->message_texts().isEmpty());
+        QCOMPARE(script_->window_names(), (QStringList{"groundedit", "grounddet", "grounddet"}));
+        QCOMPARE(file_bytes(grounds_), before);
     }
 
     void deleting_ground_five_of_eight_moves_the_later_ones_down() {

@@ -15,6 +15,17 @@ class module1_test : public QObject {
     Q_OBJECT
 
 private slots:
+    void a_new_file_needs_a_name_the_game_can_use() {
+        // Accepted: the database name keeps inner dots and any letters.
+        for (const char* ok : {"/data/world.team", "/data/my.db.team", "/data/Zo\xC3\xAB.team", "/data/world"})
+            QVERIFY2(check_new_file_name(ok), ok);
+        for (const char* bad : {"/data/*.team", "/data/.team", "/data/a?b.team", "/data/x..y.team", "/data/a\\b.team", "/data/"}) {
+            const bail::status refused = check_new_file_name(bad);
+            QVERIFY2(!refused, bad);
+            QCOMPARE(QString::fromStdString(refused.message()), QString::fromLatin1(bad_file_name_text));
+        }
+    }
+
     void numbers_are_plain_decimals() {
         struct Case {
             const char* text;

@@ -1,11 +1,15 @@
 // Whole team-editing sessions through the main window, the team window and
 // the player window, with the teams file checked byte by byte: creating a
 // team with players and an empty one, Cancel, Save Changes, Delete Team,
-// and a team too long for its record.
+// a team too long for its record, Enter in the text fields, and long player
+// names on the team window's buttons.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +18,7 @@
 #include "editor/playedit.h"
 #include "editor_fixture.h"
 #include "support/modal_script.h"
+#include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 
 using namespace bail::editor;
@@ -288,6 +293,92 @@ private slots:
         QCOMPARE(script_->message_texts(), QStringList{"No more players allowed in the squad."});
         QCOMPARE(script_->log.back().title, QString("Error.."));
         QCOMPARE(script_->log.back().icon, message_icon::information);
+    }
+
+    void enter_in_a_text_field_presses_no_button() {
+        write_teams(file_, {make_team("Kenya", 3)});
+        const QByteArray before = file_bytes(file_);
+        open_file();
+        script_->next_window("playedit", [&](QDialog& w) {
+            auto& team = as<playedit>(w);
+            verify_no_default_buttons(team);
+            // A name ended with Enter opens no player's window.
+            team.Text1->setText("Kenya XI");
+            press_enter(team.Text1);
+            QCOMPARE(script_->window_names(), QStringList{"playedit"});
+            QVERIFY(team.isVisible());
+
+            // In an existing player's fields Enter saves nothing.
+            script_->next_window("playdet", [&](QDialog& d) {
+                auto& player = as<playdet>(d);
+                verify_no_default_buttons(player);
+                player.Text1->setText("Renamed");
+                for (QLineEdit* field : {player.Text1, player.Text2, player.Text3, player.Text4}) press_enter(field);
+                QVERIFY(player.isVisible());
+                QVERIFY(script_->message_texts().isEmpty());
+                press(player, "Command2");
+            });
+            press(team, "Command1_1");
+            QCOMPARE(main_->state().cur_team, make_team("Kenya", 3));
+
+            // In a new player's fields Enter creates nobody.
+            script_->next_window("playdet", [&](QDialog& d) {
+                auto& player = as<playdet>(d);
+                fill_player(player, "New Man", "30", "30", "4");
+                for (QLineEdit* field : {player.Text1, player.Text2, player.Text3, player.Text4}) press_enter(field);
+                QVERIFY(player.isVisible());
+                press(player, "Command2");
+            });
+            press(team, "Command2");
+            QCOMPARE(main_->state().squad_size, 3);
+            QCOMPARE(script_->window_names(), (QStringList{"playedit", "playdet", "playdet"}));
+            press(team, "Command3");
+        });
+        press(*main_, "Command1_2");
+        QVERIFY(script_->message_texts().isEmpty());
+        QCOMPARE(file_bytes(file_), before);
+    }
+
+    void a_twenty_character_name_is_shown_whole_on_its_button() {
+        const QStringList names{"Muttiah Muralitharan", "MUTTIAH MURALITHARAN", "WWWWWWWWWWWWWWWWWWWW",
+                                "Tillakaratne Dilshan", "S.T.Jayasuriya"};
+        db::team_rec lanka = make_team("Sri Lanka", 6);
+        for (int k = 0; k < names.size(); ++k) lanka.players[static_cast<std::size_t>(k)].name = names[k].toStdString();
+        write_teams(file_, {lanka});
+        open_file();
+
+        // The caption's width in the button's font against the room the
+        // style leaves for it, and the button where the window puts it.
+        const auto verify_fits = [](playedit& team, int k, const QString& name) {
+            QPushButton* b = team.Command1[static_cast<std::size_t>(k - 1)];
+            QCOMPARE(b->text(), name);
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            if (b->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(name) <= room.width(), qPrintable(name));
+            const int column = (k - 1) / 5, row = (k - 1) % 5;
+            QCOMPARE(b->geometry(), bail::ui::twips_rect(150 + column * 2190, 1050 + row * 450, 2100, 390));
+        };
+        script_->next_window("playedit", [&](QDialog& w) {
+            auto& team = as<playedit>(w);
+            for (int k = 1; k <= names.size(); ++k) verify_fits(team, k, names[k - 1]);
+            // A name with room to spare keeps the window's font.
+            QCOMPARE(team.Command1[4]->font().pointSizeF(), team.font().pointSizeF());
+
+            // A name lengthened in the player window fits when the button shows it again.
+            script_->next_window("playdet", [&](QDialog& d) {
+                auto& player = as<playdet>(d);
+                player.Text1->setText("WWWWWWWWWWWWWWWWWWWW");
+                press(player, "Command4");
+                press(player, "Command2");
+            });
+            press(team, "Command1_6");
+            verify_fits(team, 6, "WWWWWWWWWWWWWWWWWWWW");
+            press(team, "Command3");
+        });
+        press(*main_, "Command1_2");
     }
 };
 
