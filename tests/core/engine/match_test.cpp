@@ -22,7 +22,7 @@ using testing::scripted_host;
 // Keeps a copy of the finished state and checks the rules on it.
 class recording_saver : public match_saver {
 public:
-    status save_match(const match_state& s) override {
+    save_outcome save_match(const match_state& s) override {
         ++calls;
         finished = s;
         problem = simstats::check_finished_match(s);
