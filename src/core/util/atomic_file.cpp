@@ -251,19 +251,21 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
         return {std::move(why), false};
     };
 
-    // 1. Every new file whole on the disk, under its temporary name.
+    // 1. Every new file whole on the disk, under its temporary name, then
+    // the journal. Once the journal and the folders' entries are on the disk
+    // the save is committed (a temporary file whose entry did not make it is
+    // found missing by the finish, which then withdraws the save).
     for (std::size_t i = 0; i < files.size(); ++i)
         if (status s = write_flushed(temporaries[i], files[i].bytes, resolved[i]); !s) return withdraw(s);
-    flush_folders_of(temporaries);
-
-    // 2. The journal: once it is complete on the disk the save is committed.
     if (status s = write_flushed(journal, journal_text(entries), fs::path(), save_step::write_journal,
                                  save_step::flush_journal);
         !s)
         return withdraw(s);
-    flush_folder(journal.parent_path());
+    std::vector<fs::path> written = temporaries;
+    written.push_back(journal);
+    flush_folders_of(written);
 
-    // 3. The renames. Until the first one nothing has changed, and a failure
+    // 2. The renames. Until the first one nothing has changed, and a failure
     // can still withdraw the whole save.
     for (std::size_t i = 0; i < files.size(); ++i) {
         status renamed = step(save_step::rename, resolved[i]);
@@ -278,7 +280,7 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
     }
     flush_folders_of(resolved);
 
-    // 4. Done: the journal goes. Should it stay, the next finish finds every
+    // 3. Done: the journal goes. Should it stay, the next finish finds every
     // file already replaced and only removes it.
     if (step(save_step::remove_journal, journal)) remove_quietly(journal);
     return {};
@@ -304,15 +306,32 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
         return {};
     }
 
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const fs::path temporary = temporary_of(resolved[i]);
-        if (!exists_no_follow(temporary)) continue;  // already in place
+    // Each file must be either waiting, whole, under its temporary name, or
+    // already in place; only then is anything renamed.
+    auto holds_new_bytes = [&](const fs::path& file, std::size_t i) {
         std::string bytes;
-        if (!read_whole(temporary, bytes, entries[i].size) || bytes.size() != entries[i].size ||
-            checksum(bytes) != entries[i].sum) {
-            remove_leftovers(journal, resolved);
-            return error{"the new copy of " + targets[i].string() + " left by an interrupted save is damaged"};
-        }
+        return read_whole(file, bytes, entries[i].size) && bytes.size() == entries[i].size &&
+               checksum(bytes) == entries[i].sum;
+    };
+    std::vector<bool> waiting(entries.size(), false);
+    bool any_in_place = false, any_lost = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        waiting[i] = exists_no_follow(temporary_of(resolved[i])) && holds_new_bytes(temporary_of(resolved[i]), i);
+        if (waiting[i]) continue;
+        if (holds_new_bytes(resolved[i], i)) any_in_place = true;
+        else any_lost = true;
+    }
+    if (any_lost) {
+        // A new copy that never reached the disk whole (a power cut before
+        // the flush). With nothing replaced yet the save is withdrawn.
+        remove_leftovers(journal, resolved);
+        if (!any_in_place) return {};
+        return error{"an interrupted save of " + targets.front().string() + " left a damaged copy behind"};
+    }
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!waiting[i]) continue;
+        const fs::path temporary = temporary_of(resolved[i]);
         status renamed = step(save_step::rename, resolved[i]);
         if (renamed && ::rename(temporary.c_str(), resolved[i].c_str()) != 0)
             renamed = error{"cannot replace " + targets[i].string() + ": " + system_reason()};

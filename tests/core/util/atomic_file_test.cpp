@@ -178,6 +178,21 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
         expect_all_or_nothing(c.what, false);
         EXPECT_EQ(slurp(a), "old a") << c.what;
     }
+    // A whole journal whose second new copy never reached the disk (a power
+    // cut before the folder was flushed): withdrawn while nothing changed.
+    write_old();
+    steps_seen = 0;
+    chosen_step = commit_step;
+    set_write_fault_hook(fail_at_chosen_step);
+    ASSERT_TRUE(save_new().committed);
+    set_write_fault_hook(nullptr);
+    fs::rename(a, fs::path(a.string() + ".new"));
+    std::ofstream(a, std::ios::trunc) << "old a";
+    fs::remove(fs::path(b.string() + ".new"));
+    EXPECT_TRUE(finish_saving_together(journal, {a, b}).ok());
+    expect_all_or_nothing("a lost copy", false);
+    EXPECT_EQ(slurp(a), "old a");
+
     // A whole journal for other files does not move these.
     steps_seen = 0;
     chosen_step = commit_step;
