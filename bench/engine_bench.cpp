@@ -14,7 +14,7 @@ namespace {
 
 class quiet_saver : public match_saver {
 public:
-    bail::status save_match(const match_state&) override { return {}; }
+    bail::engine::save_outcome save_match(const match_state&) override { return {}; }
 };
 
 void BM_one_delivery(benchmark::State& bench) {

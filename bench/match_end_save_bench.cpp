@@ -136,8 +136,8 @@ void BM_MatchEndSave(benchmark::State& state) {
     const engine::match_state finished = testing::finished_match(f);
 
     for (auto _ : state) {
-        status s = save_finished_match(rec, ptr, finished);
-        if (!s) {
+        const match_save_result s = save_finished_match(rec, ptr, finished);
+        if (!s.ok()) {
             state.SkipWithError(s.message().c_str());
             break;
         }

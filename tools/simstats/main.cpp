@@ -7,8 +7,10 @@
 // Defaults: 2000 matches, seed 1, the default database in the teams folder
 // beside the program. With --save-into every match is also added to the
 // career statistics and the records book NAME.rec and NAME.ptr in DIR (new
-// files when missing), as the game does at the end of a match. Exit status 1 names the failing match, its seed and
-// the rule it broke; 2 is a usage or database error.
+// files when missing), as the game does at the end of a match; a match saved
+// with players left out of full careers is a warning on stderr, and the run
+// goes on. Exit status 1 names the failing match, its seed and the rule it
+// broke; 2 is a usage or database error.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
         saver = std::make_unique<bail::records::match_end_saver>(paths->rec_path, paths->ptr_path);
     }
     const auto report = bail::simstats::run_matches(*database, static_cast<int>(matches), seed, saver.get());
+    for (const std::string& w : report.warnings) std::fprintf(stderr, "simstats: warning: %s\n", w.c_str());
     if (!report.failure.empty()) {
         std::printf("match %d (seed %llu) broke a rule: %s\n", report.failing_match,
                     static_cast<unsigned long long>(report.failing_seed), report.failure.c_str());

@@ -84,12 +84,13 @@ namespace {
 class checking_saver : public match_saver {
 public:
     checking_saver(match_numbers& n, match_saver* inner) : numbers_(n), inner_(inner) {}
-    status save_match(const match_state& s) override {
+    save_outcome save_match(const match_state& s) override {
         ++calls;
         problem = check_finished_match(s);
+        save_outcome saved;
         if (problem.empty() && inner_) {
-            const status saved = inner_->save_match(s);
-            if (!saved) problem = "saving failed: " + saved.message();
+            saved = inner_->save_match(s);
+            if (!saved.saved) problem = "saving failed: " + saved.saved.message();
         }
         numbers_.runs[0] = s.first_inns.runs;
         numbers_.runs[1] = s.live_runs;
@@ -102,6 +103,7 @@ public:
         numbers_.extras[1] = extras(s.inns);
         numbers_.tie = s.last_winner.empty();
         numbers_.first_won = !numbers_.tie && s.last_winner == s.bowling_team_name;
+        numbers_.save_notice = saved.notice;
         return {};
     }
     int calls = 0;
@@ -171,6 +173,9 @@ run_report run_matches(const database& d, int count, std::uint64_t seed, match_s
             report.failing_seed = ms;
             return report;
         }
+        if (!n.save_notice.empty())
+            report.warnings.push_back("match " + std::to_string(m) + " (seed " + std::to_string(ms) +
+                                      "): " + n.save_notice);
         report.total_runs += n.runs[0] + n.runs[1];
         report.total_wickets += n.wickets[0] + n.wickets[1];
         report.total_balls += n.balls[0] + n.balls[1];

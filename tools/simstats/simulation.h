@@ -37,6 +37,7 @@ struct match_numbers {
     std::string first_team, second_team, ground;
     int runs[2] = {0, 0}, wickets[2] = {0, 0}, balls[2] = {0, 0}, extras[2] = {0, 0};
     bool first_won = false, tie = false;
+    std::string save_notice;  // the saving's word on a match saved with players left out
 };
 
 // One match from its seed: random pairing, ground, conditions and toss
@@ -50,6 +51,7 @@ std::string play_one(const database& db, std::uint64_t seed, match_numbers& numb
 struct run_report {
     std::vector<match_numbers> matches;
     std::string failure;  // empty when every match kept every rule
+    std::vector<std::string> warnings;  // matches saved with players left out of the careers
     int failing_match = 0;
     std::uint64_t failing_seed = 0;
     std::int64_t total_runs = 0, total_wickets = 0, total_balls = 0;

@@ -159,8 +159,9 @@ void finish_match(match_context& ctx) {
     match_state& s = ctx.state;
     write_unbroken_stand(s, s.batting_side, s.live_wickets, s.live_runs, s.inns.balls);
     if (ctx.saver) {
-        status saved = ctx.saver->save_match(s);
-        if (!saved) ctx.host.save_failed(saved.message());
+        const save_outcome outcome = ctx.saver->save_match(s);
+        if (!outcome.saved) ctx.host.save_failed(outcome.saved.message());
+        if (!outcome.notice.empty()) ctx.host.save_notice(outcome.notice);
     }
     s.live_runs = 0;
     s.live_wickets = 0;

@@ -96,6 +96,10 @@ public:
 
     // Saving the finished match failed; the match has been reset anyway.
     virtual void save_failed(const std::string& message) { (void)message; }
+
+    // The match was saved with something left out that the person should
+    // know about (players whose careers have no room left).
+    virtual void save_notice(const std::string& message) { (void)message; }
 };
 
 }  // namespace bail::engine

@@ -5,10 +5,26 @@
 // through the match screen's Exit never gets here.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "core/engine/match_state.h"
 #include "core/util/result.h"
 
 namespace bail::engine {
+
+// What became of a match's saving: a failure, whose message the host shows
+// as an error, and apart from it a notice for the person about a match that
+// was saved with something left out (empty when there is nothing to say).
+struct save_outcome {
+    save_outcome() = default;
+    save_outcome(status s) : saved(std::move(s)) {}
+    save_outcome(error e) : saved(std::move(e)) {}
+    save_outcome(status s, std::string n) : saved(std::move(s)), notice(std::move(n)) {}
+
+    status saved;
+    std::string notice;
+};
 
 class match_saver {
 public:
@@ -25,9 +41,9 @@ public:
     //     the whole last-result group.
     //   * first-innings not-out batsmen have `how_out` "not out"; second-
     //     innings not-out batsmen an empty `how_out`.
-    // A failure is returned, and the engine tells the host; the match state
-    // is reset either way.
-    virtual status save_match(const match_state& finished) = 0;
+    // A failure and a notice are returned, and the engine passes them to the
+    // host; the match state is reset either way.
+    virtual save_outcome save_match(const match_state& finished) = 0;
 };
 
 }  // namespace bail::engine

@@ -3,6 +3,7 @@
 #include <limits>
 #include <variant>
 
+#include "core/records/career_files.h"
 #include "core/records/file_messages.h"
 #include "core/records/record_io.h"
 
@@ -62,6 +63,9 @@ status encode_team_stats(const team_stats& stats, db::record_image& image) {
 }
 
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {
+    // A save cut short is settled first. Should it not complete now, the
+    // files read as they stand, and the next save says why.
+    (void)finish_interrupted_save_of(rec_path);
     auto image = db::record_image::load(rec_path, career_record_length);
     if (!image) return error{cannot_read(career_file_kind, rec_path, image.message())};
     auto stats = decode_team_stats(*image);

@@ -134,6 +134,7 @@ status encode_team_stats(const team_stats& stats, db::record_image& image);
 
 // Reads the file at rec_path. A missing or empty file holds no teams (and is
 // not created); a damaged one is reported with its file name.
+// An interrupted save of the database's career files is settled first.
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path);
 
 }  // namespace bail::records

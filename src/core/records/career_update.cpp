@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace bail::records {
 
@@ -41,17 +42,19 @@ bool has_player(const team_stats_rec& team, const std::string& name) {
     return false;
 }
 
-status add_new_players(team_stats_rec& team, const engine::bowling_card& eleven) {
+// A member of the eleven who finds no free slot keeps no career; the match
+// is kept all the same, and the player is named in `left_out`.
+void add_new_players(team_stats_rec& team, const engine::bowling_card& eleven, std::vector<left_out_player>& left_out) {
     for (const engine::bowling_entry& e : eleven) {
         // A nameless line is no player: it is never added (nor matched).
         if (e.name.empty() || has_player(team, e.name)) continue;
-        if (team.player_count >= career_player_slots)
-            return error{team.name + " already has 20 players in the career statistics, so " + e.name +
-                         " cannot be added."};
+        if (team.player_count >= career_player_slots) {
+            left_out.push_back({team.name, e.name});
+            continue;
+        }
         clear_slot(team.players[static_cast<std::size_t>(team.player_count)], e.name);
         ++team.player_count;
     }
-    return {};
 }
 
 void add_bowling(player_stats_rec& p, const engine::bowling_entry& e, const std::string& opponent) {
@@ -102,11 +105,11 @@ void add_fielding(player_stats_rec& p, const engine::batting_entry& e) {
     if (e.fielder == " st " + p.name) ++p.stumpings;
 }
 
-status add_side(team_stats& stats, const side_cards& side) {
+status add_side(team_stats& stats, const side_cards& side, std::vector<left_out_player>& left_out) {
     auto found = find_or_add_team(stats, side.name);
     if (!found) return found.err();
     team_stats_rec& team = **found;
-    if (status s = add_new_players(team, side.bowling); !s) return s;
+    add_new_players(team, side.bowling, left_out);
 
     for (int k = 1; k <= engine::players_per_side; ++k) {
         const engine::bowling_entry& bowl = side.bowling[k];
@@ -125,7 +128,7 @@ status add_side(team_stats& stats, const side_cards& side) {
 
 }  // namespace
 
-status save_career_averages(team_stats& stats, const engine::match_state& finished) {
+result<std::vector<left_out_player>> save_career_averages(team_stats& stats, const engine::match_state& finished) {
     const engine::match_state& m = finished;
     // Worked on a copy, so that a refusal leaves the table untouched.
     team_stats work = stats;
@@ -133,10 +136,11 @@ status save_career_averages(team_stats& stats, const engine::match_state& finish
                             m.bowl_card_1st,     m.bat_card_1st,      true};
     const side_cards first{m.bowling_team_name, m.batting_team_name, m.bat_card_1st,
                            m.bowl_card,         m.bat_card,          false};
-    if (status s = add_side(work, second); !s) return s;
-    if (status s = add_side(work, first); !s) return s;
+    std::vector<left_out_player> left_out;
+    if (status s = add_side(work, second, left_out); !s) return s.err();
+    if (status s = add_side(work, first, left_out); !s) return s.err();
     stats = std::move(work);
-    return {};
+    return left_out;
 }
 
 }  // namespace bail::records

@@ -3,6 +3,9 @@
 // not-outs, and each player's best bowling and highest score.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/engine/match_state.h"
 #include "core/records/career_stats.h"
 #include "core/util/result.h"
@@ -12,9 +15,15 @@ namespace bail::records {
 // Adds the match to the table: first the side that batted second
 // (`batting_team_name`), then the side that batted first. A missing team is
 // appended, and so is every member of its eleven that the team's slots do
-// not hold yet, in the order of the side's bowling card. A team whose 20
-// slots are full when a new player would join is refused with a message
-// naming the team and the player; the table is then left as it was.
-status save_career_averages(team_stats& stats, const engine::match_state& finished);
+// not hold yet, in the order of the side's bowling card. A newcomer to a team
+// whose 20 slots are full gets no slot: everyone else's figures are added,
+// and the players left out are returned, in the order met. A table with no
+// room for another team is refused with a message, and is left as it was.
+struct left_out_player {
+    std::string team;
+    std::string player;
+    bool operator==(const left_out_player&) const = default;
+};
+result<std::vector<left_out_player>> save_career_averages(team_stats& stats, const engine::match_state& finished);
 
 }  // namespace bail::records

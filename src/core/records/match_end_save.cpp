@@ -1,11 +1,12 @@
 #include "core/records/match_end_save.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/records/book_update.h"
+#include "core/records/career_files.h"
 #include "core/records/career_stats.h"
-#include "core/records/career_update.h"
 #include "core/records/file_messages.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
@@ -17,7 +18,9 @@ namespace {
 const char* const not_saved = "The match could not be saved. ";
 const char* const unchanged = " The career statistics and the records book have not been changed.";
 
-error refused(const std::string& why) { return error{not_saved + why + unchanged}; }
+std::string sentence(const std::string& text) { return text.ends_with(".") ? text : text + "."; }
+
+match_save_result refused(const std::string& why) { return {error{not_saved + why + unchanged}, {}}; }
 
 std::string no_room(const char* kind, const std::filesystem::path& path, const std::string& why) {
     return std::string("The ") + kind + " " + path.filename().string() + " has no room for this match: " + why + ".";
@@ -25,8 +28,15 @@ std::string no_room(const char* kind, const std::filesystem::path& path, const s
 
 }  // namespace
 
-status save_finished_match(const std::filesystem::path& rec_path, const std::filesystem::path& ptr_path,
-                           const engine::match_state& finished) {
+match_save_result save_finished_match(const std::filesystem::path& rec_path, const std::filesystem::path& ptr_path,
+                                      const engine::match_state& finished) {
+    // One save of this database at a time, and none on top of the leftovers
+    // of an earlier one: a committed save is completed first.
+    folder_lock lock(rec_path.parent_path());
+    const auto journal = save_journal_path(rec_path);
+    if (status s = finish_saving_together(journal, {rec_path, ptr_path}); !s)
+        return refused("An earlier save of this database could not be completed: " + sentence(s.message()));
+
     auto rec_image = db::record_image::load(rec_path, career_record_length);
     if (!rec_image) return refused(cannot_read(career_file_kind, rec_path, rec_image.message()));
     auto stats = decode_team_stats(*rec_image);
@@ -37,7 +47,8 @@ status save_finished_match(const std::filesystem::path& rec_path, const std::fil
     auto book = decode_records_book(*ptr_image);
     if (!book) return refused(damaged(records_book_kind, ptr_path, book.message()));
 
-    if (status s = save_career_averages(*stats, finished); !s) return refused(s.message());
+    auto left_out = save_career_averages(*stats, finished);
+    if (!left_out) return refused(left_out.message());
     if (status s = save_records(*book, finished); !s) return refused(s.message());
 
     if (status s = encode_team_stats(*stats, *rec_image); !s)
@@ -49,11 +60,29 @@ status save_finished_match(const std::filesystem::path& rec_path, const std::fil
     std::vector<file_image> images;
     images.push_back({rec_path, rec_image->release()});
     images.push_back({ptr_path, ptr_image->release()});
-    status written = save_files_atomically(images);
-    if (!written)
-        return error{"The match could not be saved: " + written.message() +
-                     (written.message().ends_with(".") ? "" : ".")};
-    return {};
+    const joint_save written = save_files_together(journal, images);
+    if (written.outcome) return {{}, std::move(*left_out)};
+    if (!written.committed) return {error{"The match could not be saved: " + sentence(written.outcome.message())}, {}};
+    return {error{"The match has been recorded, but saving it could not be finished: " +
+                  sentence(written.outcome.message()) +
+                  " It will be finished the next time this database is opened."},
+            std::move(*left_out)};
+}
+
+std::string left_out_notice(const std::vector<left_out_player>& left_out) {
+    if (left_out.empty()) return {};
+    // Grouped by team, each team and its players in the order met.
+    std::vector<std::pair<std::string, std::string>> teams;
+    for (const left_out_player& p : left_out) {
+        auto it = std::find_if(teams.begin(), teams.end(), [&](const auto& t) { return t.first == p.team; });
+        if (it == teams.end()) teams.emplace_back(p.team, p.player);
+        else it->second += ", " + p.player;
+    }
+    std::string text =
+        "The match has been saved, but not in the careers of these players: the career statistics keep at most 20 "
+        "players for a team, and their team has no place left for them.\n";
+    for (const auto& [team, players] : teams) text += "\n" + team + ": " + players;
+    return text;
 }
 
 }  // namespace bail::records

@@ -4,6 +4,7 @@
 #include <limits>
 #include <variant>
 
+#include "core/records/career_files.h"
 #include "core/records/file_messages.h"
 #include "core/records/record_io.h"
 
@@ -227,6 +228,9 @@ status encode_records_book(const records_book& book, db::record_image& image) {
 }
 
 result<records_book> load_records_book(const std::filesystem::path& ptr_path) {
+    // A save cut short is settled first. Should it not complete now, the
+    // files read as they stand, and the next save says why.
+    (void)finish_interrupted_save_of(ptr_path);
     auto image = db::record_image::load(ptr_path, book_record_length);
     if (!image) return error{cannot_read(records_book_kind, ptr_path, image.message())};
     auto book = decode_records_book(*image);

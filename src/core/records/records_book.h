@@ -180,6 +180,7 @@ status encode_records_book(const records_book& book, db::record_image& image);
 
 // Reads the book at ptr_path. A missing or empty file is an empty book (and
 // is not created); a damaged one is reported with its file name.
+// An interrupted save of the database's career files is settled first.
 result<records_book> load_records_book(const std::filesystem::path& ptr_path);
 
 }  // namespace bail::records

@@ -1,77 +1,358 @@
 #include "core/util/atomic_file.h"
 
-#include <unistd.h>  // fsync: a save must be on the disk before the rename
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <system_error>
 
 namespace bail {
 namespace {
 
+namespace fs = std::filesystem;
+
 write_fault_hook fault_hook = nullptr;
 
-std::filesystem::path temporary_for(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    auto name = target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                std::to_string(counter++) + ".tmp";
-    return target.parent_path() / name;
-}
+status step(save_step s, const fs::path& file) { return fault_hook ? fault_hook(s, file) : status{}; }
 
-status write_temporary(const std::filesystem::path& temporary, std::string_view bytes) {
-    if (fault_hook) {
-        if (status s = fault_hook(temporary); !s.ok()) return s;
+std::string system_reason() { return std::strerror(errno); }
+
+// --- Plain file operations -------------------------------------------------
+
+// Writes `bytes` to a new file at `file` (anything already there is removed
+// first, a link included, so nothing is written through it) and flushes it
+// to the disk. The file takes the permissions of `mode_from` when that
+// exists. A failure removes what was written.
+status write_flushed(const fs::path& file, std::string_view bytes, const fs::path& mode_from,
+                     save_step write_step = save_step::write_temporary,
+                     save_step flush_step = save_step::flush_temporary) {
+    if (status s = step(write_step, file); !s) return s;
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+        return error{"cannot create " + file.string() + ": " + system_reason()};
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return error{"cannot create " + file.string() + ": " + system_reason()};
+    struct stat target_stat {};
+    if (::stat(mode_from.c_str(), &target_stat) == 0) (void)::fchmod(fd, target_stat.st_mode & 07777);
+
+    auto fail = [&](const std::string& why) -> status {
+        ::close(fd);
+        ::unlink(file.c_str());
+        return error{why};
+    };
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail("cannot write " + file.string() + ": " + system_reason());
+        p += n;
+        left -= static_cast<std::size_t>(n);
     }
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return error{"cannot create " + temporary.string() + ": " + std::strerror(errno)};
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    int saved_errno = errno;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return error{"cannot write " + temporary.string() + ": " + std::strerror(saved_errno)};
+    if (status s = step(flush_step, file); !s) return fail(s.message());
+    if (::fsync(fd) != 0) return fail("cannot write " + file.string() + ": " + system_reason());
+    if (::close(fd) != 0) {
+        ::unlink(file.c_str());
+        return error{"cannot write " + file.string() + ": " + system_reason()};
     }
     return {};
 }
 
-void remove_all(const std::vector<std::filesystem::path>& paths) {
-    std::error_code ignored;
-    for (const auto& p : paths) std::filesystem::remove(p, ignored);
+// Makes the folder's entries (renames, new and removed files) durable. Some
+// file systems cannot flush a folder; they order their entries themselves.
+void flush_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+void flush_folders_of(const std::vector<fs::path>& files) {
+    std::set<fs::path> folders;
+    for (const auto& f : files) folders.insert(f.parent_path());
+    for (const auto& folder : folders) flush_folder(folder);
+}
+
+void remove_quietly(const fs::path& file) { ::unlink(file.c_str()); }
+
+bool read_whole(const fs::path& file, std::string& out, std::size_t limit) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    out.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > limit) {
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+bool exists_no_follow(const fs::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0;
+}
+
+// --- The journal -------------------------------------------------------------
+
+// A checksum of the new bytes, so that a temporary file is taken as whole
+// only when it holds exactly what the journal says it should.
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+    const auto mix = [&h](std::uint64_t w) {
+        h ^= w * 0xBF58476D1CE4E5B9ULL;
+        h = (h << 31 | h >> 33) * 0x94D049BB133111EBULL;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        mix(w);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    mix(tail);
+    return h ^ (h >> 29);
+}
+
+const std::string journal_heading = "bailgame joint save 1\n";
+
+struct journal_entry {
+    fs::path target;  // the file replaced (links already followed)
+    std::uint64_t size = 0;
+    std::uint64_t sum = 0;
+};
+
+fs::path temporary_of(const fs::path& resolved_target) {
+    fs::path t = resolved_target;
+    t += ".new";
+    return t;
+}
+
+// heading, the count, one line per file ("<size> <checksum> <path length>
+// <path>"), then "end <checksum of all before>": a journal cut short anywhere
+// does not read as complete.
+std::string journal_text(const std::vector<journal_entry>& entries) {
+    std::string text = journal_heading + std::to_string(entries.size()) + "\n";
+    for (const auto& e : entries) {
+        const std::string path = e.target.string();
+        text += std::to_string(e.size) + " " + std::to_string(e.sum) + " " + std::to_string(path.size()) + " " + path +
+                "\n";
+    }
+    text += "end " + std::to_string(checksum(text)) + "\n";
+    return text;
+}
+
+bool read_number(std::string_view text, std::size_t& at, char after, std::uint64_t& out) {
+    std::size_t start = at;
+    out = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        if (at - start >= 20) return false;
+        out = out * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        ++at;
+    }
+    if (at == start || at >= text.size() || text[at] != after) return false;
+    ++at;
+    return true;
+}
+
+// The entries of a complete journal; false for anything else.
+bool parse_journal(std::string_view text, std::vector<journal_entry>& entries) {
+    const std::size_t end_line = text.rfind("end ");
+    if (end_line == std::string_view::npos || !text.starts_with(journal_heading)) return false;
+    std::size_t at = end_line + 4;
+    std::uint64_t sum = 0;
+    if (!read_number(text, at, '\n', sum) || at != text.size() || sum != checksum(text.substr(0, end_line)))
+        return false;
+    at = journal_heading.size();
+    std::uint64_t count = 0;
+    if (!read_number(text, at, '\n', count) || count > 64) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        journal_entry e;
+        std::uint64_t length = 0;
+        if (!read_number(text, at, ' ', e.size) || !read_number(text, at, ' ', e.sum) ||
+            !read_number(text, at, ' ', length) || length > end_line - at)
+            return false;
+        e.target = fs::path(std::string(text.substr(at, length)));
+        at += length;
+        if (at >= end_line || text[at] != '\n') return false;
+        ++at;
+        entries.push_back(std::move(e));
+    }
+    return at == end_line;
+}
+
+void remove_leftovers(const fs::path& journal, const std::vector<fs::path>& resolved) {
+    for (const auto& r : resolved) remove_quietly(temporary_of(r));
+    remove_quietly(journal);
 }
 
 }  // namespace
 
 void set_write_fault_hook(write_fault_hook hook) { fault_hook = hook; }
 
-status save_file_atomically(const std::filesystem::path& target, std::string_view bytes) {
-    return save_files_atomically({file_image{target, std::string(bytes)}});
+fs::path link_target(const fs::path& target) {
+    std::error_code ec;
+    fs::path p = fs::absolute(target, ec);
+    if (ec) p = target;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    // One spelling for one file, whichever way the caller named it.
+    fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
+    return ec ? p.lexically_normal() : folder / p.filename();
 }
 
-status save_files_atomically(const std::vector<file_image>& files) {
-    std::vector<std::filesystem::path> temporaries;
+status save_file_atomically(const fs::path& target, std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path resolved = link_target(target);
+    // A name of its own, so that two programs saving the same file never
+    // write into each other's temporary file.
+    fs::path temporary = resolved;
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    if (status s = write_flushed(temporary, bytes, resolved); !s) return s;
+    status renamed = step(save_step::rename, temporary);
+    if (renamed && ::rename(temporary.c_str(), resolved.c_str()) != 0)
+        renamed = error{"cannot replace " + target.string() + ": " + system_reason()};
+    if (!renamed) remove_quietly(temporary);
+    return renamed;
+}
+
+joint_save save_files_together(const fs::path& journal, const std::vector<file_image>& files) {
+    std::vector<fs::path> resolved;
+    std::vector<fs::path> temporaries;
+    std::vector<journal_entry> entries;
     for (const auto& f : files) {
-        auto temporary = temporary_for(f.target);
-        if (status s = write_temporary(temporary, f.bytes); !s.ok()) {
-            remove_all(temporaries);
-            return s;
-        }
-        temporaries.push_back(temporary);
+        resolved.push_back(link_target(f.target));
+        temporaries.push_back(temporary_of(resolved.back()));
+        entries.push_back({resolved.back(), f.bytes.size(), checksum(f.bytes)});
     }
+    auto withdraw = [&](status why) -> joint_save {
+        remove_leftovers(journal, resolved);
+        return {std::move(why), false};
+    };
+
+    // 1. Every new file whole on the disk, under its temporary name, then
+    // the journal. Once the journal and the folders' entries are on the disk
+    // the save is committed (a temporary file whose entry did not make it is
+    // found missing by the finish, which then withdraws the save).
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (status s = write_flushed(temporaries[i], files[i].bytes, resolved[i]); !s) return withdraw(s);
+    if (status s = write_flushed(journal, journal_text(entries), fs::path(), save_step::write_journal,
+                                 save_step::flush_journal);
+        !s)
+        return withdraw(s);
+    std::vector<fs::path> written = temporaries;
+    written.push_back(journal);
+    flush_folders_of(written);
+
+    // 2. The renames. Until the first one nothing has changed, and a failure
+    // can still withdraw the whole save.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::rename(temporaries[i], files[i].target, ec);
-        if (ec) {
-            remove_all({temporaries.begin() + static_cast<long>(i), temporaries.end()});
-            return error{"cannot replace " + files[i].target.string() + ": " + ec.message()};
+        status renamed = step(save_step::rename, resolved[i]);
+        if (renamed && ::rename(temporaries[i].c_str(), resolved[i].c_str()) != 0)
+            renamed = error{"cannot replace " + files[i].target.string() + ": " + system_reason()};
+        if (renamed) continue;
+        if (i == 0) {
+            remove_leftovers(journal, resolved);
+            if (!exists_no_follow(journal)) return {renamed, false};
         }
+        return {renamed, true};
     }
+    flush_folders_of(resolved);
+
+    // 3. Done: the journal goes. Should it stay, the next finish finds every
+    // file already replaced and only removes it.
+    if (step(save_step::remove_journal, journal)) remove_quietly(journal);
     return {};
+}
+
+status finish_saving_together(const fs::path& journal, const std::vector<fs::path>& targets) {
+    std::vector<fs::path> resolved;
+    for (const auto& t : targets) resolved.push_back(link_target(t));
+
+    if (!exists_no_follow(journal)) {
+        // At most the temporary files of a save that never committed.
+        for (const auto& r : resolved)
+            if (exists_no_follow(temporary_of(r))) remove_quietly(temporary_of(r));
+        return {};
+    }
+    std::string text;
+    std::vector<journal_entry> entries;
+    bool complete = read_whole(journal, text, 1 << 16) && parse_journal(text, entries) &&
+                    entries.size() == resolved.size();
+    for (std::size_t i = 0; complete && i < entries.size(); ++i) complete = entries[i].target == resolved[i];
+    if (!complete) {
+        remove_leftovers(journal, resolved);
+        return {};
+    }
+
+    // Each file must be either waiting, whole, under its temporary name, or
+    // already in place; only then is anything renamed.
+    auto holds_new_bytes = [&](const fs::path& file, std::size_t i) {
+        std::string bytes;
+        return read_whole(file, bytes, entries[i].size) && bytes.size() == entries[i].size &&
+               checksum(bytes) == entries[i].sum;
+    };
+    std::vector<bool> waiting(entries.size(), false);
+    bool any_in_place = false, any_lost = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        waiting[i] = exists_no_follow(temporary_of(resolved[i])) && holds_new_bytes(temporary_of(resolved[i]), i);
+        if (waiting[i]) continue;
+        if (holds_new_bytes(resolved[i], i)) any_in_place = true;
+        else any_lost = true;
+    }
+    if (any_lost) {
+        // A new copy that never reached the disk whole (a power cut before
+        // the flush). With nothing replaced yet the save is withdrawn.
+        remove_leftovers(journal, resolved);
+        if (!any_in_place) return {};
+        return error{"an interrupted save of " + targets.front().string() + " left a damaged copy behind"};
+    }
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!waiting[i]) continue;
+        const fs::path temporary = temporary_of(resolved[i]);
+        status renamed = step(save_step::rename, resolved[i]);
+        if (renamed && ::rename(temporary.c_str(), resolved[i].c_str()) != 0)
+            renamed = error{"cannot replace " + targets[i].string() + ": " + system_reason()};
+        if (!renamed) return renamed;
+    }
+    flush_folders_of(resolved);
+    if (status s = step(save_step::remove_journal, journal); !s) return s;
+    if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
+        return error{"cannot remove " + journal.string() + ": " + system_reason()};
+    return {};
+}
+
+folder_lock::folder_lock(const fs::path& folder) {
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+folder_lock::~folder_lock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace bail

@@ -1,9 +1,12 @@
 // Whole-file saves that never leave a half-written file behind: the bytes go
-// to a temporary file in the same folder, are flushed, and the temporary file
-// is renamed over the target.
+// to a temporary file beside the target, are flushed, and the temporary file
+// is renamed over the target. A target that is a symbolic link is replaced
+// where the link points (the link stays), and a replaced file keeps its
+// permissions.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,18 +16,71 @@ namespace bail {
 
 status save_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
-// Several files replaced together: every temporary file is written and
-// flushed before the first rename, so a failure while writing leaves all the
-// targets as they were.
+// --- Several files replaced as one step -------------------------------------
+//
+// All the files change or none does, even when the process is killed or the
+// power fails part-way. The save writes and flushes a temporary file
+// "<target>.new" beside each target, then a journal naming every target with
+// the size and checksum of its new bytes. Once the journal is complete on the
+// disk the save is committed: the temporary files are renamed over their
+// targets and the journal is removed. Whoever next opens the files calls
+// `finish_saving_together` first, which completes a committed save and
+// removes the leftovers of one that was not.
+
 struct file_image {
     std::filesystem::path target;
     std::string bytes;
 };
-status save_files_atomically(const std::vector<file_image>& files);
 
-// Test hook: when set, called before each temporary file is written; a
-// returned error is taken as a failed write.
-using write_fault_hook = status (*)(const std::filesystem::path& temporary);
+struct joint_save {
+    status outcome;
+    // The failure came after the commit: at least one target already holds
+    // its new bytes, or the journal could not be withdrawn; the next
+    // `finish_saving_together` completes the save.
+    bool committed = false;
+};
+
+joint_save save_files_together(const std::filesystem::path& journal, const std::vector<file_image>& files);
+
+// Completes or clears what an interrupted save with this journal and these
+// targets left behind. With no journal and no leftovers nothing is touched
+// (a read-only folder is fine). An error when a committed save cannot be
+// completed now (its journal stays for the next try).
+status finish_saving_together(const std::filesystem::path& journal,
+                              const std::vector<std::filesystem::path>& targets);
+
+// Keeps other processes' joint saves and finishes of the files in `folder`
+// out while it lives (an advisory lock on the folder; a folder that cannot be
+// locked is used without one).
+class folder_lock {
+public:
+    explicit folder_lock(const std::filesystem::path& folder);
+    ~folder_lock();
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// The file a save of `target` replaces: the end of its chain of symbolic
+// links, or `target` itself.
+std::filesystem::path link_target(const std::filesystem::path& target);
+
+// --- Test hook ----------------------------------------------------------------
+
+enum class save_step {
+    write_temporary,  // before each temporary file is written
+    flush_temporary,  // before each temporary file is flushed to the disk
+    write_journal,
+    flush_journal,
+    rename,  // before each temporary file is renamed over its target
+    remove_journal,
+};
+
+// When set, called before each step of a save with the file the step is
+// about; a returned error is taken as that step's failure.
+using write_fault_hook = status (*)(save_step step, const std::filesystem::path& file);
 void set_write_fault_hook(write_fault_hook hook);
 
 }  // namespace bail

@@ -31,8 +31,8 @@
 #include "ui/play/aggr.h"
 #include "ui/play/batorder.h"
 #include "ui/play/batsmandetails.h"
-#include "ui/play/chgbowler.h"
 #include "ui/play/match_launch.h"
+#include "ui/play/chgbowler.h"
 #include "ui/reports/batsman_details_link.h"
 #include "ui/reports/graphs.h"
 #include "ui/reports/scorecard.h"
@@ -648,6 +648,10 @@ void main::close_match_screen() {
 
 void main::save_failed(const std::string& message) {
     show_message(draws_ ? this : nullptr, label_text(message), "Error", message_icon::information);
+}
+
+void main::save_notice(const std::string& message) {
+    show_message(draws_ ? this : nullptr, label_text(message), save_notice_title, message_icon::information);
 }
 
 // --- Drawing ---------------------------------------------------------------------------

@@ -145,6 +145,7 @@ public:
     void progress(int call) override;
     void close_match_screen() override;
     void save_failed(const std::string& message) override;
+    void save_notice(const std::string& message) override;
 
     // Redraws every panel from the state.
     void draw();

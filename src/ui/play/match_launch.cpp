@@ -19,6 +19,7 @@ public:
         host_show_scorecard(state, moment);
     }
     void save_failed(const std::string& message) override { host_save_failed(message); }
+    void save_notice(const std::string& message) override { host_save_notice(message); }
 };
 
 }  // namespace
@@ -33,6 +34,10 @@ void host_show_scorecard(const engine::match_state& state, engine::scorecard_mom
 }
 
 void host_save_failed(const std::string& message) { show_message(nullptr, from_cp1252(message), "Error"); }
+
+void host_save_notice(const std::string& message) {
+    show_message(nullptr, from_cp1252(message), save_notice_title, message_icon::information);
+}
 
 void start_match(play_session& session, QWidget* owner) {
     const auto& paths = session.game.paths;

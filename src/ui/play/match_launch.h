@@ -24,5 +24,9 @@ void host_announce(const std::string& text, const std::string& title);
 void host_show_scorecard(const engine::match_state& state, engine::scorecard_moment moment);
 // Saving the finished match failed: the "Error" box with the reason.
 void host_save_failed(const std::string& message);
+// The match was saved with players left out of the careers: an information
+// box, titled "Match saved", that names them.
+inline constexpr const char* save_notice_title = "Match saved";
+void host_save_notice(const std::string& message);
 
 }  // namespace bail::ui

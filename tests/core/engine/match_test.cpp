@@ -22,15 +22,16 @@ using testing::scripted_host;
 // Keeps a copy of the finished state and checks the rules on it.
 class recording_saver : public match_saver {
 public:
-    status save_match(const match_state& s) override {
+    save_outcome save_match(const match_state& s) override {
         ++calls;
         finished = s;
         problem = simstats::check_finished_match(s);
-        if (fail) return error{"Disk full"};
-        return {};
+        if (fail) return {error{"Disk full"}, notice};
+        return {status{}, notice};
     }
     int calls = 0;
     bool fail = false;
+    std::string notice;
     match_state finished;
     std::string problem;
 };
@@ -502,8 +503,23 @@ TEST(MatchEnd, AFailedSaveIsReportedAndTheMatchStillEnds) {
     match_context ctx{s, random, host, &saver};
     check_innings_end(ctx);
     EXPECT_EQ(host.save_failures, std::vector<std::string>{"Disk full"});
+    EXPECT_TRUE(host.save_notices.empty());
     EXPECT_EQ(host.closes, 1);
     EXPECT_TRUE(s.batting_cpu && s.bowling_cpu);
+}
+
+TEST(MatchEnd, ASaveWithANoticeIsPassedOnAsANoticeNotAFailure) {
+    match_state s = chase(100, 101, 3, 120);
+    s.batting_cpu = false;
+    random_source random(1);
+    scripted_host host;
+    recording_saver saver;
+    saver.notice = "Saved, but X has no career.";
+    match_context ctx{s, random, host, &saver};
+    check_innings_end(ctx);
+    EXPECT_TRUE(host.save_failures.empty());
+    EXPECT_EQ(host.save_notices, std::vector<std::string>{"Saved, but X has no career."});
+    EXPECT_EQ(host.closes, 1);
 }
 
 TEST(MatchEnd, AFirstInningsOfNoRunsIsFollowedByAProperChase) {

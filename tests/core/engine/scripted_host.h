@@ -51,6 +51,7 @@ public:
     void progress(int call) override { progress_calls.push_back(call); }
     void close_match_screen() override { ++closes; }
     void save_failed(const std::string& message) override { save_failures.push_back(message); }
+    void save_notice(const std::string& message) override { save_notices.push_back(message); }
 
     int count(const std::string& title) const {
         int n = 0;
@@ -61,7 +62,7 @@ public:
     std::vector<announcement> announcements;
     std::vector<scorecard_moment> scorecards;
     std::vector<int> scorecard_runs;
-    std::vector<std::string> batsman_titles, bowler_titles, save_failures;
+    std::vector<std::string> batsman_titles, bowler_titles, save_failures, save_notices;
     std::deque<batsman_pick> batsman_script;
     std::deque<int> bowler_script;
     std::vector<int> falls, progress_calls;

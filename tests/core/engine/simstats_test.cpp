@@ -57,6 +57,26 @@ TEST(Simstats, TwoThousandMatchesKeepEveryRuleAndTheSignatureIsPinned) {
     EXPECT_EQ(summary.substr(summary.rfind("signature:")), "signature: 969634 28732 1054958\n");
 }
 
+// A saving that keeps the match but leaves players out is a warning: the run
+// goes on and the summary is unchanged.
+class noting_saver : public engine::match_saver {
+public:
+    engine::save_outcome save_match(const engine::match_state&) override { return {status{}, "left out"}; }
+};
+
+TEST(Simstats, AMatchSavedWithPlayersLeftOutIsAWarningAndTheRunGoesOn) {
+    const auto path = write_database();
+    auto d = load_database(path);
+    ASSERT_TRUE(d.ok()) << d.message();
+    noting_saver saver;
+    const run_report report = run_matches(*d, 3, 1, &saver);
+    std::filesystem::remove_all(path.parent_path());
+    EXPECT_EQ(report.failure, "");
+    EXPECT_EQ(report.matches.size(), 3u);
+    ASSERT_EQ(report.warnings.size(), 3u);
+    EXPECT_EQ(report.warnings[0], "match 1 (seed " + std::to_string(match_seed(1, 1)) + "): left out");
+}
+
 TEST(Simstats, PickElevenTakesAKeeperBatsmenAndBowlersInSquadOrder) {
     db::team_rec team;
     const auto xi = engine::testing::make_eleven("T");

@@ -214,16 +214,39 @@ TEST(CareerUpdate, ANamelessLineIsNeverAPlayer) {
     EXPECT_EQ(t.players[0].matches, 0);
 }
 
-TEST(CareerUpdate, ATwentyFirstPlayerIsRefusedAndTheTableStaysAsItWas) {
+TEST(CareerUpdate, NewcomersToAFullTeamAreLeftOutAndEveryoneElseIsAdded) {
     team_stats s;
     ASSERT_TRUE(save_career_averages(s, small_match("A", "B")).ok());
     auto m = small_match("A", "C");
-    for (int k = 1; k <= 11; ++k) m.bowl_card[k].name = "Z " + std::to_string(k);
-    const team_stats before = s;
-    status st = save_career_averages(s, m);
-    ASSERT_FALSE(st.ok());
-    EXPECT_EQ(st.message(), "A already has 20 players in the career statistics, so Z 10 cannot be added.");
-    EXPECT_EQ(s, before) << "not even C, handled first, was added";
+    // A's eleven: A 1 (a regular) and ten newcomers, of whom nine find a slot.
+    for (int k = 2; k <= 11; ++k) m.bowl_card[k].name = "Z " + std::to_string(k);
+    auto left_out = save_career_averages(s, m);
+    ASSERT_TRUE(left_out.ok()) << left_out.message();
+    EXPECT_EQ(*left_out, (std::vector<left_out_player>{{"A", "Z 11"}}));
+    const team_stats_rec& a = *s.find("A");
+    EXPECT_EQ(a.player_count, 20);
+    EXPECT_EQ(a.players[0].matches, 2);
+    EXPECT_EQ(a.players[19].name, "Z 10");
+    EXPECT_EQ(a.players[19].matches, 1);
+    for (const player_stats_rec& p : a.players) EXPECT_NE(p.name, "Z 11");
+    EXPECT_NE(s.find("C"), nullptr) << "the other side is added as ever";
+    EXPECT_EQ(s.find("C")->players[0].matches, 1);
+
+    // Both sides full: each side's newcomers are named, the side that batted
+    // second first.
+    auto both = small_match("A", "C");
+    for (int k = 1; k <= 11; ++k) {
+        both.bowl_card[k].name = "Y " + std::to_string(k);
+        both.bowl_card_1st[k].name = "X " + std::to_string(k);
+    }
+    for (int k = 1; k <= 9; ++k) both.bowl_card_1st[k].name = "Q " + std::to_string(k);  // C takes nine more
+    left_out = save_career_averages(s, both);
+    ASSERT_TRUE(left_out.ok());
+    ASSERT_EQ(left_out->size(), 13u) << "C takes the nine Q, not X 10 and X 11; A has no room for any Y";
+    EXPECT_EQ((*left_out)[0], (left_out_player{"C", "X 10"}));
+    EXPECT_EQ((*left_out)[1], (left_out_player{"C", "X 11"}));
+    EXPECT_EQ((*left_out)[2], (left_out_player{"A", "Y 1"}));
+    EXPECT_EQ(s.find("C")->player_count, 20);
 }
 
 }  // namespace

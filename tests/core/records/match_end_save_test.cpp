@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../database/test_folder.h"
 #include "core/records/career_stats.h"
@@ -121,13 +126,6 @@ TEST_F(MatchEndSave, RefusedUpdatesLeaveBothFilesUnchanged) {
          },
          "The match could not be saved. The records book world.ptr is damaged: the file ends inside value 0 "
          "of team 2 (record 91). The career statistics and the records book have not been changed."},
-        {"a twenty-first player",
-         [](const std::filesystem::path&, const std::filesystem::path&, engine::match_state& m) {
-             // Scotland holds 11; ten newcomers fill it, the eleventh has no slot.
-             for (int k = 1; k <= 11; ++k) m.bowl_card[k].name = "New Scot " + std::to_string(k);
-         },
-         "The match could not be saved. Scotland already has 20 players in the career statistics, so New "
-         "Scot 10 cannot be added. The career statistics and the records book have not been changed."},
         {"a name too long for its record",
          [](const std::filesystem::path&, const std::filesystem::path&, engine::match_state& m) {
              m.match_ground.name = std::string(2480, 'G');
@@ -145,8 +143,9 @@ TEST_F(MatchEndSave, RefusedUpdatesLeaveBothFilesUnchanged) {
         const std::string rec_before = slurp(rec());
         const std::string ptr_before = slurp(ptr());
 
-        status s = save_finished_match(rec(), ptr(), m);
+        match_save_result s = save_finished_match(rec(), ptr(), m);
         ASSERT_FALSE(s.ok()) << c.what;
+        EXPECT_TRUE(s.left_out.empty()) << c.what;
         EXPECT_EQ(s.message(), c.says) << c.what;
         EXPECT_EQ(slurp(rec()), rec_before) << c.what;
         EXPECT_EQ(slurp(ptr()), ptr_before) << c.what;
@@ -156,8 +155,9 @@ TEST_F(MatchEndSave, RefusedUpdatesLeaveBothFilesUnchanged) {
 // The writer fails on the n-th temporary file it is about to write.
 int failing_write = 0;
 int writes_seen = 0;
-status fail_on_chosen_write(const std::filesystem::path&) {
-    if (++writes_seen == failing_write) return error{"cannot write: No space left on device"};
+status fail_on_chosen_write(save_step step, const std::filesystem::path&) {
+    if (step == save_step::write_temporary && ++writes_seen == failing_write)
+        return error{"cannot write: No space left on device"};
     return {};
 }
 
@@ -169,7 +169,7 @@ TEST_F(MatchEndSave, AFailedWriteOfEitherTemporaryFileLeavesBothFilesUnchanged) 
         failing_write = n;
         writes_seen = 0;
         set_write_fault_hook(fail_on_chosen_write);
-        status s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+        match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
         set_write_fault_hook(nullptr);
         ASSERT_FALSE(s.ok()) << "write " << n;
         EXPECT_EQ(s.message(), "The match could not be saved: cannot write: No space left on device.");
@@ -205,9 +205,237 @@ TEST_F(MatchEndSave, BothFilesGrowPastTwentyAndTwentyFiveTeams) {
 TEST_F(MatchEndSave, TheSaverServesTheEngine) {
     match_end_saver saver(rec(), ptr());
     engine::match_saver& as_engine_sees_it = saver;
-    ASSERT_TRUE(as_engine_sees_it.save_match(finished_match(first_fixture())).ok());
+    const engine::save_outcome outcome = as_engine_sees_it.save_match(finished_match(first_fixture()));
+    ASSERT_TRUE(outcome.saved.ok());
+    EXPECT_EQ(outcome.notice, "");
     EXPECT_EQ(load_team_stats(rec())->teams.size(), 2u);
     EXPECT_EQ(load_records_book(ptr())->teams.size(), 2u);
+}
+
+// What the engine's and simstats' seeded runs check too: every result in the
+// records book is a match of eleven players in the career statistics.
+void expect_files_agree(const std::filesystem::path& rec, const std::filesystem::path& ptr, const std::string& what) {
+    auto stats = load_team_stats(rec);
+    auto book = load_records_book(ptr);
+    ASSERT_TRUE(stats.ok() && book.ok()) << what;
+    ASSERT_EQ(stats->teams.size(), book->teams.size()) << what;
+    for (const team_result_values& t : book->teams) {
+        double results = 0;
+        for (int k = team_result_values::away_won; k <= team_result_values::home_lost; ++k)
+            results += value_number(t.values[static_cast<std::size_t>(k)]);
+        const team_stats_rec* career = stats->find(t.name());
+        ASSERT_NE(career, nullptr) << what << ": " << t.name();
+        long long matches = 0;
+        for (int j = 0; j < career->player_count; ++j) matches += career->players[static_cast<std::size_t>(j)].matches;
+        EXPECT_EQ(static_cast<double>(matches), 11 * results) << what << ": " << t.name();
+    }
+}
+
+// The save's steps, in order: each file's temporary copy written and
+// flushed, the journal written and flushed, the two renames, the journal
+// removed. The second rename is the first step after which a file has changed.
+const int save_steps = 9;
+const int second_rename = 8;
+int chosen_step = 0;
+int steps_seen = 0;
+status fail_at_chosen_step(save_step, const std::filesystem::path&) {
+    if (++steps_seen == chosen_step) return error{"injected failure"};
+    return {};
+}
+status die_at_chosen_step(save_step, const std::filesystem::path&) {
+    if (++steps_seen == chosen_step) ::_exit(0);
+    return {};
+}
+
+class MatchEndSaveSteps : public MatchEndSave {
+protected:
+    void SetUp() override {
+        MatchEndSave::SetUp();
+        ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+        rec_old = slurp(rec());
+        ptr_old = slurp(ptr());
+        ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
+        rec_new = slurp(rec());
+        ptr_new = slurp(ptr());
+    }
+    void TearDown() override {
+        set_write_fault_hook(nullptr);
+        MatchEndSave::TearDown();
+    }
+    void put_back_old() {
+        std::ofstream(rec(), std::ios::binary | std::ios::trunc) << rec_old;
+        std::ofstream(ptr(), std::ios::binary | std::ios::trunc) << ptr_old;
+    }
+    void expect_pair(bool is_new, const std::string& what) {
+        EXPECT_EQ(slurp(rec()) == (is_new ? rec_new : rec_old), true) << what << ": career file";
+        EXPECT_EQ(slurp(ptr()) == (is_new ? ptr_new : ptr_old), true) << what << ": records book";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
+            << what << ": something was left behind";
+    }
+    std::string rec_old, ptr_old, rec_new, ptr_new;
+};
+
+TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNextOpen) {
+    for (int n = 1; n <= save_steps; ++n) {
+        const std::string what = "failure at step " + std::to_string(n);
+        put_back_old();
+        steps_seen = 0;
+        chosen_step = n;
+        set_write_fault_hook(fail_at_chosen_step);
+        const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+        set_write_fault_hook(nullptr);
+        if (n < second_rename) {
+            EXPECT_EQ(s.message(), "The match could not be saved: injected failure.") << what;
+            expect_pair(false, what);
+        } else if (n == second_rename) {
+            EXPECT_EQ(s.message(),
+                      "The match has been recorded, but saving it could not be finished: injected failure. It will be "
+                      "finished the next time this database is opened.")
+                << what;
+        } else {
+            EXPECT_TRUE(s.ok()) << what << ": both files are in place";
+        }
+        // The next open, here a records window reading the book.
+        ASSERT_TRUE(load_records_book(ptr()).ok()) << what;
+        expect_pair(n >= second_rename, what);
+    }
+}
+
+TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
+    put_back_old();
+    steps_seen = 0;
+    chosen_step = second_rename;
+    set_write_fault_hook(fail_at_chosen_step);
+    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
+    set_write_fault_hook(nullptr);
+    ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+    expect_files_agree(rec(), ptr(), "after the next save");
+    EXPECT_EQ(load_records_book(ptr())->teams.size(), 2u);
+    EXPECT_EQ(value_number(load_records_book(ptr())->find_team("Scotland")->values[team_result_values::away_lost]) +
+                  value_number(load_records_book(ptr())->find_team("Scotland")->values[team_result_values::home_lost]) +
+                  value_number(load_records_book(ptr())->find_team("Scotland")->values[team_result_values::home_won]),
+              3)
+        << "all three matches counted";
+
+    // A save that cannot be finished (its file cannot be replaced) keeps
+    // every later save out, so that the two files never drift apart.
+    put_back_old();
+    steps_seen = 0;
+    chosen_step = second_rename;
+    set_write_fault_hook(fail_at_chosen_step);
+    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
+    set_write_fault_hook([](save_step step, const std::filesystem::path&) -> status {
+        return step == save_step::rename ? status{error{"cannot replace world.ptr: Operation not permitted"}} : status{};
+    });
+    const match_save_result refused = save_finished_match(rec(), ptr(), finished_match(first_fixture()));
+    set_write_fault_hook(nullptr);
+    EXPECT_EQ(refused.message(),
+              "The match could not be saved. An earlier save of this database could not be completed: cannot replace "
+              "world.ptr: Operation not permitted. The career statistics and the records book have not been changed.");
+    ASSERT_TRUE(load_team_stats(rec()).ok());
+    expect_pair(true, "finished once the file could be replaced");
+}
+
+TEST_F(MatchEndSaveSteps, AKillAtAnyStepLeavesBothFilesOldOrBothNewAtTheNextOpen) {
+    for (int n = 1; n <= save_steps; ++n) {
+        const std::string what = "killed at step " + std::to_string(n);
+        put_back_old();
+        const engine::match_state m = finished_match(second_fixture());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            steps_seen = 0;
+            chosen_step = n;
+            set_write_fault_hook(die_at_chosen_step);
+            (void)save_finished_match(rec(), ptr(), m);
+            ::_exit(1);
+        }
+        int how = 0;
+        ASSERT_EQ(::waitpid(child, &how, 0), child);
+        ASSERT_TRUE(WIFEXITED(how) && WEXITSTATUS(how) == 0) << what;
+        ASSERT_TRUE(load_team_stats(rec()).ok()) << what;  // the next open
+        // From the journal written on, the save is finished; before, withdrawn.
+        expect_pair(n >= 6, what);
+    }
+}
+
+TEST_F(MatchEndSave, AChildKilledWhileSavingNeverLeavesTheFilesDisagreeing) {
+    const engine::match_state matches[] = {finished_match(first_fixture()), finished_match(second_fixture())};
+    for (int round = 0; round < 24; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int m = 0;; ++m) (void)save_finished_match(rec(), ptr(), matches[m % 2]);
+        }
+        // Kills spread over the first few saves of each child.
+        ::usleep(static_cast<useconds_t>(300 + (round * 7919) % 60000));
+        ::kill(child, SIGKILL);
+        int how = 0;
+        ASSERT_EQ(::waitpid(child, &how, 0), child);
+        const std::string what = "kill " + std::to_string(round + 1);
+        expect_files_agree(rec(), ptr(), what);
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            EXPECT_TRUE(e.path() == rec() || e.path() == ptr()) << what << ": " << e.path() << " was left behind";
+    }
+}
+
+// A squad that brings newcomers into a team whose twenty career slots are
+// taken: the match is saved, and only their careers are not.
+TEST_F(MatchEndSave, NewcomersToAFullTeamAreLeftOutAndTheMatchIsSaved) {
+    ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+    engine::match_state m = finished_match(second_fixture());
+    // Scotland (11 in its career) fields eleven newcomers; its top scorer of
+    // this match is the last of them, so that he is one left out.
+    int top = 1;
+    for (int k = 1; k <= 11; ++k)
+        if (m.bat_card_1st[k].runs > m.bat_card_1st[top].runs) top = k;
+    int top_in_eleven = 0;
+    for (int k = 1; k <= 11; ++k)
+        if (m.bowl_card[k].name == m.bat_card_1st[top].name) top_in_eleven = k;
+    ASSERT_NE(top_in_eleven, 0);
+    std::swap(m.bowl_card[top_in_eleven], m.bowl_card[11]);
+    for (int k = 1; k <= 11; ++k) {
+        const std::string newcomer = "New Scot " + std::to_string(k);
+        for (int b = 1; b <= 11; ++b)
+            if (m.bat_card_1st[b].name == m.bowl_card[k].name) m.bat_card_1st[b].name = newcomer;
+        m.bowl_card[k].name = newcomer;
+    }
+    const int top_runs = m.bat_card_1st[top].runs;
+    ASSERT_EQ(m.bat_card_1st[top].name, "New Scot 11");
+
+    const match_save_result s = save_finished_match(rec(), ptr(), m);
+    ASSERT_TRUE(s.ok()) << s.message();
+    EXPECT_EQ(s.left_out, (std::vector<left_out_player>{{"Scotland", "New Scot 10"}, {"Scotland", "New Scot 11"}}));
+    EXPECT_EQ(left_out_notice(s.left_out),
+              "The match has been saved, but not in the careers of these players: the career statistics keep at most "
+              "20 players for a team, and their team has no place left for them.\n\nScotland: New Scot 10, New Scot 11");
+    EXPECT_EQ(left_out_notice({}), "");
+
+    auto stats = load_team_stats(rec());
+    ASSERT_TRUE(stats.ok());
+    const team_stats_rec& scots = *stats->find("Scotland");
+    EXPECT_EQ(scots.player_count, 20);
+    EXPECT_EQ(scots.players[11].name, "New Scot 1");
+    EXPECT_EQ(scots.players[19].name, "New Scot 9");
+    EXPECT_EQ(scots.players[19].matches, 1);
+    EXPECT_EQ(scots.players[0].matches, 1) << "the regulars sat this one out";
+    for (const player_stats_rec& ir : stats->find("Ireland")->players)
+        if (!ir.name.empty()) EXPECT_GE(ir.matches, 1) << ir.name;
+
+    auto book = load_records_book(ptr());
+    ASSERT_TRUE(book.ok());
+    bool found = false;
+    for (const score_rec& r : book->top_scores) found = found || (r.player == "New Scot 11" && r.runs == top_runs);
+    EXPECT_TRUE(found) << "the left-out player's score is in the records book";
+    EXPECT_EQ(value_number(book->find_team("Scotland")->values[team_result_values::home_lost]) +
+                  value_number(book->find_team("Scotland")->values[team_result_values::home_won]),
+              1);
+
+    // The engine hears of it as a notice beside a successful save.
+    match_end_saver saver(rec(), ptr());
+    const engine::save_outcome again = saver.save_match(m);
+    EXPECT_TRUE(again.saved.ok());
+    EXPECT_EQ(again.notice, left_out_notice(s.left_out));
 }
 
 }  // namespace

@@ -69,12 +69,13 @@ class summing_saver : public engine::match_saver {
 public:
     summing_saver(std::filesystem::path rec, std::filesystem::path ptr) : saver_(std::move(rec), std::move(ptr)) {}
 
-    status save_match(const engine::match_state& s) override {
+    engine::save_outcome save_match(const engine::match_state& s) override {
         add(s.batting_team_name, s.bat_card, s.bowl_card_1st);
         add(s.bowling_team_name, s.bat_card_1st, s.bowl_card);
         results += 2;
-        status saved = saver_.save_match(s);
-        if (!saved) failures.push_back(saved.message());
+        engine::save_outcome saved = saver_.save_match(s);
+        if (!saved.saved) failures.push_back(saved.saved.message());
+        if (!saved.notice.empty()) failures.push_back(saved.notice);
         return saved;
     }
 

@@ -181,7 +181,7 @@ TEST(Writers, SaveReplacesTheFileWholeOrLeavesIt) {
     ASSERT_TRUE(save_report(path, "new page"));
     EXPECT_EQ(read_bytes(path), "new page");
 
-    set_write_fault_hook([](const std::filesystem::path&) -> status { return error{"disk full"}; });
+    set_write_fault_hook([](save_step, const std::filesystem::path&) -> status { return error{"disk full"}; });
     const status failed = save_report(path, "half");
     set_write_fault_hook(nullptr);
     EXPECT_FALSE(failed);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace bail {
 namespace {
@@ -15,18 +20,41 @@ std::string slurp(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::set<std::string> names_in(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
 class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("bail-atomic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("bail-atomic-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
+        a = dir / "a.rec";
+        b = dir / "a.ptr";
+        journal = dir / "a.journal";
     }
     void TearDown() override {
         set_write_fault_hook(nullptr);
         fs::remove_all(dir);
     }
-    fs::path dir;
+    void write_old() {
+        std::ofstream(a, std::ios::trunc) << "old a";
+        std::ofstream(b, std::ios::trunc) << "old b";
+    }
+    joint_save save_new() { return save_files_together(journal, {{a, "new a, longer"}, {b, "new b"}}); }
+    // Both files old or both new: never one of each.
+    void expect_all_or_nothing(const std::string& what, bool must_be_new) {
+        const bool old_pair = slurp(a) == "old a" && slurp(b) == "old b";
+        const bool new_pair = slurp(a) == "new a, longer" && slurp(b) == "new b";
+        EXPECT_TRUE(must_be_new ? new_pair : old_pair || new_pair)
+            << what << ": a holds \"" << slurp(a) << "\", b holds \"" << slurp(b) << "\"";
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"})) << what << ": leftovers";
+    }
+    fs::path dir, a, b, journal;
 };
 
 TEST_F(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
@@ -37,28 +65,175 @@ TEST_F(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-int writes_before_fault = 0;
-status fail_on_second_write(const fs::path&) {
-    if (writes_before_fault-- > 0) return {};
-    return error{"disk full"};
-}
-
-TEST_F(AtomicFile, AFailedWriteLeavesEveryTargetUnchanged) {
-    auto a = dir / "a.rec", b = dir / "b.ptr";
-    std::ofstream(a) << "old a";
-    std::ofstream(b) << "old b";
-    writes_before_fault = 1;
-    set_write_fault_hook(fail_on_second_write);
-    status s = save_files_atomically({{a, "new a"}, {b, "new b"}});
-    EXPECT_FALSE(s.ok());
-    EXPECT_EQ(s.message(), "disk full");
-    EXPECT_EQ(slurp(a), "old a");
-    EXPECT_EQ(slurp(b), "old b");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
-}
-
 TEST_F(AtomicFile, AMissingFolderIsAnError) {
     EXPECT_FALSE(save_file_atomically(dir / "no-such-folder" / "x", "x").ok());
+    EXPECT_FALSE(save_files_together(dir / "no-such-folder" / "j", {{dir / "no-such-folder" / "x", "x"}}).outcome.ok());
+}
+
+// The steps of a joint save of two files, in order: each temporary file
+// written and flushed, the journal written and flushed, both renames, the
+// journal removed.
+const save_step joint_steps[] = {save_step::write_temporary, save_step::flush_temporary, save_step::write_temporary,
+                                 save_step::flush_temporary, save_step::write_journal,   save_step::flush_journal,
+                                 save_step::rename,          save_step::rename,          save_step::remove_journal};
+const int commit_step = 8;  // the second rename: from here on one file has changed
+int chosen_step = 0;
+int steps_seen = 0;
+std::vector<save_step> seen;
+status fail_at_chosen_step(save_step s, const fs::path&) {
+    seen.push_back(s);
+    if (++steps_seen == chosen_step) return error{"injected failure"};
+    return {};
+}
+status die_at_chosen_step(save_step, const fs::path&) {
+    if (++steps_seen == chosen_step) ::_exit(0);
+    return {};
+}
+
+TEST_F(AtomicFile, AFailureAtAnyStepLeavesBothFilesOldOrBothNewOnceFinished) {
+    write_old();
+    seen.clear();
+    steps_seen = 0;
+    chosen_step = 0;
+    set_write_fault_hook(fail_at_chosen_step);
+    ASSERT_TRUE(save_new().outcome.ok());
+    EXPECT_EQ(seen, std::vector<save_step>(std::begin(joint_steps), std::end(joint_steps)));
+
+    for (int n = 1; n <= static_cast<int>(std::size(joint_steps)); ++n) {
+        const std::string what = "failure at step " + std::to_string(n);
+        write_old();
+        steps_seen = 0;
+        chosen_step = n;
+        set_write_fault_hook(fail_at_chosen_step);
+        const joint_save saved = save_new();
+        set_write_fault_hook(nullptr);
+        if (n < commit_step) {
+            // Before anything changed: withdrawn whole, nothing left behind.
+            EXPECT_FALSE(saved.outcome.ok()) << what;
+            EXPECT_FALSE(saved.committed) << what;
+            expect_all_or_nothing(what, false);
+            EXPECT_EQ(slurp(a), "old a") << what;
+        } else if (n == commit_step) {
+            EXPECT_FALSE(saved.outcome.ok()) << what;
+            EXPECT_TRUE(saved.committed) << what;
+            EXPECT_EQ(slurp(a), "new a, longer") << what;
+            EXPECT_TRUE(fs::exists(journal)) << what;
+        } else {
+            EXPECT_TRUE(saved.outcome.ok()) << what << ": both files are in place";
+        }
+        ASSERT_TRUE(finish_saving_together(journal, {a, b}).ok()) << what;
+        expect_all_or_nothing(what, n >= commit_step);
+    }
+}
+
+TEST_F(AtomicFile, AKillAtAnyStepLeavesBothFilesOldOrBothNewOnceFinished) {
+    for (int n = 1; n <= static_cast<int>(std::size(joint_steps)); ++n) {
+        const std::string what = "killed at step " + std::to_string(n);
+        write_old();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            steps_seen = 0;
+            chosen_step = n;
+            set_write_fault_hook(die_at_chosen_step);
+            (void)save_new();
+            ::_exit(1);
+        }
+        int how = 0;
+        ASSERT_EQ(::waitpid(child, &how, 0), child);
+        ASSERT_TRUE(WIFEXITED(how) && WEXITSTATUS(how) == 0) << what << ": the child did not stop there";
+        ASSERT_TRUE(finish_saving_together(journal, {a, b}).ok()) << what;
+        // Once the journal is written whole (a kill leaves what was written
+        // to the system) the save is finished; before that it is withdrawn.
+        expect_all_or_nothing(what, n >= 6);
+        if (n < 6) EXPECT_EQ(slurp(a), "old a") << what;
+    }
+}
+
+TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
+    write_old();
+    const struct {
+        const char* what;
+        std::string (*spoil)(const std::string& journal_text);
+    } cases[] = {
+        {"cut short", [](const std::string& t) { return t.substr(0, t.size() - 3); }},
+        {"cut before its end line", [](const std::string& t) { return t.substr(0, t.rfind("end ")); }},
+        {"one byte changed", [](const std::string& t) { std::string s = t; s[s.size() / 2] ^= 1; return s; }},
+        {"empty", [](const std::string&) { return std::string(); }},
+    };
+    for (const auto& c : cases) {
+        write_old();
+        // A committed save, then its first file put back as it was before
+        // the renames: both temporary files and the journal are there.
+        steps_seen = 0;
+        chosen_step = commit_step;
+        set_write_fault_hook(fail_at_chosen_step);
+        ASSERT_TRUE(save_new().committed);
+        set_write_fault_hook(nullptr);
+        fs::rename(a, fs::path(a.string() + ".new"));
+        std::ofstream(a, std::ios::trunc) << "old a";
+        const std::string text = slurp(journal);
+        std::ofstream(journal, std::ios::trunc | std::ios::binary) << c.spoil(text);
+        EXPECT_TRUE(finish_saving_together(journal, {a, b}).ok()) << c.what;
+        expect_all_or_nothing(c.what, false);
+        EXPECT_EQ(slurp(a), "old a") << c.what;
+    }
+    // A whole journal whose second new copy never reached the disk (a power
+    // cut before the folder was flushed): withdrawn while nothing changed.
+    write_old();
+    steps_seen = 0;
+    chosen_step = commit_step;
+    set_write_fault_hook(fail_at_chosen_step);
+    ASSERT_TRUE(save_new().committed);
+    set_write_fault_hook(nullptr);
+    fs::rename(a, fs::path(a.string() + ".new"));
+    std::ofstream(a, std::ios::trunc) << "old a";
+    fs::remove(fs::path(b.string() + ".new"));
+    EXPECT_TRUE(finish_saving_together(journal, {a, b}).ok());
+    expect_all_or_nothing("a lost copy", false);
+    EXPECT_EQ(slurp(a), "old a");
+
+    // A whole journal for other files does not move these.
+    steps_seen = 0;
+    chosen_step = commit_step;
+    set_write_fault_hook(fail_at_chosen_step);
+    ASSERT_TRUE(save_new().committed);
+    set_write_fault_hook(nullptr);
+    EXPECT_TRUE(finish_saving_together(journal, {dir / "x.rec", dir / "x.ptr"}).ok());
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+TEST_F(AtomicFile, ALeftOverTemporaryFileIsRemovedAndNeverPilesUp) {
+    write_old();
+    std::ofstream(dir / "a.rec.new") << "half a";
+    std::ofstream(dir / "a.ptr.new") << "half";
+    EXPECT_TRUE(finish_saving_together(journal, {a, b}).ok());
+    expect_all_or_nothing("leftovers without a journal", false);
+    // With nothing left over, finishing touches nothing.
+    EXPECT_TRUE(finish_saving_together(journal, {a, b}).ok());
+    expect_all_or_nothing("nothing to finish", false);
+}
+
+TEST_F(AtomicFile, ASavedFileKeepsItsPermissionsAndALinkStaysALink) {
+    fs::create_directories(dir / "elsewhere");
+    const fs::path real_a = dir / "elsewhere" / "real.rec";
+    std::ofstream(real_a) << "old a";
+    ::chmod(real_a.c_str(), 0640);
+    fs::create_symlink(fs::path("elsewhere") / "real.rec", a);  // a relative link
+    std::ofstream(b) << "old b";
+    ::chmod(b.c_str(), 0604);
+
+    ASSERT_TRUE(save_new().outcome.ok());
+    EXPECT_TRUE(fs::is_symlink(a));
+    EXPECT_EQ(slurp(real_a), "new a, longer");
+    EXPECT_EQ(fs::status(real_a).permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(b).permissions(), fs::perms(0604));
+    EXPECT_EQ(names_in(dir / "elsewhere"), std::set<std::string>{"real.rec"});
+
+    ASSERT_TRUE(save_file_atomically(a, "single").ok());
+    EXPECT_TRUE(fs::is_symlink(a));
+    EXPECT_EQ(slurp(real_a), "single");
+    EXPECT_EQ(fs::status(real_a).permissions(), fs::perms(0640));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ inline void set_up_match(engine::match_state& s, bool first_cpu, bool second_cpu
 // Records the finished match instead of saving it.
 class recording_saver : public engine::match_saver {
 public:
-    status save_match(const engine::match_state& finished) override {
+    engine::save_outcome save_match(const engine::match_state& finished) override {
         ++calls;
         runs = {finished.first_inns.runs, finished.live_runs};
         winner = finished.last_winner;

@@ -8,6 +8,7 @@
 
 #include "core/records/career_stats.h"
 #include "core/records/records_book.h"
+#include "core/util/atomic_file.h"
 #include "play_fixture.h"
 #include "ui/play/teamfrm.h"
 
@@ -101,6 +102,51 @@ private slots:
         database_totals after_two = totals(f.game.paths);
         QCOMPARE(after_two.player_matches, 44L);
         QCOMPARE(after_two.team_results, 4);
+    }
+
+    void aTeamWithFullCareersIsToldWhoIsLeftOut() {
+        test::play_fixture f;
+        f.use_default_database();
+        modal_script script;
+        test::answer_computer_match(script);
+        script.on_window("teamfrm", [](QDialog& w) {
+            auto& set_up = static_cast<ui::teamfrm&>(w);
+            set_up.Option1[0]->setChecked(true);
+            set_up.Option3[0]->setChecked(true);
+            set_up.Timer1_Timer();
+            test::press(w, "Command1");
+        });
+        ui::open_new_match(f.session, nullptr);
+
+        // Twenty players who have since left now hold every career slot of
+        // one side, so none of its next eleven has a place.
+        auto stats = records::load_team_stats(f.game.paths.rec_path);
+        QVERIFY(stats.ok() && stats->teams.size() == 2);
+        records::team_stats_rec& full = stats->teams[0];
+        for (int j = 0; j < records::career_player_slots; ++j)
+            full.players[static_cast<std::size_t>(j)].name = "Former " + std::to_string(j + 1);
+        full.player_count = records::career_player_slots;
+        db::record_image image(records::career_record_length);
+        QVERIFY(records::encode_team_stats(*stats, image).ok());
+        QVERIFY(save_file_atomically(f.game.paths.rec_path, image.contents()).ok());
+        const int results_before = totals(f.game.paths).team_results;
+
+        script.clear();
+        script.on_window("teamfrm", [](QDialog& w) { test::press(w, "Command1"); });
+        ui::open_new_match(f.session, nullptr);
+
+        const modal_script::entry* notice = nullptr;
+        for (const auto& e : script.log)
+            if (e.what == modal_script::kind::message && e.title == "Match saved") notice = &e;
+        QVERIFY(notice != nullptr);
+        QCOMPARE(notice->icon, ui::message_icon::information);
+        QVERIFY(notice->name.startsWith("The match has been saved, but not in the careers of these players"));
+        const QString line = "\n\n" + QString::fromStdString(full.name) + ": ";
+        QVERIFY(notice->name.contains(line));
+        QCOMPARE(notice->name.section(line, 1).count(", "), 10);  // all eleven named
+        // The match itself was saved: both sides' results are in the book.
+        QCOMPARE(totals(f.game.paths).team_results, results_before + 2);
+        for (const auto& e : script.log) QVERIFY(e.title != "Error");
     }
 
     void aTournamentDrivesTheHiddenWindow() {
