@@ -97,8 +97,9 @@ TEST_F(TeamsFile, GroundOperationsKeepTheirWriteOrders) {
 
 TEST_F(TeamsFile, NegativeCountIsDamage) {
     auto path = dir / "neg.team";
-    auto f = record_file::open(path, 1500);
-    ASSERT_TRUE(f->write<std::int16_t>(1, -3).ok());
+    record_image image(1500);
+    ASSERT_TRUE(image.write<std::int16_t>(1, -3).ok());
+    ASSERT_TRUE(image.save(path).ok());
     EXPECT_FALSE(list_teams(path).ok());
     EXPECT_FALSE(read_game_teams(path).ok());
 }

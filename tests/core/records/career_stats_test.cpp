@@ -150,7 +150,11 @@ TEST(CareerStats, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"-1 players", with(team2_count_at, std::string("\xFF\xFF", 2)), "counts -1 players"},
         {"a name running past its record", with(team2, std::string("\xFF\x7F", 2)), "runs past the end"},
         {"a count of more teams than the file holds", with(2, std::string("\x03\x00", 2)),
-         "the file ends inside team 3"},
+         "the count of teams (record 1) is 3, but the file holds only 2 teams"},
+        {"a count of 32767 teams", with(2, std::string("\xFF\x7F", 2)),
+         "the count of teams (record 1) is 32767, but the file holds only 2 teams"},
+        {"a count of one team past the last cut short", with(2, std::string("\x03\x00", 2)).substr(0, team2_count_at + 1),
+         "is 3, but the file holds only 2 teams"},
         {"the last team cut short", bytes.substr(0, team2_count_at + 1), "the file ends inside team 2"},
     };
     for (const Case& c : cases) {

@@ -92,7 +92,7 @@ private slots:
         in_ground_list([&](groundedit& list) {
             QCOMPARE(list.windowTitle(), "Ground Editor ( " + grounds_ + " )");
             QCOMPARE(list.parentWidget(), main_.get());
-            QVERIFY(QFile::exists(grounds_));
+            QVERIFY(!QFile::exists(grounds_));  // listing reads; the first ground makes the file
             QVERIFY(visible_buttons(list).isEmpty());
             QVERIFY(!list.Command3->isEnabled());
             QVERIFY(!list.Command5->isEnabled());
@@ -123,7 +123,7 @@ private slots:
                 QCOMPARE(script_->message_texts(), QStringList{"Please Enter Team Name"});
                 QCOMPARE(script_->log.back().title, QString("Error.."));
                 QCOMPARE(script_->log.back().icon, message_icon::none);
-                QCOMPARE(file_bytes(grounds_).size(), 0);
+                QVERIFY(!QFile::exists(grounds_));  // a refused ground makes no file
 
                 g.Combo1->setCurrentIndex(0);
                 press(g, "Command3");
@@ -318,7 +318,8 @@ private slots:
         in_ground_list([&](groundedit& list) {
             QCOMPARE(list.windowTitle(), "Ground Editor ( " + dir_->path() + "/leaguegrd )");
         });
-        QVERIFY(QFile::exists(dir_->path() + "/leaguegrd"));
+        QVERIFY(!QFile::exists(dir_->path() + "/leaguegrd"));  // not made by listing
+        QVERIFY(QFile::exists(dat));
     }
 
     void a_grounds_file_that_cannot_be_read_is_reported_and_not_shown() {
