@@ -65,6 +65,31 @@ TEST_F(RecordFile, ADamagedRecordIsReportedByName) {
     EXPECT_NE(t.message().find("bad.team is damaged"), std::string::npos) << t.message();
 }
 
+// The running test program cannot be opened for writing, not even by root
+// ("text file busy"): a reader that asked for write access would fail on it.
+TEST(RecordFileReading, OpensForReadingOnly) {
+    const auto self = std::filesystem::read_symlink("/proc/self/exe");
+    auto f = record_file::open(self, 1500);
+    ASSERT_TRUE(f.ok()) << f.message();
+    auto first = f->read_bytes(1);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(std::string(first->begin(), first->begin() + 4), "\x7F" "ELF");
+    auto image = record_image::load(self, 1500);
+    ASSERT_TRUE(image.ok()) << image.message();
+    EXPECT_EQ(image->contents().substr(0, 4), "\x7F" "ELF");
+}
+
+TEST_F(RecordFile, WhatCannotBeReadIsAReadFailure) {
+    const auto path = dir / "folder.team";
+    std::filesystem::create_directory(path);
+    auto f = record_file::open(path, 1500);
+    ASSERT_FALSE(f.ok());
+    EXPECT_EQ(f.err().kind, failure::read) << f.message();
+    auto image = record_image::load(path, 1500);
+    ASSERT_FALSE(image.ok());
+    EXPECT_EQ(image.err().kind, failure::read) << image.message();
+}
+
 TEST(RecordImage, WritesReadsAndPadsLikeTheFile) {
     record_image image(10);
     ASSERT_TRUE(image.write<std::int16_t>(2, 7).ok());
