@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include "../../core/database/unwritable_file.h"
+#include "core/util/atomic_file.h"
 #include "editor/Rosterkit.h"
 #include "editor/grounddet.h"
 #include "editor/groundedit.h"
@@ -23,6 +27,8 @@ using bail::ui::message_icon;
 namespace db = bail::db;
 
 namespace {
+
+bail::status full_disk(const std::filesystem::path&) { return bail::error{"No space left on device"}; }
 
 QStringList visible_buttons(const groundedit& list) {
     QStringList names;
@@ -320,6 +326,45 @@ private slots:
         });
         QVERIFY(!QFile::exists(dir_->path() + "/leaguegrd"));  // not made by listing
         QVERIFY(QFile::exists(dat));
+    }
+
+    // A grounds file that cannot be written still lists; a new ground that
+    // cannot be written is reported as such, its window stays open with what
+    // was typed, and the file keeps its count and length.
+    void a_grounds_file_that_cannot_be_written_lists_and_keeps_the_new_ground() {
+        write_grounds(grounds_, 3);
+        const QByteArray before = file_bytes(grounds_);
+        for (const bool read_only : {false, true}) {
+            std::optional<bail::testing::unwritable_file> locked;
+            if (read_only) {
+                locked.emplace(fs_path(grounds_));
+                if (!locked->made()) continue;
+            } else {
+                bail::set_write_fault_hook(full_disk);
+            }
+            in_ground_list([&](groundedit& list) {
+                QCOMPARE(visible_buttons(list), ground_names(1, 3));
+                script_->next_window("grounddet", [&](QDialog& w) {
+                    auto& g = as<grounddet>(w);
+                    g.Text1[0]->setText("Eden");
+                    g.Text1[6]->setText("930");
+                    g.Combo1->setCurrentIndex(0);
+                    press(g, "Command3");
+                    QVERIFY(g.isVisible());
+                    QCOMPARE(g.Text1[0]->text(), QString("Eden"));
+                    press(g, "Command2");
+                });
+                press(list, "Command2");
+                QCOMPARE(visible_buttons(list), ground_names(1, 3));
+            });
+            bail::set_write_fault_hook(nullptr);
+            const QStringList messages = script_->message_texts();
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].startsWith("The grounds file could not be written.\n"), qPrintable(messages[0]));
+            QCOMPARE(file_bytes(grounds_), before);
+            QCOMPARE(main_->state().ground_count, 3);
+            script_->clear();
+        }
     }
 
     void a_grounds_file_that_cannot_be_read_is_reported_and_not_shown() {
