@@ -99,11 +99,18 @@ void damaged_files(std::span<const std::uint8_t> in) {
 
     const std::string before = slurp(path);
     {
-        auto file = record_file::open(path, match_record_length);
-        REQUIRE(file.ok());
+        auto image = record_image::load(path, match_record_length);
+        REQUIRE(image.ok());
         bytes record(in.begin(), in.end());
         record.resize(match_record_length + 1 + in.size() % 64);
-        REQUIRE(!file->write_bytes(1 + in.size() % 3, record).ok());
+        REQUIRE(!image->write_bytes(1 + in.size() % 3, record).ok());
+        REQUIRE(image->contents() == before);
+    }
+    // A teams file whose count the file cannot hold is refused by the
+    // writers as by the readers, and stays as it was.
+    if (!read_team_count(path)) {
+        REQUIRE(!delete_team(path, 1).ok());
+        REQUIRE(!create_team(path, 0, team_rec{}).ok());
     }
     REQUIRE(slurp(path) == before);
     fs::remove(path);

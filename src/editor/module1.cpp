@@ -14,10 +14,20 @@
 namespace bail::editor {
 namespace {
 
-error teams_read_error(const error& e) { return error{"The teams file could not be read.\n" + e.message}; }
-error teams_write_error(const error& e) { return error{"The teams file could not be written.\n" + e.message}; }
-error grounds_read_error(const error& e) { return error{"The grounds file could not be read.\n" + e.message}; }
-error grounds_write_error(const error& e) { return error{"The grounds file could not be written.\n" + e.message}; }
+error teams_read_error(const error& e) { return error{"The teams file could not be read.\n" + e.message, e.kind}; }
+error grounds_read_error(const error& e) { return error{"The grounds file could not be read.\n" + e.message, e.kind}; }
+
+// A step that changes a file reads it first: a file that cannot be read, or
+// is damaged, is reported as every reader reports it; only a failure to
+// write says that the file could not be written.
+error teams_write_error(const error& e) {
+    if (e.kind == failure::read || e.kind == failure::damaged) return teams_read_error(e);
+    return error{"The teams file could not be written.\n" + e.message, e.kind};
+}
+error grounds_write_error(const error& e) {
+    if (e.kind == failure::read || e.kind == failure::damaged) return grounds_read_error(e);
+    return error{"The grounds file could not be written.\n" + e.message, e.kind};
+}
 
 const error team_too_long{
     "The team is too long for the teams file: its name and the names and types of its players "
@@ -110,6 +120,10 @@ status list_first_page(Module1& m, ground_list& list) {
 status list_teams(Module1& m) { return list_file(m.team_path, m.team_count, m.listed_names); }
 
 status open_teams_file(Module1& m, const std::filesystem::path& path) {
+    // Choosing a path that holds no file yet starts a new database: its
+    // empty teams file is made now. Its grounds file is made by its first
+    // ground; reading never creates a file.
+    if (status s = db::create_empty_file(path); !s) return teams_write_error(s.err());
     int count = 0;
     std::vector<std::string> names;
     if (status s = list_file(path, count, names); !s) return s;

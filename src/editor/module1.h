@@ -48,7 +48,9 @@ struct Module1 {
 // Reads the team count and the names of the first 16 teams of the open file.
 status list_teams(Module1& m);
 // Lists the teams of `path`; only when that works does it become the open
-// file (with its grounds path). A failure leaves the state as it was.
+// file (with its grounds path). A failure leaves the state as it was. A path
+// with no file yet gets an empty teams file (a new database); an existing
+// file is only read, so a read-only one opens and lists.
 status open_teams_file(Module1& m, const std::filesystem::path& path);
 // New File's check of the chosen path before anything is created: its
 // database name (the file name up to its last ".") must be one the game can

@@ -21,7 +21,7 @@ inline constexpr const char* swap_match_file = "dummy.txt";
 
 // The eleven as it goes on file: morale and reserved texts empty.
 status write_match_file(const std::filesystem::path& path, const eleven& players);
-// Eleven records; a missing file is created empty and reads as empty players.
+// Eleven records; a missing file reads as empty players and is not created.
 result<eleven> read_match_file(const std::filesystem::path& path);
 // team2r -> dummy, team1r -> team2r, dummy -> team1r, in the given folder.
 status exchange_match_files(const std::filesystem::path& teams_folder);

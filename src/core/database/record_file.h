@@ -3,6 +3,10 @@
 // past the end of the file reads as zeros and empty values; a write past the
 // end extends the file; a record whose encoding is longer than L is refused
 // before anything is written.
+//
+// Reading never needs write permission and never creates a file: a missing
+// file reads as empty. Files are changed whole, through `record_image`,
+// which is saved by replacing the file in one step.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +21,23 @@
 
 namespace bail::db {
 
+// Whether record n (from 1) begins before the end of a file of `size` bytes;
+// a last record cut short by the end of the file counts as held.
+inline bool holds_record(std::uintmax_t size, int record_length, int n) {
+    return n >= 1 && static_cast<std::uintmax_t>(n - 1) * static_cast<std::uintmax_t>(record_length) < size;
+}
+
+// The records a file of `size` bytes holds, a last one cut short included.
+inline int records_held(std::uintmax_t size, int record_length) {
+    return static_cast<int>((size + static_cast<std::uintmax_t>(record_length) - 1) / record_length);
+}
+
+// A record file opened for reading only.
 class record_file {
 public:
-    // Opens the file for reading and writing, creating it empty when missing.
+    // A missing file (or one in a missing folder) opens as an empty file and
+    // is not created. A file that exists but cannot be opened for reading is
+    // a read failure.
     static result<record_file> open(const std::filesystem::path& path, int record_length);
 
     record_file(record_file&&) = default;
@@ -27,7 +45,6 @@ public:
 
     // The record's L bytes, zero-filled where the file ends.
     result<bytes> read_bytes(int n);
-    status write_bytes(int n, const bytes& record);
 
     template <class T>
     result<T> read(int n) {
@@ -38,38 +55,38 @@ public:
         return value;
     }
 
-    template <class T>
-    status write(int n, const T& value) {
-        return write_bytes(n, encode(value));
-    }
-
     const std::filesystem::path& path() const { return path_; }
     int record_length() const { return length_; }
+    std::uintmax_t size() const { return size_; }
+    bool holds(int n) const { return holds_record(size_, length_, n); }
 
 private:
-    record_file(std::filesystem::path path, int length, std::fstream stream)
-        : path_(std::move(path)), length_(length), stream_(std::move(stream)) {}
+    record_file(std::filesystem::path path, int length, std::uintmax_t size, std::ifstream stream)
+        : path_(std::move(path)), length_(length), size_(size), stream_(std::move(stream)) {}
     error damaged(int n, const std::string& why) const;
 
     std::filesystem::path path_;
     int length_;
-    std::fstream stream_;
+    std::uintmax_t size_;
+    std::ifstream stream_;  // not open for a missing file
 };
 
 // A whole record file held in memory, for files that are read whole, changed
-// and written back whole (career statistics, records book). Same addressing
-// and the same rules as `record_file`.
+// and written back whole (career statistics, records book, and the teams and
+// grounds files when the editor changes them). Same addressing and the same
+// rules as `record_file`.
 class record_image {
 public:
     explicit record_image(int record_length) : length_(record_length) {}
 
-    // A missing file is an empty image.
+    // A missing file is an empty image; nothing is created. Opened for
+    // reading only.
     static result<record_image> load(const std::filesystem::path& path, int record_length);
 
     template <class T>
     result<T> read(int n) const {
         auto value = decode<T>(record_bytes(n));
-        if (!value) return error{"record " + std::to_string(n) + ": " + value.message()};
+        if (!value) return error{"record " + std::to_string(n) + ": " + value.message(), failure::damaged};
         return value;
     }
     template <class T>
@@ -78,8 +95,15 @@ public:
     }
     status write_bytes(int n, const bytes& record);
 
+    // Replaces the file at `path` with the image in one step, so that a
+    // failure leaves the file as it was. An existing file that cannot be
+    // opened for writing is refused before anything is written. Failures
+    // are write failures.
+    status save(const std::filesystem::path& path) const;
+
     int record_length() const { return length_; }
     int record_count() const { return static_cast<int>(data_.size() / length_); }
+    bool holds(int n) const { return holds_record(data_.size(), length_, n); }
     const std::string& contents() const { return data_; }
     // Hands the bytes over (to be saved) and leaves the image empty.
     std::string release() { return std::move(data_); }

@@ -7,20 +7,33 @@
 namespace bail::db {
 namespace {
 
-result<record_file> open_db(const std::filesystem::path& path) {
-    return record_file::open(path, database_record_length);
+namespace fs = std::filesystem;
+
+error damaged(const fs::path& path, const std::string& why) {
+    return error{path.filename().string() + " is damaged: " + why, failure::damaged};
 }
 
-result<int> read_count(record_file& file) {
+// A count is part of the file's layout: negative, or claiming items whose
+// records lie wholly past the end of the file, the file is damaged. A last
+// item cut short by the end of the file is still held (it reads zero-filled).
+status check_count(const fs::path& path, int count, std::uintmax_t size, const char* items) {
+    if (count < 0) return damaged(path, "its count is " + std::to_string(count));
+    if (count > 0 && !holds_record(size, database_record_length, count + 1)) {
+        const int held = std::max(records_held(size, database_record_length) - 1, 0);
+        return damaged(path, "it counts " + std::to_string(count) + " " + items + " but holds only " +
+                                 std::to_string(held));
+    }
+    return {};
+}
+
+result<record_file> open_db(const fs::path& path) { return record_file::open(path, database_record_length); }
+
+// Record 1, checked against the file.
+result<int> read_count(record_file& file, const char* items) {
     auto count = file.read<std::int16_t>(1);
     if (!count) return count.err();
-    if (*count < 0)
-        return error{file.path().filename().string() + " is damaged: its count is " + std::to_string(*count)};
+    if (status s = check_count(file.path(), *count, file.size(), items); !s) return s.err();
     return static_cast<int>(*count);
-}
-
-status write_count(record_file& file, int count) {
-    return file.write<std::int16_t>(1, static_cast<std::int16_t>(count));
 }
 
 template <class T>
@@ -34,21 +47,68 @@ result<std::vector<T>> read_items(record_file& file, int first, int last) {
     return items;
 }
 
-// Moves items k + 1 .. n down by one record each, in rising order.
-template <class T>
-status shift_down(record_file& file, int k, int n) {
-    for (int r = k + 1; r <= n; ++r) {
-        auto item = file.read<T>(r + 1);
-        if (!item) return item.err();
-        if (status s = file.write(r, *item); !s.ok()) return s;
-    }
-    return {};
-}
-
 error no_such_item(const char* what, int k, int count) {
     return error{std::string("there is no ") + what + " " + std::to_string(k) + " (the file holds " +
                  std::to_string(count) + ")"};
 }
+
+// A teams or grounds file about to be changed: read whole (a missing file is
+// empty), with its own count checked. The change is made in memory and saved
+// in one step, so that a step that fails part-way leaves the file, its count
+// and its length as they were.
+struct edit {
+    fs::path path;
+    const char* items;
+    record_image image{database_record_length};
+    int count = 0;  // record 1 as the file holds it
+
+    static result<edit> load(const fs::path& path, const char* items) {
+        edit e{path, items};
+        auto image = record_image::load(path, database_record_length);
+        if (!image) return image.err();
+        e.image = std::move(*image);
+        auto count = e.image.read<std::int16_t>(1);
+        if (!count) return damaged(path, count.message());
+        if (status s = e.check(*count); !s) return s.err();
+        e.count = *count;
+        return e;
+    }
+
+    // A count the caller holds must fit the file as well.
+    status check(int count) const { return check_count(path, count, image.contents().size(), items); }
+
+    template <class T>
+    result<T> read(int n) const {
+        auto value = image.read<T>(n);
+        if (!value) return damaged(path, value.message());
+        return value;
+    }
+
+    template <class T>
+    status write(int n, const T& value) {
+        if (status s = image.write(n, value); !s)
+            return error{"record " + std::to_string(n) + " of " + path.filename().string() + ": " + s.message()};
+        return {};
+    }
+
+    status write_count(int new_count) { return write<std::int16_t>(1, static_cast<std::int16_t>(new_count)); }
+
+    // Moves items k + 1 .. n down by one record each, in rising order.
+    template <class T>
+    status shift_down(int k, int n) {
+        for (int r = k + 1; r <= n; ++r) {
+            auto item = read<T>(r + 1);
+            if (!item) return item.err();
+            if (status s = write(r, *item); !s) return s;
+        }
+        return {};
+    }
+
+    status save() const { return image.save(path); }
+};
+
+constexpr const char* teams = "teams";
+constexpr const char* grounds = "grounds";
 
 }  // namespace
 
@@ -58,121 +118,144 @@ std::filesystem::path grounds_path(const std::filesystem::path& team_path) {
     return path + ".grd";
 }
 
-result<int> read_team_count(const std::filesystem::path& path) {
-    auto file = open_db(path);
-    if (!file) return file.err();
-    return read_count(*file);
+status create_empty_file(const fs::path& path) {
+    std::error_code ec;
+    if (fs::status(path, ec).type() != fs::file_type::not_found) return {};
+    return record_image(database_record_length).save(path);
 }
 
-result<std::vector<team_rec>> list_teams(const std::filesystem::path& path) {
+result<int> read_team_count(const fs::path& path) {
     auto file = open_db(path);
     if (!file) return file.err();
-    auto count = read_count(*file);
+    return read_count(*file, teams);
+}
+
+result<std::vector<team_rec>> list_teams(const fs::path& path) {
+    auto file = open_db(path);
+    if (!file) return file.err();
+    auto count = read_count(*file, teams);
     if (!count) return count.err();
     return read_items<team_rec>(*file, 1, *count);
 }
 
-result<team_rec> read_team(const std::filesystem::path& path, int k) {
+result<team_rec> read_team(const fs::path& path, int k) {
     auto file = open_db(path);
     if (!file) return file.err();
-    if (k < 1) return no_such_item("team", k, 0);
+    auto count = read_count(*file, teams);
+    if (!count) return count.err();
+    if (k < 1) return no_such_item("team", k, *count);
     return file->read<team_rec>(k + 1);
 }
 
-result<int> create_team(const std::filesystem::path& path, int team_count, const team_rec& team) {
-    auto file = open_db(path);
+result<int> create_team(const fs::path& path, int team_count, const team_rec& team) {
+    auto file = edit::load(path, teams);
     if (!file) return file.err();
-    // The team first, then the count: a refused record leaves the file as it was.
-    if (status s = file->write(team_count + 2, team); !s.ok()) return s.err();
-    if (status s = write_count(*file, team_count + 1); !s.ok()) return s.err();
+    if (status s = file->check(team_count); !s) return s.err();
+    if (status s = file->write(team_count + 2, team); !s) return s.err();
+    if (status s = file->write_count(team_count + 1); !s) return s.err();
+    if (status s = file->save(); !s) return s.err();
     return team_count + 1;
 }
 
-status save_team(const std::filesystem::path& path, int k, const team_rec& team) {
-    auto file = open_db(path);
+status save_team(const fs::path& path, int k, const team_rec& team) {
+    auto file = edit::load(path, teams);
     if (!file) return file.err();
-    if (k < 1) return no_such_item("team", k, 0);
-    return file->write(k + 1, team);
+    if (k < 1 || k > file->count) return no_such_item("team", k, file->count);
+    if (status s = file->write(k + 1, team); !s) return s;
+    return file->save();
 }
 
-result<int> delete_team(const std::filesystem::path& path, int k) {
-    auto file = open_db(path);
+result<int> delete_team(const fs::path& path, int k) {
+    auto file = edit::load(path, teams);
     if (!file) return file.err();
-    auto count = read_count(*file);
-    if (!count) return count.err();
-    if (k < 1 || k > *count) return no_such_item("team", k, *count);
-    if (status s = shift_down<team_rec>(*file, k, *count); !s.ok()) return s.err();
-    if (status s = write_count(*file, *count - 1); !s.ok()) return s.err();
-    return *count - 1;
+    const int count = file->count;
+    if (k < 1 || k > count) return no_such_item("team", k, count);
+    if (status s = file->shift_down<team_rec>(k, count); !s) return s.err();
+    if (status s = file->write_count(count - 1); !s) return s.err();
+    if (status s = file->save(); !s) return s.err();
+    return count - 1;
 }
 
-result<int> read_ground_count(const std::filesystem::path& path) {
+result<int> read_ground_count(const fs::path& path) {
     auto file = open_db(path);
     if (!file) return file.err();
-    return read_count(*file);
+    return read_count(*file, grounds);
 }
 
-result<std::vector<ground_rec>> read_grounds(const std::filesystem::path& path, int first, int last) {
+result<std::vector<ground_rec>> read_grounds(const fs::path& path, int first, int last) {
     auto file = open_db(path);
     if (!file) return file.err();
-    auto count = read_count(*file);
+    auto count = read_count(*file, grounds);
     if (!count) return count.err();
     return read_items<ground_rec>(*file, std::max(first, 1), std::min(last, *count));
 }
 
-result<std::vector<ground_rec>> list_grounds(const std::filesystem::path& path) {
+result<std::vector<ground_rec>> list_grounds(const fs::path& path) {
     auto file = open_db(path);
     if (!file) return file.err();
-    auto count = read_count(*file);
+    auto count = read_count(*file, grounds);
     if (!count) return count.err();
     return read_items<ground_rec>(*file, 1, *count);
 }
 
-result<ground_rec> read_ground(const std::filesystem::path& path, int g) {
+result<ground_rec> read_ground(const fs::path& path, int g) {
     auto file = open_db(path);
     if (!file) return file.err();
-    if (g < 1) return no_such_item("ground", g, 0);
+    auto count = read_count(*file, grounds);
+    if (!count) return count.err();
+    if (g < 1) return no_such_item("ground", g, *count);
     return file->read<ground_rec>(g + 1);
 }
 
-result<int> create_ground(const std::filesystem::path& path, int ground_count, const ground_rec& ground) {
-    auto file = open_db(path);
-    if (!file) return file.err();
-    // The count goes first here; refuse an over-long record before writing it,
-    // so that a count never points at a ground that was not written.
+namespace {
+
+status check_ground_fits(const ground_rec& ground) {
     if (encode(ground).size() > static_cast<std::size_t>(database_record_length))
         return error{"the ground \"" + ground.name + "\" does not fit in a record of " +
                      std::to_string(database_record_length) + " bytes"};
-    int new_count = ground_count + 1;
-    if (status s = write_count(*file, new_count); !s.ok()) return s.err();
-    if (status s = file->write(new_count + 1, ground); !s.ok()) return s.err();
+    return {};
+}
+
+}  // namespace
+
+result<int> create_ground(const fs::path& path, int ground_count, const ground_rec& ground) {
+    if (status s = check_ground_fits(ground); !s) return s.err();
+    auto file = edit::load(path, grounds);
+    if (!file) return file.err();
+    if (status s = file->check(ground_count); !s) return s.err();
+    const int new_count = ground_count + 1;
+    if (status s = file->write_count(new_count); !s) return s.err();
+    if (status s = file->write(new_count + 1, ground); !s) return s.err();
+    if (status s = file->save(); !s) return s.err();
     return new_count;
 }
 
-status save_ground(const std::filesystem::path& path, int g, int ground_count, const ground_rec& ground) {
-    auto file = open_db(path);
+status save_ground(const fs::path& path, int g, int ground_count, const ground_rec& ground) {
+    if (status s = check_ground_fits(ground); !s) return s;
+    auto file = edit::load(path, grounds);
     if (!file) return file.err();
-    if (g < 1) return no_such_item("ground", g, ground_count);
-    if (encode(ground).size() > static_cast<std::size_t>(database_record_length))
-        return error{"the ground \"" + ground.name + "\" does not fit in a record of " +
-                     std::to_string(database_record_length) + " bytes"};
-    if (status s = write_count(*file, ground_count); !s.ok()) return s;
-    return file->write(g + 1, ground);
+    if (status s = file->check(ground_count); !s) return s;
+    if (g < 1 || g > ground_count) return no_such_item("ground", g, ground_count);
+    if (status s = file->write_count(ground_count); !s) return s;
+    if (status s = file->write(g + 1, ground); !s) return s;
+    return file->save();
 }
 
-result<int> delete_ground(const std::filesystem::path& path, int g, int ground_count) {
-    auto file = open_db(path);
+result<int> delete_ground(const fs::path& path, int g, int ground_count) {
+    auto file = edit::load(path, grounds);
     if (!file) return file.err();
+    if (status s = file->check(ground_count); !s) return s.err();
     if (g < 1 || g > ground_count) return no_such_item("ground", g, ground_count);
-    if (status s = shift_down<ground_rec>(*file, g, ground_count); !s.ok()) return s.err();
-    if (status s = write_count(*file, ground_count - 1); !s.ok()) return s.err();
+    if (status s = file->shift_down<ground_rec>(g, ground_count); !s) return s.err();
+    if (status s = file->write_count(ground_count - 1); !s) return s.err();
+    if (status s = file->save(); !s) return s.err();
     return ground_count - 1;
 }
 
-result<std::vector<team_rec>> read_game_teams(const std::filesystem::path& team_path) {
+result<std::vector<team_rec>> read_game_teams(const fs::path& team_path) {
     auto file = open_db(team_path);
     if (!file) return file.err();
-    auto count = read_count(*file);
+    auto count = read_count(*file, teams);
     if (!count) return count.err();
     return read_items<team_rec>(*file, 1, std::min(*count, max_game_teams));
 }

@@ -1,7 +1,19 @@
 // The teams file (.team) and the grounds file (.grd): records of 1500 bytes,
 // record 1 the item count (16-bit), item k in record k + 1. Every operation
-// opens its file, does its reads and writes in the order given here and
-// closes it again.
+// opens its file and closes it again.
+//
+// Readers open the file for reading only; a missing file reads as empty and
+// is not created. A step that changes a file reads it whole, makes the
+// writes given here in memory and replaces the file in one step: a failure
+// (the file may not be written, a full disk) leaves it, its count and its
+// length as they were, and comes back as a `failure::write` error; only a
+// writer creates a missing file.
+//
+// A count that is negative or claims more items than the file holds (a last
+// item cut short by the end of the file still counts) is damage
+// (`failure::damaged`): readers and writers alike refuse the file, and
+// nothing is written. So is a count the caller holds that claims more than
+// the file holds.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +37,10 @@ inline constexpr int max_game_teams = 20;
 // appended instead.
 std::filesystem::path grounds_path(const std::filesystem::path& team_path);
 
+// An empty teams or grounds file where there is none (the editor's new
+// database); an existing file is left alone. Failures are write failures.
+status create_empty_file(const std::filesystem::path& path);
+
 // --- Teams file ------------------------------------------------------------
 
 // The count in record 1 (0 for a new or empty file).
@@ -36,7 +52,7 @@ result<team_rec> read_team(const std::filesystem::path& path, int k);
 // The new team as record team_count + 2, then team_count + 1 into record 1.
 // Returns the new count.
 result<int> create_team(const std::filesystem::path& path, int team_count, const team_rec& team);
-// Rewrites record k + 1 only.
+// Rewrites record k + 1 only (k from 1 to the file's count).
 status save_team(const std::filesystem::path& path, int k, const team_rec& team);
 // Count N fresh from the file; records k + 2 .. N + 1 each move down by one
 // record, in rising order; N - 1 into record 1. The old last record stays.

@@ -1,5 +1,6 @@
 #include "core/records/career_stats.h"
 
+#include <algorithm>
 #include <limits>
 #include <variant>
 
@@ -32,6 +33,11 @@ result<team_stats> decode_team_stats(const db::record_image& image) {
     } else if (!std::holds_alternative<std::monostate>(*count)) {
         return error{"the count of teams (record 1) is not a whole number"};
     }
+    // Checked before anything is built for the teams it claims.
+    if (n > 0 && !image.holds(n + 1))
+        return error{"the count of teams (record 1) is " + std::to_string(n) + ", but the file holds only " +
+                     std::to_string(std::max(db::records_held(image.contents().size(), image.record_length()) - 1, 0)) +
+                     " teams"};
 
     stats.teams.reserve(static_cast<std::size_t>(n));
     for (int t = 1; t <= n; ++t) {
@@ -67,9 +73,9 @@ result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {
     // files read as they stand, and the next save says why.
     (void)finish_interrupted_save_of(rec_path);
     auto image = db::record_image::load(rec_path, career_record_length);
-    if (!image) return error{cannot_read(career_file_kind, rec_path, image.message())};
+    if (!image) return error{cannot_read(career_file_kind, rec_path, image.message()), failure::read};
     auto stats = decode_team_stats(*image);
-    if (!stats) return error{damaged(career_file_kind, rec_path, stats.message())};
+    if (!stats) return error{damaged(career_file_kind, rec_path, stats.message()), failure::damaged};
     return stats;
 }
 

@@ -1,5 +1,6 @@
 #include "core/records/records_book.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <variant>
@@ -148,6 +149,15 @@ result<records_book> decode_records_book(const db::record_image& image) {
     } else if (!std::holds_alternative<std::monostate>(*count)) {
         return error{"the count of teams (record 71) is not a whole number"};
     }
+    // Checked before anything is built for the teams it claims: the last
+    // team must at least begin in the file (one cut short is read, and
+    // refused, value by value as before).
+    if (teams > 0 && !image.holds(team_value_record(teams, 0))) {
+        const int held = (db::records_held(image.contents().size(), image.record_length()) -
+                          (team_values_first - 1) + team_value_count - 1) / team_value_count;
+        return error{"the count of teams (record 71) is " + std::to_string(teams) + ", but the file holds only " +
+                     std::to_string(std::max(held, 0)) + " teams"};
+    }
 
     book.teams.resize(static_cast<std::size_t>(teams));
     for (int t = 1; t <= teams; ++t) {
@@ -232,9 +242,9 @@ result<records_book> load_records_book(const std::filesystem::path& ptr_path) {
     // files read as they stand, and the next save says why.
     (void)finish_interrupted_save_of(ptr_path);
     auto image = db::record_image::load(ptr_path, book_record_length);
-    if (!image) return error{cannot_read(records_book_kind, ptr_path, image.message())};
+    if (!image) return error{cannot_read(records_book_kind, ptr_path, image.message()), failure::read};
     auto book = decode_records_book(*image);
-    if (!book) return error{damaged(records_book_kind, ptr_path, book.message())};
+    if (!book) return error{damaged(records_book_kind, ptr_path, book.message()), failure::damaged};
     return book;
 }
 

@@ -8,8 +8,13 @@
 
 namespace bail {
 
+// What kind of failure an error reports, for the callers whose message
+// depends on it (a file that cannot be read is not one that cannot be written).
+enum class failure { other, read, write, damaged };
+
 struct error {
     std::string message;
+    failure kind = failure::other;
 };
 
 // The outcome of an operation that produces nothing but may fail.

@@ -10,45 +10,48 @@ namespace {
 
 using RecordFile = bail::testing::TempFolder;
 
-TEST_F(RecordFile, OpenCreatesAMissingFileThatReadsEmpty) {
-    auto path = dir / "new.team";
-    auto f = record_file::open(path, 1500);
-    ASSERT_TRUE(f.ok()) << f.message();
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(f->read<std::int16_t>(1).value(), 0);
-    EXPECT_EQ(f->read<player_rec>(12).value(), player_rec{});
+TEST_F(RecordFile, AMissingFileReadsEmptyAndIsNotCreated) {
+    for (auto path : {dir / "new.team", dir / "no-folder" / "new.team"}) {
+        auto f = record_file::open(path, 1500);
+        ASSERT_TRUE(f.ok()) << f.message();
+        EXPECT_EQ(f->read<std::int16_t>(1).value(), 0);
+        EXPECT_EQ(f->read<player_rec>(12).value(), player_rec{});
+        auto image = record_image::load(path, 1500);
+        ASSERT_TRUE(image.ok()) << image.message();
+        EXPECT_TRUE(image->contents().empty());
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-folder"));
 }
 
 TEST_F(RecordFile, RecordsSitAtTheirOffsetsAndWritesPastTheEndExtend) {
     auto path = dir / "m.txt";
-    {
-        auto f = record_file::open(path, 125);
-        ASSERT_TRUE(f.ok());
-        player_rec p;
-        p.name = "Z";
-        ASSERT_TRUE(f->write(3, p).ok());
-    }
+    record_image image(125);
+    player_rec p;
+    p.name = "Z";
+    ASSERT_TRUE(image.write(3, p).ok());
+    ASSERT_TRUE(image.save(path).ok());
     auto contents = slurp(path);
     ASSERT_EQ(contents.size(), 375u);
     EXPECT_EQ(contents[250], 1);
     EXPECT_EQ(contents[252], 'Z');
     EXPECT_EQ(contents.substr(0, 250), std::string(250, '\0'));
     EXPECT_EQ(contents.substr(253 + 28), std::string(375 - 253 - 28, '\0')) << "bytes after the fields are zeros";
+    auto f = record_file::open(path, 125);
+    EXPECT_EQ(f->read<player_rec>(3)->name, "Z");
 }
 
-TEST_F(RecordFile, AnOverLongRecordIsRefusedAndTheFileIsUnchanged) {
-    auto path = dir / "t.team";
-    auto f = record_file::open(path, 1500);
-    ASSERT_TRUE(f.ok());
-    ASSERT_TRUE(f->write<std::int16_t>(1, 1).ok());
-    auto before = slurp(path);
+TEST_F(RecordFile, AnOverLongRecordIsRefusedAndTheImageIsUnchanged) {
+    record_image image(1500);
+    ASSERT_TRUE(image.write<std::int16_t>(1, 1).ok());
+    auto before = image.contents();
     team_rec t;
     t.name = "Long";
     for (auto& p : t.players) p = {std::string(40, 'x'), 1, 1, 1, false, "RH Middle Order", "Medium Pacer", "V.Good", {}};
-    status s = f->write(2, t);
+    status s = image.write(2, t);
     EXPECT_FALSE(s.ok());
     EXPECT_NE(s.message().find("record 2"), std::string::npos) << s.message();
-    EXPECT_EQ(slurp(path), before);
+    EXPECT_EQ(image.contents(), before);
 }
 
 TEST_F(RecordFile, ADamagedRecordIsReportedByName) {
@@ -60,6 +63,31 @@ TEST_F(RecordFile, ADamagedRecordIsReportedByName) {
     auto t = f->read<team_rec>(2);
     ASSERT_FALSE(t.ok());
     EXPECT_NE(t.message().find("bad.team is damaged"), std::string::npos) << t.message();
+}
+
+// The running test program cannot be opened for writing, not even by root
+// ("text file busy"): a reader that asked for write access would fail on it.
+TEST(RecordFileReading, OpensForReadingOnly) {
+    const auto self = std::filesystem::read_symlink("/proc/self/exe");
+    auto f = record_file::open(self, 1500);
+    ASSERT_TRUE(f.ok()) << f.message();
+    auto first = f->read_bytes(1);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(std::string(first->begin(), first->begin() + 4), "\x7F" "ELF");
+    auto image = record_image::load(self, 1500);
+    ASSERT_TRUE(image.ok()) << image.message();
+    EXPECT_EQ(image->contents().substr(0, 4), "\x7F" "ELF");
+}
+
+TEST_F(RecordFile, WhatCannotBeReadIsAReadFailure) {
+    const auto path = dir / "folder.team";
+    std::filesystem::create_directory(path);
+    auto f = record_file::open(path, 1500);
+    ASSERT_FALSE(f.ok());
+    EXPECT_EQ(f.err().kind, failure::read) << f.message();
+    auto image = record_image::load(path, 1500);
+    ASSERT_FALSE(image.ok());
+    EXPECT_EQ(image.err().kind, failure::read) << image.message();
 }
 
 TEST(RecordImage, WritesReadsAndPadsLikeTheFile) {

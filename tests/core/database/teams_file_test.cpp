@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <map>
+
+#include "core/database/match_files.h"
 #include "core/database/record_file.h"
+#include "core/util/atomic_file.h"
 #include "test_folder.h"
+#include "unwritable_file.h"
 
 namespace bail::db {
 namespace {
@@ -97,8 +104,9 @@ TEST_F(TeamsFile, GroundOperationsKeepTheirWriteOrders) {
 
 TEST_F(TeamsFile, NegativeCountIsDamage) {
     auto path = dir / "neg.team";
-    auto f = record_file::open(path, 1500);
-    ASSERT_TRUE(f->write<std::int16_t>(1, -3).ok());
+    record_image image(1500);
+    ASSERT_TRUE(image.write<std::int16_t>(1, -3).ok());
+    ASSERT_TRUE(image.save(path).ok());
     EXPECT_FALSE(list_teams(path).ok());
     EXPECT_FALSE(read_game_teams(path).ok());
 }
@@ -109,6 +117,198 @@ TEST_F(TeamsFile, TheGameHoldsTheFirstTwentyTeams) {
     auto teams = read_game_teams(path).value();
     ASSERT_EQ(teams.size(), 20u);
     EXPECT_EQ(teams.back().name, "T20");
+}
+
+namespace fs = std::filesystem;
+
+// Every file of a folder with its size and time of last change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> listing(const fs::path& dir) {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        files[e.path().filename().string()] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
+    return files;
+}
+
+// What every reader of the teams, grounds and match files does, on the
+// files given.
+struct Reader {
+    const char* name;
+    std::function<status(const fs::path& teams, const fs::path& grounds, const fs::path& match)> read;
+};
+const Reader readers[] = {
+    {"read_team_count", [](auto& t, auto&, auto&) { return status(read_team_count(t)); }},
+    {"list_teams", [](auto& t, auto&, auto&) { return status(list_teams(t)); }},
+    {"read_team", [](auto& t, auto&, auto&) { return status(read_team(t, 2)); }},
+    {"read_game_teams", [](auto& t, auto&, auto&) { return status(read_game_teams(t)); }},
+    {"read_ground_count", [](auto&, auto& g, auto&) { return status(read_ground_count(g)); }},
+    {"read_grounds", [](auto&, auto& g, auto&) { return status(read_grounds(g, 1, 30)); }},
+    {"list_grounds", [](auto&, auto& g, auto&) { return status(list_grounds(g)); }},
+    {"read_ground", [](auto&, auto& g, auto&) { return status(read_ground(g, 1)); }},
+    {"read_match_file", [](auto&, auto&, auto& m) { return status(read_match_file(m)); }},
+};
+
+TEST_F(TeamsFile, ReadersNeedNoWritePermissionAndCreateNothing) {
+    const auto teams = dir / "w.team", grounds = dir / "w.grd", match = dir / "team1r.txt";
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(create_team(teams, i - 1, team("T" + std::to_string(i))).ok());
+    for (int g = 1; g <= 2; ++g) ASSERT_TRUE(create_ground(grounds, g - 1, ground("Neutral", "G")).ok());
+    ASSERT_TRUE(write_match_file(match, eleven{}).ok());
+    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& p : {teams, grounds, match}) fs::last_write_time(p, an_hour_ago);
+    const auto before = listing(dir);
+
+    bail::testing::unwritable_file locked[] = {bail::testing::unwritable_file(teams),
+                                               bail::testing::unwritable_file(grounds),
+                                               bail::testing::unwritable_file(match)};
+    for (const auto& r : readers) {
+        status on_read_only = r.read(teams, grounds, match);
+        EXPECT_TRUE(on_read_only.ok()) << r.name << " on read-only files: " << on_read_only.message();
+        // Missing files, and files in a folder that does not exist, read as empty.
+        status missing = r.read(dir / "none.team", dir / "none.grd", dir / "none.txt");
+        EXPECT_TRUE(missing.ok()) << r.name << ": " << missing.message();
+        status no_folder = r.read(dir / "no" / "x.team", dir / "no" / "x.grd", dir / "no" / "x.txt");
+        EXPECT_TRUE(no_folder.ok()) << r.name << ": " << no_folder.message();
+    }
+    EXPECT_EQ(listing(dir), before) << "reading created or changed a file";
+    EXPECT_EQ(list_teams(dir / "none.team")->size(), 0u);
+    EXPECT_EQ(read_game_teams(teams)->size(), 3u);
+}
+
+// What every writer of the teams and grounds files does to files holding
+// three teams and three grounds.
+struct Writer {
+    const char* name;
+    std::function<status(const fs::path& teams, const fs::path& grounds)> write;
+};
+const Writer writers[] = {
+    {"create_team", [](auto& t, auto&) { return status(create_team(t, 3, team("New"))); }},
+    {"save_team", [](auto& t, auto&) { return save_team(t, 2, team("X")); }},
+    {"delete_team", [](auto& t, auto&) { return status(delete_team(t, 1)); }},
+    {"create_ground", [](auto&, auto& g) { return status(create_ground(g, 3, ground("Neutral", "New"))); }},
+    {"save_ground", [](auto&, auto& g) { return save_ground(g, 2, 3, ground("Neutral", "X")); }},
+    {"delete_ground", [](auto&, auto& g) { return status(delete_ground(g, 1, 3)); }},
+};
+
+status failing_write(save_step, const fs::path&) { return error{"no space left on device"}; }
+
+TEST_F(TeamsFile, AWriteThatFailsReportsAWriteFailureAndChangesNothing) {
+    const auto teams = dir / "w.team", grounds = dir / "w.grd";
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(create_team(teams, i - 1, team("T" + std::to_string(i))).ok());
+        ASSERT_TRUE(create_ground(grounds, i - 1, ground("Neutral", "G" + std::to_string(i))).ok());
+    }
+    const std::string teams_before = slurp(teams), grounds_before = slurp(grounds);
+    auto unchanged = [&](const char* name, const char* how) {
+        EXPECT_EQ(slurp(teams), teams_before) << name << " " << how;
+        EXPECT_EQ(slurp(grounds), grounds_before) << name << " " << how;
+        EXPECT_EQ(listing(dir).size(), 2u) << name << " " << how << " left a file behind";
+    };
+
+    // A full disk or a failing device, part-way through the step.
+    set_write_fault_hook(failing_write);
+    for (const auto& w : writers) {
+        status s = w.write(teams, grounds);
+        EXPECT_FALSE(s.ok()) << w.name;
+        if (!s.ok()) {
+            EXPECT_EQ(s.err().kind, failure::write) << w.name << ": " << s.message();
+        }
+        unchanged(w.name, "with a failing write");
+    }
+    set_write_fault_hook(nullptr);
+
+    // Files that may not be written (where the file system lets the test make them so).
+    {
+        bail::testing::unwritable_file t(teams), g(grounds);
+        if (t.made() && g.made()) {
+            for (const auto& w : writers) {
+                status s = w.write(teams, grounds);
+                EXPECT_FALSE(s.ok()) << w.name;
+                if (!s.ok()) {
+            EXPECT_EQ(s.err().kind, failure::write) << w.name << ": " << s.message();
+        }
+                unchanged(w.name, "on a read-only file");
+            }
+            EXPECT_TRUE(list_teams(teams).ok());
+        }
+    }
+
+    // A new file where no file can be made: its folder is a file.
+    std::ofstream(dir / "plain") << "x";
+    auto made = create_team(dir / "plain" / "x.team", 0, team("A"));
+    ASSERT_FALSE(made.ok());
+    EXPECT_EQ(made.err().kind, failure::write) << made.message();
+    EXPECT_EQ(create_empty_file(dir / "plain" / "x.team").err().kind, failure::write);
+}
+
+// A teams or grounds file of raw bytes: record 1 the count, then the items,
+// the last one cut to `last_bytes` bytes when that is not 0.
+template <class T>
+std::string database_bytes(int count, const std::vector<T>& items, std::size_t last_bytes) {
+    record_image image(database_record_length);
+    EXPECT_TRUE(image.write<std::int16_t>(1, static_cast<std::int16_t>(count)).ok());
+    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(image.write(static_cast<int>(i) + 2, items[i]).ok());
+    std::string bytes = image.contents();
+    if (last_bytes && !items.empty()) bytes.resize(bytes.size() - database_record_length + last_bytes);
+    return bytes;
+}
+
+TEST_F(TeamsFile, ACountClaimingMoreThanTheFileHoldsIsDamage) {
+    struct Case {
+        const char* what;
+        int count, items;
+        std::size_t last_bytes;
+        const char* says;  // nothing: the file reads
+    };
+    const Case cases[] = {
+        {"32767 in a file of two", 32767, 2, 0, "it counts 32767 %s but holds only 2"},
+        {"one more than the file holds", 3, 2, 0, "it counts 3 %s but holds only 2"},
+        {"a count and no item", 1, 0, 0, "it counts 1 %s but holds only 0"},
+        {"the last item cut short", 3, 3, 30, nullptr},
+        {"every item whole", 3, 3, 0, nullptr},
+    };
+    const std::vector<team_rec> teams = {team("T1"), team("T2"), team("T3")};
+    const std::vector<ground_rec> grounds = {ground("India", "G1"), ground("India", "G2"), ground("India", "G3")};
+    for (const Case& c : cases) {
+        const auto t = dir / "c.team", g = dir / "c.grd", m = dir / "none.txt";
+        std::ofstream(t, std::ios::binary | std::ios::trunc)
+            << database_bytes(c.count, std::vector<team_rec>(teams.begin(), teams.begin() + c.items), c.last_bytes);
+        std::ofstream(g, std::ios::binary | std::ios::trunc)
+            << database_bytes(c.count, std::vector<ground_rec>(grounds.begin(), grounds.begin() + c.items),
+                              c.last_bytes);
+        const std::string teams_before = slurp(t), grounds_before = slurp(g);
+
+        if (!c.says) {
+            EXPECT_EQ(list_teams(t).value(), teams) << c.what;
+            EXPECT_EQ(list_grounds(g).value(), grounds) << c.what;
+            continue;
+        }
+        for (const auto& r : readers) {
+            if (std::string(r.name) == "read_match_file") continue;
+            status s = r.read(t, g, m);
+            ASSERT_FALSE(s.ok()) << c.what << ": " << r.name;
+            EXPECT_EQ(s.err().kind, failure::damaged) << c.what << ": " << r.name;
+            const bool of_teams = std::string(r.name).find("team") != std::string::npos;
+            char says[100];
+            std::snprintf(says, sizeof says, c.says, of_teams ? "teams" : "grounds");
+            EXPECT_NE(s.message().find(std::string(of_teams ? "c.team" : "c.grd") + " is damaged: " + says),
+                      std::string::npos)
+                << c.what << ": " << r.name << ": " << s.message();
+        }
+        for (const auto& w : writers) {
+            status s = w.write(t, g);
+            ASSERT_FALSE(s.ok()) << c.what << ": " << w.name;
+            EXPECT_EQ(s.err().kind, failure::damaged) << c.what << ": " << w.name << ": " << s.message();
+        }
+        EXPECT_EQ(slurp(t), teams_before) << c.what;
+        EXPECT_EQ(slurp(g), grounds_before) << c.what;
+    }
+
+    // A count the editor holds that claims more grounds than the file holds.
+    const auto g = dir / "held.grd";
+    ASSERT_TRUE(create_ground(g, 0, ground("India", "G1")).ok());
+    const std::string before = slurp(g);
+    EXPECT_EQ(create_ground(g, 40, ground("India", "G2")).err().kind, failure::damaged);
+    EXPECT_EQ(delete_ground(g, 1, 32767).err().kind, failure::damaged);
+    EXPECT_EQ(slurp(g), before);
 }
 
 TEST(GroundsPath, ReplacesTheLastFourCharacters) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "../database/test_folder.h"
+#include "../database/unwritable_file.h"
+#include "core/records/records_book.h"
 #include "image_bytes.h"
 
 namespace bail::records {
@@ -116,6 +121,51 @@ TEST_F(CareerStatsFile, AMissingFileIsEmptyAndIsNotCreatedByReading) {
     EXPECT_FALSE(std::filesystem::exists(dir / "world.rec"));
 }
 
+// Both career files are read without write permission, and a missing one
+// (even in a missing folder) reads as empty without being created.
+TEST_F(CareerStatsFile, ReadersNeedNoWritePermissionAndCreateNothing) {
+    const auto rec = dir / "world.rec", ptr = dir / "world.ptr";
+    db::record_image career(career_record_length), book(book_record_length);
+    ASSERT_TRUE(encode_team_stats(sample_table(), career).ok());
+    records_book one_team;
+    one_team.teams.resize(1);
+    one_team.teams[0][team_result_values::team] = std::string("Ireland");
+    one_team.teams[0][team_result_values::low_for_runs] = no_lowest_total;
+    one_team.teams[0][team_result_values::low_against_runs] = no_lowest_total;
+    ASSERT_TRUE(encode_records_book(one_team, book).ok());
+    ASSERT_TRUE(career.save(rec).ok());
+    ASSERT_TRUE(book.save(ptr).ok());
+    const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& p : {rec, ptr}) std::filesystem::last_write_time(p, an_hour_ago);
+    bail::testing::unwritable_file locked_rec(rec), locked_ptr(ptr);
+
+    struct Case {
+        const char* what;
+        std::filesystem::path rec, ptr;
+        std::size_t career_teams, book_teams;
+    };
+    const Case cases[] = {
+        {"read-only files", rec, ptr, 2, 1},
+        {"missing files", dir / "none.rec", dir / "none.ptr", 0, 0},
+        {"files in a missing folder", dir / "no" / "x.rec", dir / "no" / "x.ptr", 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto stats = load_team_stats(c.rec);
+        ASSERT_TRUE(stats.ok()) << c.what << ": " << stats.message();
+        EXPECT_EQ(stats->teams.size(), c.career_teams) << c.what;
+        auto loaded = load_records_book(c.ptr);
+        ASSERT_TRUE(loaded.ok()) << c.what << ": " << loaded.message();
+        EXPECT_EQ(loaded->teams.size(), c.book_teams) << c.what;
+    }
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        files.push_back(e.path().filename().string());
+        EXPECT_EQ(e.last_write_time(), an_hour_ago) << files.back();
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"world.ptr", "world.rec"}));
+}
+
 TEST_F(CareerStatsFile, ADamagedFileIsReportedWithItsName) {
     std::ofstream(dir / "world.rec", std::ios::binary) << std::string("\x05\x00", 2);
     auto stats = load_team_stats(dir / "world.rec");
@@ -150,7 +200,11 @@ TEST(CareerStats, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"-1 players", with(team2_count_at, std::string("\xFF\xFF", 2)), "counts -1 players"},
         {"a name running past its record", with(team2, std::string("\xFF\x7F", 2)), "runs past the end"},
         {"a count of more teams than the file holds", with(2, std::string("\x03\x00", 2)),
-         "the file ends inside team 3"},
+         "the count of teams (record 1) is 3, but the file holds only 2 teams"},
+        {"a count of 32767 teams", with(2, std::string("\xFF\x7F", 2)),
+         "the count of teams (record 1) is 32767, but the file holds only 2 teams"},
+        {"a count of one team past the last cut short", with(2, std::string("\x03\x00", 2)).substr(0, team2_count_at + 1),
+         "is 3, but the file holds only 2 teams"},
         {"the last team cut short", bytes.substr(0, team2_count_at + 1), "the file ends inside team 2"},
     };
     for (const Case& c : cases) {

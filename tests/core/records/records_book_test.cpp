@@ -143,7 +143,10 @@ TEST(RecordsBook, DamagedFilesAreRefusedWithWhatIsWrong) {
          "not a number"},
         {"a player name past its record", with(3, std::string("\x00\x0A", 2)), "runs past the end"},
         {"more teams than the file holds", with(71, std::string("\x02\x00\x03\x00", 4)),
-         "the file ends inside value 0 of team 3"},
+         "the count of teams (record 71) is 3, but the file holds only 2 teams"},
+        {"a count of 32767 teams", with(71, std::string("\x02\x00\xFF\x7F", 4)),
+         "the count of teams (record 71) is 32767, but the file holds only 2 teams"},
+        {"the last team's last value cut short", bytes.substr(0, record_at(109) + 1), "the file ends inside value 18 of team 2"},
         {"a file cut inside record 71", bytes.substr(0, record_at(71) + 1), "the count of teams"},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include "../../core/database/unwritable_file.h"
+#include "core/util/atomic_file.h"
 #include "editor/Rosterkit.h"
 #include "editor/grounddet.h"
 #include "editor/groundedit.h"
@@ -24,6 +28,8 @@ using bail::ui::message_icon;
 namespace db = bail::db;
 
 namespace {
+
+bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
 
 QStringList visible_buttons(const groundedit& list) {
     QStringList names;
@@ -93,7 +99,7 @@ private slots:
         in_ground_list([&](groundedit& list) {
             QCOMPARE(list.windowTitle(), "Ground Editor ( " + grounds_ + " )");
             QCOMPARE(list.parentWidget(), main_.get());
-            QVERIFY(QFile::exists(grounds_));
+            QVERIFY(!QFile::exists(grounds_));  // listing reads; the first ground makes the file
             QVERIFY(visible_buttons(list).isEmpty());
             QVERIFY(!list.Command3->isEnabled());
             QVERIFY(!list.Command5->isEnabled());
@@ -124,7 +130,7 @@ private slots:
                 QCOMPARE(script_->message_texts(), QStringList{"Please Enter Team Name"});
                 QCOMPARE(script_->log.back().title, QString("Error.."));
                 QCOMPARE(script_->log.back().icon, message_icon::none);
-                QCOMPARE(file_bytes(grounds_).size(), 0);
+                QVERIFY(!QFile::exists(grounds_));  // a refused ground makes no file
 
                 g.Combo1->setCurrentIndex(0);
                 press(g, "Command3");
@@ -355,7 +361,47 @@ private slots:
         in_ground_list([&](groundedit& list) {
             QCOMPARE(list.windowTitle(), "Ground Editor ( " + dir_->path() + "/leaguegrd )");
         });
-        QVERIFY(QFile::exists(dir_->path() + "/leaguegrd"));
+        QVERIFY(!QFile::exists(dir_->path() + "/leaguegrd"));  // not made by listing
+        QVERIFY(QFile::exists(dat));
+    }
+
+    // A grounds file that cannot be written still lists; a new ground that
+    // cannot be written is reported as such, its window stays open with what
+    // was typed, and the file keeps its count and length.
+    void a_grounds_file_that_cannot_be_written_lists_and_keeps_the_new_ground() {
+        write_grounds(grounds_, 3);
+        const QByteArray before = file_bytes(grounds_);
+        for (const bool read_only : {false, true}) {
+            std::optional<bail::testing::unwritable_file> locked;
+            if (read_only) {
+                locked.emplace(fs_path(grounds_));
+                if (!locked->made()) continue;
+            } else {
+                bail::set_write_fault_hook(full_disk);
+            }
+            in_ground_list([&](groundedit& list) {
+                QCOMPARE(visible_buttons(list), ground_names(1, 3));
+                script_->next_window("grounddet", [&](QDialog& w) {
+                    auto& g = as<grounddet>(w);
+                    g.Text1[0]->setText("Eden");
+                    g.Text1[6]->setText("930");
+                    g.Combo1->setCurrentIndex(0);
+                    press(g, "Command3");
+                    QVERIFY(g.isVisible());
+                    QCOMPARE(g.Text1[0]->text(), QString("Eden"));
+                    press(g, "Command2");
+                });
+                press(list, "Command2");
+                QCOMPARE(visible_buttons(list), ground_names(1, 3));
+            });
+            bail::set_write_fault_hook(nullptr);
+            const QStringList messages = script_->message_texts();
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].startsWith("The grounds file could not be written.\n"), qPrintable(messages[0]));
+            QCOMPARE(file_bytes(grounds_), before);
+            QCOMPARE(main_->state().ground_count, 3);
+            script_->clear();
+        }
     }
 
     void a_grounds_file_that_cannot_be_read_is_reported_and_not_shown() {

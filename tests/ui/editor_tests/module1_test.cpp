@@ -1,15 +1,21 @@
 // The editor's rules without windows: which texts are numbers, how a
 // player's and a ground's fields become stored values and come back, the
 // team record's size limit, and the ground pages.
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/util/atomic_file.h"
 #include "editor/module1.h"
 #include "editor_fixture.h"
 
 using namespace bail::editor;
 using namespace bail::test;
 namespace db = bail::db;
+
+namespace {
+bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
+}  // namespace
 
 class module1_test : public QObject {
     Q_OBJECT
@@ -202,6 +208,73 @@ private slots:
         QCOMPARE(list.names.size(), std::size_t(30));
         QVERIFY(!list.prev_enabled);
         QCOMPARE(ground_on_button(list, 2), 1);
+    }
+
+    // A step that fails part-way (a full disk) leaves the file, its count and
+    // its length as they were, and the state's count with them.
+    void an_add_or_delete_that_fails_changes_nothing() {
+        QTemporaryDir dir;
+        const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
+        write_numbered_teams(teams, 3);
+        write_grounds(grounds, 3);
+        Module1 m;
+        QVERIFY(open_teams_file(m, fs_path(teams)).ok());
+        ground_list list;
+        QVERIFY(load_ground_list(m, list).ok());
+        const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
+
+        bail::set_write_fault_hook(full_disk);
+        const bail::status added = create_ground(m, 4, make_ground("Ground 4"));
+        const bail::status removed_ground = delete_ground(m, 1);
+        const bail::status removed_team = delete_team(m, 1);
+        const bail::status made_team = create_team(m, "Team 4");
+        bail::set_write_fault_hook(nullptr);
+
+        for (const bail::status* s : {&added, &removed_ground})
+            QVERIFY2(!s->ok() && s->message().starts_with("The grounds file could not be written.\n"),
+                     s->ok() ? "written" : s->message().c_str());
+        for (const bail::status* s : {&removed_team, &made_team})
+            QVERIFY2(!s->ok() && s->message().starts_with("The teams file could not be written.\n"),
+                     s->ok() ? "written" : s->message().c_str());
+        QCOMPARE(file_bytes(grounds), grounds_before);
+        QCOMPARE(file_bytes(teams), teams_before);
+        QCOMPARE(m.ground_count, 3);
+        QCOMPARE(m.team_count, 3);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+    }
+
+    // A count that claims more records than the file holds is damage to
+    // every step: reported as damage is, and nothing is written (a team
+    // delete would otherwise move 32767 records and grow the file to 49 MB).
+    void a_count_the_file_cannot_hold_is_damage_to_every_step() {
+        QTemporaryDir dir;
+        const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
+        write_numbered_teams(teams, 2);
+        write_grounds(grounds, 2);
+        Module1 m;
+        QVERIFY(open_teams_file(m, fs_path(teams)).ok());
+        ground_list list;
+        QVERIFY(load_ground_list(m, list).ok());
+        for (const QString& file : {teams, grounds}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray::fromHex("ff7f"));  // a count of 32767
+        }
+        const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
+
+        const bail::status steps[] = {delete_team(m, 1), create_team(m, "Team 3"), list_teams(m)};
+        for (const bail::status& s : steps)
+            QVERIFY2(!s.ok() && s.message() == "The teams file could not be read.\nw.team is damaged: it counts "
+                                                "32767 teams but holds only 2",
+                     s.ok() ? "done" : s.message().c_str());
+        const bail::status ground_steps[] = {create_ground(m, 3, make_ground("Ground 3")), delete_ground(m, 1),
+                                             load_ground_list(m, list)};
+        for (const bail::status& s : ground_steps)
+            QVERIFY2(!s.ok() && s.message() == "The grounds file could not be read.\nw.grd is damaged: it counts "
+                                                "32767 grounds but holds only 2",
+                     s.ok() ? "done" : s.message().c_str());
+        QCOMPARE(file_bytes(teams), teams_before);
+        QCOMPARE(file_bytes(grounds), grounds_before);
     }
 };
 

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include "../../core/database/unwritable_file.h"
+#include "core/util/atomic_file.h"
 #include "editor/Rosterkit.h"
 #include "editor/playdet.h"
 #include "editor/playedit.h"
@@ -27,6 +31,8 @@ using bail::ui::message_icon;
 namespace db = bail::db;
 
 namespace {
+
+bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
 
 QStringList visible_buttons(const auto& buttons) {
     QStringList names;
@@ -379,6 +385,59 @@ private slots:
             press(team, "Command3");
         });
         press(*main_, "Command1_2");
+    }
+
+    // A teams file that cannot be written still opens and lists; an edit
+    // that must write says that the file could not be written, and the team
+    // window stays open with its edits. Once through a failing write, once
+    // on a read-only file where the file system lets the test make one.
+    void a_teams_file_that_cannot_be_written_lists_and_keeps_the_edits() {
+        write_numbered_teams(file_, 2, 2);
+        const QByteArray before = file_bytes(file_);
+        for (const bool read_only : {false, true}) {
+            std::optional<bail::testing::unwritable_file> locked;
+            if (read_only) {
+                locked.emplace(fs_path(file_));
+                if (!locked->made()) continue;
+            } else {
+                bail::set_write_fault_hook(full_disk);
+            }
+            open_file();
+            QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 2"}));
+            QVERIFY(script_->message_texts().isEmpty());
+
+            script_->next_window("playedit", [&](QDialog& w) {
+                auto& team = as<playedit>(w);
+                team.Text1->setText("Renamed");
+                press(team, "Command5");  // Save Changes
+                QVERIFY(team.isVisible());
+                QCOMPARE(team.Text1->text(), QString("Renamed"));
+                QCOMPARE(visible_buttons(team.Command1), (QStringList{"Team 2 1", "Team 2 2"}));
+                press(team, "Command6");  // Delete Team
+                QVERIFY(team.isVisible());
+                QCOMPARE(team.Text1->text(), QString("Renamed"));
+                press(team, "Command3");
+            });
+            press(*main_, "Command1_3");
+            script_->next_window("playedit", [&](QDialog& w) {
+                auto& team = as<playedit>(w);
+                team.Text1->setText("Oman");
+                press(team, "Command4");  // Create Team
+                QVERIFY(team.isVisible());
+                QCOMPARE(team.Text1->text(), QString("Oman"));
+                press(team, "Command3");
+            });
+            press(*main_, "Command2");
+            bail::set_write_fault_hook(nullptr);
+
+            const QStringList messages = script_->message_texts();
+            QCOMPARE(messages.size(), 3);
+            for (const QString& m : messages) QVERIFY2(m.startsWith("The teams file could not be written.\n"), qPrintable(m));
+            QCOMPARE(file_bytes(file_), before);
+            QCOMPARE(main_->state().team_count, 2);
+            QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 2"}));
+            script_->clear();
+        }
     }
 };
 
