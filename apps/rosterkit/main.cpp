@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QDir>
 
-#include "editor/Rosterkit.h"
+#include "editor/editor_main_window.h"
 #include "ui/common/artwork.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setWindowIcon(bail::ui::app_icon());
     const QDir teams(QCoreApplication::applicationDirPath() + "/teams");
-    bail::editor::Rosterkit window(teams.exists() ? teams.absolutePath() : QString());
+    bail::editor::editor_main_window window(teams.exists() ? teams.absolutePath() : QString());
     window.show();
     return app.exec();
 }

@@ -1,10 +1,10 @@
 // The record lists of the records book as their windows show them, in the
 // book's own order (the match-end update keeps each list best first):
-//   highinduv   the highest individual scores (mode 1) or the best bowling
+//   individual_records   the highest individual scores (mode 1) or the best bowling
 //               figures (mode 0): Score/Analysis, Player, For, Against, Venue
-//   totrecords  the highest (mode 1) or the lowest (mode 0) team totals:
+//   total_records  the highest (mode 1) or the lowest (mode 0) team totals:
 //               Score, For, Against
-//   partnrec    the record stand for each wicket: Score, Players, For,
+//   record_partnerships    the record stand for each wicket: Score, Players, For,
 //               Against (the wicket numbers beside the rows are the
 //               window's own)
 // A slot without an entry gives a hidden row.

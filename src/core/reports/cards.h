@@ -1,6 +1,6 @@
 // What the bowling-card and partnership windows show, row by row, for the
-// innings in play (`Bowlcard`, `partners`) and for the first innings
-// (`bowlcard2nd`, `partners2`), as the texts of their labels.
+// innings in play (`bowling_cards`, `partnerships`) and for the first innings
+// (`first_innings_bowling_cards`, `first_innings_partnerships`), as the texts of their labels.
 #pragma once
 
 #include <array>
@@ -42,12 +42,12 @@ using partnership_rows = std::array<partnership_row, engine::max_wickets>;
 // they open; the records book keeps the text with a record stand.
 void fill_overs_texts(engine::fall_of_wickets& fow);
 
-// `partners`: the innings in play. Fills the overs texts of `fow` first, then
+// `partnerships`: the innings in play. Fills the overs texts of `fow` first, then
 // adds the unbroken stand of the two batsmen in (with fewer than ten wickets
 // down) in the row after the last wicket, without score and overs.
 partnership_rows partnership_rows_in_play(engine::match_state& state);
 
-// `partners2`: the first innings, from `fow_1st` (whose overs texts it
+// `first_innings_partnerships`: the first innings, from `fow_1st` (whose overs texts it
 // fills). Its unbroken stand is an entry of its own, stored without a fall:
 // the score and the overs of that row are empty.
 partnership_rows partnership_rows_first_innings(engine::match_state& state);

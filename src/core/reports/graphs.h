@@ -1,12 +1,12 @@
 // The data behind the two graph windows.
 //
-// `graphs` (runs per over): for each innings fifty bars, one per over, each
+// `runs_per_over_graph` (runs per over): for each innings fifty bars, one per over, each
 // with the runs of the over's six grid entries and a marker when a wicket
 // fell in it, and the innings' run rate as a level line. The geometry of the
 // window (twips, y downwards) is here too, so that it is tested with the
 // numbers.
 //
-// `worms` (the worm graph): the running score of both sides, fed one point
+// `worm_graph` (the worm graph): the running score of both sides, fed one point
 // per delivery by the match screen's over. Row r (1 to 51) of a side holds
 // its score after 6r - 1 legal balls, or after the last ball of an innings
 // that ended sooner; row 51 the score after the 300th ball.

@@ -2,9 +2,9 @@
 // twips, an optional border, and a close policy that says what the close box
 // and the Esc key may do.
 //
-//     class optfrm : public bail::ui::modal_dialog {
+//     class configuration_window : public bail::ui::modal_dialog {
 //     public:
-//         optfrm(...) : modal_dialog(close_policy::closable) {
+//         configuration_window(...) : modal_dialog(close_policy::closable) {
 //             setWindowTitle("Configurations");
 //             set_client_size(*this, 5145, 3555);
 //             ...

@@ -4,7 +4,7 @@
 #include "core/records/match_end_save.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/play/main.h"
+#include "ui/play/match_screen.h"
 #include "ui/reports/scorecard.h"
 
 namespace bail::ui {

@@ -8,12 +8,12 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/reports/Bowlcard.h"
+#include "ui/reports/bowling_cards.h"
 #include "ui/reports/batsman_details_link.h"
-#include "ui/reports/graphs.h"
-#include "ui/reports/partners.h"
+#include "ui/reports/runs_per_over_graph.h"
+#include "ui/reports/partnerships.h"
 #include "ui/reports/report_saving.h"
-#include "ui/reports/worms.h"
+#include "ui/reports/worm_graph.h"
 
 namespace bail::ui {
 

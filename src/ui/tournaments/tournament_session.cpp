@@ -8,7 +8,7 @@
 #include "core/tournaments/sides.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/play/teamfrm.h"
+#include "ui/play/match_setup_window.h"
 
 namespace bail::ui {
 
@@ -36,12 +36,12 @@ bool select_name(QComboBox& list, const std::string& name) {
 void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window) {
     // 1. The set-up window, loaded only when it is not loaded yet on the
     //    current database.
-    teamfrm* w = &load_teamfrm(session.play);
+    match_setup_window* w = &load_match_setup_window(session.play);
     // 2. The two teams. A window loaded before the teams file was edited may
     //    not list them; it is then loaded afresh from the file.
     if (!select_name(*w->Combo1, f.team1) || !select_name(*w->Combo2, f.team2)) {
-        unload_teamfrm();
-        w = &load_teamfrm(session.play);
+        unload_match_setup_window();
+        w = &load_match_setup_window(session.play);
         if (!select_name(*w->Combo1, f.team1) || !select_name(*w->Combo2, f.team2)) {
             show_message(&tournament_window,
                          from_cp1252(f.team1 + " or " + f.team2 + " is not a team of the current database."),

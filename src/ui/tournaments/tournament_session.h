@@ -4,7 +4,7 @@
 // tournaments' tables.
 //
 // Every fixture goes through `play_fixture_window`: the match set-up window
-// `teamfrm` filled in as a person would (teams, ground, captains) and its OK
+// `match_setup_window` filled in as a person would (teams, ground, captains) and its OK
 // called; it returns when the whole match chain is over.
 #pragma once
 

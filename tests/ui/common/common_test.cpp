@@ -38,12 +38,12 @@ private slots:
         modal_script script;
         QWidget owner;
         modal_dialog window;
-        window.setObjectName("toss");
+        window.setObjectName("toss_window");
         auto* ok = new QPushButton("OK", &window);
         ok->setObjectName("Command1");
         connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
         bool was_visible = false;
-        script.on_window("toss", [&](QDialog& w) {
+        script.on_window("toss_window", [&](QDialog& w) {
             was_visible = w.isVisible();
             bail::test::press(w, "Command1");
         });

@@ -13,8 +13,8 @@
 #include "core/engine/match_saver.h"
 #include "core/engine/match_state.h"
 #include "support/modal_script.h"
-#include "ui/play/batorder.h"
-#include "ui/play/chgbowler.h"
+#include "ui/play/batsman_choice.h"
+#include "ui/play/bowler_choice.h"
 
 namespace bail::test {
 
@@ -94,13 +94,13 @@ struct captain {
     int batsman_dialogs = 0, bowler_dialogs = 0;
 
     captain(modal_script& sc, const engine::match_state& st) : script(sc), state(st) {
-        script.on_window("batorder", [this](QDialog& w) { answer_batsman(static_cast<ui::batorder&>(w)); });
-        script.on_window("chgbowler", [this](QDialog& w) { answer_bowler(static_cast<ui::chgbowler&>(w)); });
-        script.on_window("batsmandetails", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("batsman_choice", [this](QDialog& w) { answer_batsman(static_cast<ui::batsman_choice&>(w)); });
+        script.on_window("bowler_choice", [this](QDialog& w) { answer_bowler(static_cast<ui::bowler_choice&>(w)); });
+        script.on_window("batsman_details", [](QDialog& w) { press(w, "Command1"); });
         script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
     }
 
-    void answer_batsman(ui::batorder& w) {
+    void answer_batsman(ui::batsman_choice& w) {
         ++batsman_dialogs;
         int row = 0;
         if (!batsman_rows.empty()) {
@@ -120,7 +120,7 @@ struct captain {
         press(w, "Command1");
     }
 
-    void answer_bowler(ui::chgbowler& w) {
+    void answer_bowler(ui::bowler_choice& w) {
         ++bowler_dialogs;
         int best = 0;
         for (int i = 1; i <= 11; ++i) {

@@ -10,9 +10,9 @@
 #include "core/engine/random_source.h"
 #include "match_fixture.h"
 #include "support/modal_script.h"
-#include "ui/play/Progressbar.h"
-#include "ui/play/aggr.h"
-#include "ui/play/main.h"
+#include "ui/play/simulation_progress.h"
+#include "ui/play/aggression_dialog.h"
+#include "ui/play/match_screen.h"
 
 using namespace bail;
 using bail::test::captain;
@@ -25,9 +25,9 @@ class match_flow_test : public QObject {
 
     // Presses "Next Over" until the screen closes at the end of the match;
     // `each_over` runs before every press.
-    static void play_to_the_end(modal_script& script, const std::function<void(ui::main&, int)>& each_over = {}) {
-        script.on_window("main", [each_over](QDialog& w) {
-            auto& screen = static_cast<ui::main&>(w);
+    static void play_to_the_end(modal_script& script, const std::function<void(ui::match_screen&, int)>& each_over = {}) {
+        script.on_window("match_screen", [each_over](QDialog& w) {
+            auto& screen = static_cast<ui::match_screen&>(w);
             for (int press_no = 1; screen.isVisible() && press_no <= 120; ++press_no) {
                 if (each_over) each_over(screen, press_no);
                 screen.Command1->click();
@@ -47,7 +47,7 @@ private slots:
 
         bool level_set = false;
         std::vector<QString> first_over_boxes;
-        play_to_the_end(script, [&](ui::main& screen, int over) {
+        play_to_the_end(script, [&](ui::match_screen& screen, int over) {
             if (over == 1) {
                 // Before the first ball: the computer bowls, the person bats.
                 QVERIFY(!screen.Command3->isEnabled());
@@ -68,8 +68,8 @@ private slots:
             }
             if (over == 3 && !level_set && s.innings == 1) {
                 // The aggression dialog for the batsman in slot 1.
-                script.next_window("aggr", [](QDialog& w) {
-                    auto& d = static_cast<ui::aggr&>(w);
+                script.next_window("aggression_dialog", [](QDialog& w) {
+                    auto& d = static_cast<ui::aggression_dialog&>(w);
                     QVERIFY(d.Label1[4]->text().startsWith("NZ are "));
                     QVERIFY(d.Label1[4]->text().endsWith(" runs per over."));
                     d.VScroll1->setValue(5);
@@ -91,20 +91,20 @@ private slots:
         QVERIFY(s.batting_cpu && s.bowling_cpu);
         QVERIFY(!s.last_result.empty());
         const QStringList windows = script.window_names();
-        QCOMPARE(windows.count("main"), 1);
+        QCOMPARE(windows.count("match_screen"), 1);
         // Openers chosen through the dialog, the fall of each wicket shown.
         QCOMPARE(script.log[0].title, QString("Opening Bowlers"));
         QCOMPARE(script.log[0].name, QString("S.Ninth and S.Tenth are the opening bowlers for South Africa"));
-        QCOMPARE(script.log[1].name, QString("batorder"));
+        QCOMPARE(script.log[1].name, QString("batsman_choice"));
         QCOMPARE(script.log[1].title, QString("Select 1st Opener"));
         QCOMPARE(script.log[2].title, QString("Select 2nd Opener"));
-        QVERIFY(windows.contains("batsmandetails"));
+        QVERIFY(windows.contains("batsman_details"));
         for (const auto& e : script.log)
-            if (e.name == "batsmandetails") QCOMPARE(e.title, QString("Fall Of Wicket"));
+            if (e.name == "batsman_details") QCOMPARE(e.title, QString("Fall Of Wicket"));
         // The person bowls in the chase: two opening-bowler dialogs with no owner.
         int opening = 0;
         for (const auto& e : script.log)
-            if (e.name == "chgbowler" && e.title.startsWith("Select ") && e.title.endsWith("Opening Bowler")) {
+            if (e.name == "bowler_choice" && e.title.startsWith("Select ") && e.title.endsWith("Opening Bowler")) {
                 ++opening;
                 QCOMPARE(e.owner, nullptr);
             }
@@ -130,7 +130,7 @@ private slots:
         cap.batsman_rows = {3};  // the first opener is the player listed third
 
         int changes = 0;
-        play_to_the_end(script, [&](ui::main& screen, int over) {
+        play_to_the_end(script, [&](ui::match_screen& screen, int over) {
             QVERIFY(screen.Command3->isEnabled());
             if (over == 1) {
                 // The person's choice of opener went to the top of the order.
@@ -167,7 +167,7 @@ private slots:
         QStringList captions;
         script.on_message = [&](const ui::message_request&) {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "Progressbar" && w->isVisible()) captions << w->windowTitle();
+                if (w->objectName() == "simulation_progress" && w->isVisible()) captions << w->windowTitle();
             return ui::message_answer::ok;
         };
 
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(captions[0].startsWith("Simming Match... ("));
         QVERIFY(captions[0].endsWith("% finished )"));
         // The progress window has gone with the screen.
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "Progressbar");
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "simulation_progress");
     }
 
     void a_choice_closed_unanswered_falls_to_the_computer() {
@@ -193,15 +193,15 @@ private slots:
         modal_script script;
         captain cap(script, s);
         // The person's bowler dialogs are closed without a choice.
-        script.on_window("chgbowler", {});
+        script.on_window("bowler_choice", {});
         play_to_the_end(script);
         ui::play_match_screen(s, random, &saver, {}, nullptr);
         QCOMPARE(saver.calls, 1);
-        QVERIFY(script.window_names().count("chgbowler") >= 2);
+        QVERIFY(script.window_names().count("bowler_choice") >= 2);
     }
 
     void progress_window_caption_and_bar() {
-        ui::Progressbar bar;
+        ui::simulation_progress bar;
         bar.show_call(37);
         QCOMPARE(bar.windowTitle(), QString("Simming Match... (37% finished )"));
         QCOMPARE(bar.size(), QSize(341, 29));
@@ -218,9 +218,9 @@ private slots:
         modal_script script;
         captain cap(script, s);
         int exits = 0;
-        ui::main::set_exit_handler([&] { ++exits; });
-        script.on_window("main", [](QDialog& w) {
-            auto& screen = static_cast<ui::main&>(w);
+        ui::match_screen::set_exit_handler([&] { ++exits; });
+        script.on_window("match_screen", [](QDialog& w) {
+            auto& screen = static_cast<ui::match_screen&>(w);
             screen.Command1->click();
             screen.Command12->click();
             w.done(QDialog::Rejected);  // the test's stand-in for the end of the program

@@ -13,7 +13,7 @@
 #include "core/engine/random_source.h"
 #include "match_fixture.h"
 #include "support/modal_script.h"
-#include "ui/play/main.h"
+#include "ui/play/match_screen.h"
 
 using namespace bail;
 using bail::test::captain;
@@ -29,7 +29,7 @@ QString batsman_on(QPushButton* b) { return b->text().remove(" *"); }
 
 // The screen behind the "Fall Of Wicket" window and the next-batsman
 // dialog: the striker is the batsman just out.
-void check_wicket_screen(ui::main& m, const engine::match_state& s) {
+void check_wicket_screen(ui::match_screen& m, const engine::match_state& s) {
     const engine::batting_entry& out = s.bat_card[s.striker];
     QVERIFY(!out.how_out.empty());
     // The ball box of the wicket ball, and the rest of the over's boxes.
@@ -59,7 +59,7 @@ void check_wicket_screen(ui::main& m, const engine::match_state& s) {
 
 // The screen behind the chase's opening-bowler and opener dialogs: South
 // Africa chase New Zealand's total on a cleared screen.
-void check_chase_screen(ui::main& m, const engine::match_state& s) {
+void check_chase_screen(ui::match_screen& m, const engine::match_state& s) {
     QCOMPARE(m.Label30->text(), QString("South Africa"));
     QCOMPARE(m.Label29->text(), QString("New Zealand"));
     QCOMPARE(m.Label15[0]->text(), QString("SA"));
@@ -102,15 +102,15 @@ private slots:
         test::set_up_match(s, false, false);
         modal_script script;
         captain cap(script, s);
-        ui::main* screen = nullptr;  // set once the screen is shown (after the first openers)
-        script.on_window("main", [&screen](QDialog& w) {
-            screen = static_cast<ui::main*>(&w);
+        ui::match_screen* screen = nullptr;  // set once the screen is shown (after the first openers)
+        script.on_window("match_screen", [&screen](QDialog& w) {
+            screen = static_cast<ui::match_screen*>(&w);
             for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no) screen->Command1->click();
         });
 
         // A fall of wicket: the "Fall Of Wicket" window and the next batsman.
         int details = 0, next_batsman = 0;
-        script.on_window("batsmandetails", [&](QDialog& w) {
+        script.on_window("batsman_details", [&](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Fall Of Wicket"));
             ++details;
             check_wicket_screen(*screen, s);
@@ -118,14 +118,14 @@ private slots:
         });
         // The chase's opening choices.
         QStringList chase_openings;
-        script.on_window("chgbowler", [&](QDialog& w) {
+        script.on_window("bowler_choice", [&](QDialog& w) {
             if (screen && opening_title(w.windowTitle())) {
                 chase_openings << w.windowTitle();
                 check_chase_screen(*screen, s);
             }
-            cap.answer_bowler(static_cast<ui::chgbowler&>(w));
+            cap.answer_bowler(static_cast<ui::bowler_choice&>(w));
         });
-        script.on_window("batorder", [&](QDialog& w) {
+        script.on_window("batsman_choice", [&](QDialog& w) {
             if (screen && w.windowTitle() == "Select Next Batsman") {
                 ++next_batsman;
                 check_wicket_screen(*screen, s);
@@ -134,7 +134,7 @@ private slots:
                 chase_openings << w.windowTitle();
                 check_chase_screen(*screen, s);
             }
-            cap.answer_batsman(static_cast<ui::batorder&>(w));
+            cap.answer_batsman(static_cast<ui::batsman_choice&>(w));
         });
         // A milestone: the ball strip names the bowler of the ball just
         // bowled, also on the first ball of an over.

@@ -10,7 +10,7 @@
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
 #include "play_fixture.h"
-#include "ui/play/teamfrm.h"
+#include "ui/play/match_setup_window.h"
 
 using namespace bail;
 using bail::test::modal_script;
@@ -51,15 +51,15 @@ class match_chain_test : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ui::unload_teamfrm(); }
+    void cleanup() { ui::unload_match_setup_window(); }
 
     void computerMatchFromOkToTheReturn() {
         test::play_fixture f;
         f.use_default_database();
         modal_script script;
         test::answer_computer_match(script);
-        script.on_window("teamfrm", [](QDialog& w) {
-            auto& set_up = static_cast<ui::teamfrm&>(w);
+        script.on_window("match_setup_window", [](QDialog& w) {
+            auto& set_up = static_cast<ui::match_setup_window&>(w);
             set_up.Option1[0]->setChecked(true);
             set_up.Option3[0]->setChecked(true);
             set_up.Timer1_Timer();  // the ground list, as the first tick fills it
@@ -70,7 +70,7 @@ private slots:
 
         // The windows the match brings between two computer sides, and no other.
         QCOMPARE(script.window_names(),
-                 (QStringList{"teamfrm", "wecond", "Teamsel", "Teamsel", "scorecard", "scorecard"}));
+                 (QStringList{"match_setup_window", "conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
         QStringList titles;
         for (const auto& e : script.log)
             if (e.what == modal_script::kind::message) titles << e.title;
@@ -84,8 +84,8 @@ private slots:
         QVERIFY(f.state.last_result == "Match tied." || !f.state.last_winner.empty());
         QVERIFY(f.state.batting_cpu && f.state.bowling_cpu);
         QCOMPARE(f.state.inns.balls, std::int16_t{0});
-        QVERIFY(ui::loaded_teamfrm() != nullptr);
-        QVERIFY(!ui::loaded_teamfrm()->isVisible());
+        QVERIFY(ui::loaded_match_setup_window() != nullptr);
+        QVERIFY(!ui::loaded_match_setup_window()->isVisible());
 
         // The database has grown by exactly this match.
         database_totals after_one = totals(f.game.paths);
@@ -95,10 +95,10 @@ private slots:
 
         // Again from the window that stayed loaded: one match more.
         script.clear();
-        script.on_window("teamfrm", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "Command1"); });
         ui::open_new_match(f.session, nullptr);
         QCOMPARE(script.window_names(),
-                 (QStringList{"teamfrm", "wecond", "Teamsel", "Teamsel", "scorecard", "scorecard"}));
+                 (QStringList{"match_setup_window", "conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
         database_totals after_two = totals(f.game.paths);
         QCOMPARE(after_two.player_matches, 44L);
         QCOMPARE(after_two.team_results, 4);
@@ -109,8 +109,8 @@ private slots:
         f.use_default_database();
         modal_script script;
         test::answer_computer_match(script);
-        script.on_window("teamfrm", [](QDialog& w) {
-            auto& set_up = static_cast<ui::teamfrm&>(w);
+        script.on_window("match_setup_window", [](QDialog& w) {
+            auto& set_up = static_cast<ui::match_setup_window&>(w);
             set_up.Option1[0]->setChecked(true);
             set_up.Option3[0]->setChecked(true);
             set_up.Timer1_Timer();
@@ -132,7 +132,7 @@ private slots:
         const int results_before = totals(f.game.paths).team_results;
 
         script.clear();
-        script.on_window("teamfrm", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "Command1"); });
         ui::open_new_match(f.session, nullptr);
 
         const modal_script::entry* notice = nullptr;
@@ -155,7 +155,7 @@ private slots:
         f.use_default_database();
         modal_script script;
         test::answer_computer_match(script);
-        ui::teamfrm& w = ui::load_teamfrm(f.session);
+        ui::match_setup_window& w = ui::load_match_setup_window(f.session);
         QVERIFY(w.Combo1->count() >= 3);
         const QString a = w.Combo1->itemText(0), b = w.Combo2->itemText(w.Combo2->count() - 1);
         w.Combo1->setCurrentText(a);
@@ -166,7 +166,7 @@ private slots:
         w.Option1[0]->setChecked(true);
         w.Option3[0]->setChecked(true);
         w.Command1_Click();
-        QCOMPARE(script.window_names(), (QStringList{"wecond", "Teamsel", "Teamsel", "scorecard", "scorecard"}));
+        QCOMPARE(script.window_names(), (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
         QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
         // The pending rebuild never ran: the venue is still there.
         QVERIFY(w.Combo3->findText("Lord's") >= 0);

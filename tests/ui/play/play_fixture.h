@@ -109,8 +109,8 @@ inline void press_selection_ok(QDialog& w) {
 
 // The standing answers of a computer-versus-computer match.
 inline void answer_computer_match(modal_script& script) {
-    script.on_window("wecond", [](QDialog& w) { press(w, "Command1"); });
-    script.on_window("Teamsel", [](QDialog& w) {
+    script.on_window("conditions_window", [](QDialog& w) { press(w, "Command1"); });
+    script.on_window("team_selection", [](QDialog& w) {
         pick_eleven(w);
         press_selection_ok(w);
     });

@@ -1,4 +1,4 @@
-// The career lists (allrecs, centurytop) through their real windows: from
+// The career lists (career_lists, century_makers) through their real windows: from
 // the start-up menu's items and chains, and the one-team lists as the team
 // selection opens them.
 #include <QLabel>
@@ -6,9 +6,9 @@
 
 #include "records_fixture.h"
 #include "support/modal_script.h"
-#include "ui/frontend/opening.h"
-#include "ui/records/allrecs.h"
-#include "ui/records/centurytop.h"
+#include "ui/frontend/start_menu.h"
+#include "ui/records/career_lists.h"
+#include "ui/records/century_makers.h"
 
 using namespace bail::ui;
 using bail::test::modal_script;
@@ -25,7 +25,7 @@ bool shown(QDialog& w, const QString& name) {
     return label && label->isVisible();
 }
 
-// Row i of allrecs, left to right, or "hidden".
+// Row i of career_lists, left to right, or "hidden".
 QString row(QDialog& w, int i) {
     if (!shown(w, QString("Label1_%1").arg(i))) return "hidden";
     QStringList cells;
@@ -47,10 +47,10 @@ class records_career_test : public QObject {
     std::unique_ptr<bail::test::records_fixture> db_;
     std::int16_t record_mode_ = 0;
 
-    void connect_lists(opening& menu) {
+    void connect_lists(start_menu& menu) {
         auto& game = db_->game;
-        menu.set_opener(menu_window::allrecs, [&](QWidget& o) { allrecs w(game, record_mode_); open_record_window(w, &o); });
-        menu.set_opener(menu_window::centurytop, [&](QWidget& o) { centurytop w(game); open_record_window(w, &o); });
+        menu.set_opener(menu_window::career_lists, [&](QWidget& o) { career_lists w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_opener(menu_window::century_makers, [&](QWidget& o) { century_makers w(game); open_record_window(w, &o); });
     }
 
 private slots:
@@ -61,15 +61,15 @@ private slots:
     }
 
     void the_batting_lists_of_the_menu() {
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
         QStringList seen;
-        script.on_window("allrecs", [&](QDialog& w) {
+        script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3) << row(w, 4);
             QVERIFY(!shown(w, "Label1_7"));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "allrecs_" + QString::number(record_mode_));
+            bail::test::grab_to(w, "career_lists_" + QString::number(record_mode_));
             bail::test::press(w, "Command1");
         });
         menu.Label16_Click();  // "Most Runs Scored"
@@ -106,14 +106,14 @@ private slots:
     }
 
     void the_bowling_chain_of_the_menu() {
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
         QStringList seen;
-        script.on_window("allrecs", [&](QDialog& w) {
+        script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3);
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "allrecs_" + QString::number(record_mode_));
+            bail::test::grab_to(w, "career_lists_" + QString::number(record_mode_));
             bail::test::press(w, "Command1");
         });
         menu.Label22_Click();  // "All Bowling Stats": 5, 7, 6, then the best bowling
@@ -141,15 +141,15 @@ private slots:
     void one_teams_lists_as_the_team_selection_opens_them() {
         modal_script script;
         QStringList seen;
-        script.on_window("allrecs", [&](QDialog& w) {
+        script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << row(w, 1) << row(w, 4) << row(w, 5);
             bail::test::press(w, "Command1");
         });
         for (std::int16_t mode : {8, 9}) {
-            allrecs window(db_->game, mode, "India");
+            career_lists window(db_->game, mode, "India");
             open_record_window(window, nullptr);
         }
-        allrecs unknown(db_->game, 8, "Canada");
+        career_lists unknown(db_->game, 8, "Canada");
         open_record_window(unknown, nullptr);
         const QStringList expected = {
             "India - Career Batting Records",
@@ -169,10 +169,10 @@ private slots:
     }
 
     void top_century_makers() {
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
-        script.on_window("centurytop", [](QDialog& w) {
+        script.on_window("century_makers", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Top Century Makers"));
             QStringList heads, first;
             for (int array : {1, 9, 2, 3, 5}) {
@@ -183,12 +183,12 @@ private slots:
             QCOMPARE(first, (QStringList{"A.Varma", "1", "3", "3", "241"}));
             for (int i = 2; i <= 15; ++i) QVERIFY(!shown(w, QString("Label1_%1").arg(i)));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "centurytop");
+            bail::test::grab_to(w, "century_makers");
             bail::test::press(w, "Command1");
         });
         record_mode_ = 3;
         menu.Label19_Click();  // "Top Century Makers"
-        QCOMPARE(script.window_names(), QStringList{"centurytop"});
+        QCOMPARE(script.window_names(), QStringList{"century_makers"});
         QCOMPARE(int(record_mode_), 3);
     }
 
@@ -196,22 +196,22 @@ private slots:
         std::filesystem::remove(db_->game.paths.rec_path);
         modal_script script;
         int rows_shown = 0;
-        script.on_window("allrecs", [&](QDialog& w) {
+        script.on_window("career_lists", [&](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Bowling Records - Most Wickets"));
             QCOMPARE(headings(w), QString("Player|Wkts|M|Ovr|Mdn|Runs|Avg|Econ.|5 wkt|Best"));
             for (int i = 1; i <= 15; ++i) rows_shown += shown(w, QString("Label1_%1").arg(i)) ? 1 : 0;
             bail::test::press(w, "Command1");
         });
-        allrecs window(db_->game, 5);
+        career_lists window(db_->game, 5);
         open_record_window(window, nullptr);
         QCOMPARE(rows_shown, 0);
-        QCOMPARE(script.window_names(), QStringList{"allrecs"});
+        QCOMPARE(script.window_names(), QStringList{"career_lists"});
     }
 
     void a_damaged_career_file_is_reported() {
         db_->damage(db_->game.paths.rec_path);
         modal_script script;
-        centurytop window(db_->game);
+        century_makers window(db_->game);
         QCOMPARE(open_record_window(window, nullptr), int(QDialog::Rejected));
         QCOMPARE(script.window_names(), QStringList());
         QCOMPARE(script.message_texts().size(), 1);

@@ -1,4 +1,4 @@
-// The record lists (highinduv, totrecords, partnrec) through their real
+// The record lists (individual_records, total_records, record_partnerships) through their real
 // windows, opened from the start-up menu's items on a small records book.
 #include <QLabel>
 #include <QRegularExpression>
@@ -6,10 +6,10 @@
 
 #include "records_fixture.h"
 #include "support/modal_script.h"
-#include "ui/frontend/opening.h"
-#include "ui/records/highinduv.h"
-#include "ui/records/partnrec.h"
-#include "ui/records/totrecords.h"
+#include "ui/frontend/start_menu.h"
+#include "ui/records/individual_records.h"
+#include "ui/records/record_partnerships.h"
+#include "ui/records/total_records.h"
 
 using namespace bail::ui;
 using bail::test::child;
@@ -36,11 +36,11 @@ class records_lists_test : public QObject {
     std::int16_t record_mode_ = 0;
 
     // The menu with the record lists' openers, as the game connects them.
-    void connect_lists(opening& menu) {
+    void connect_lists(start_menu& menu) {
         auto& game = db_->game;
-        menu.set_opener(menu_window::totrecords, [&](QWidget& o) { totrecords w(game, record_mode_); open_record_window(w, &o); });
-        menu.set_opener(menu_window::highinduv, [&](QWidget& o) { highinduv w(game, record_mode_); open_record_window(w, &o); });
-        menu.set_opener(menu_window::partnrec, [&](QWidget& o) { partnrec w(game); open_record_window(w, &o); });
+        menu.set_opener(menu_window::total_records, [&](QWidget& o) { total_records w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_opener(menu_window::individual_records, [&](QWidget& o) { individual_records w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_opener(menu_window::record_partnerships, [&](QWidget& o) { record_partnerships w(game); open_record_window(w, &o); });
     }
 
 private slots:
@@ -51,10 +51,10 @@ private slots:
 
     void highest_individual_scores() {
         db_->write_book(bail::test::sample_book());
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
-        script.on_window("highinduv", [](QDialog& w) {
+        script.on_window("individual_records", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Highest Individual Scores"));
             QCOMPARE(text_of(w, "Label1_0"), QString("Score"));
             QCOMPARE(text_of(w, "Label1_1"), QString("152 (140)"));  // not out, unmarked
@@ -66,40 +66,40 @@ private slots:
             for (const char* column : {"Label1_", "Label2_", "Label3_", "Label4_", "Label5_"})
                 QVERIFY(!shown(w, QString(column) + "3"));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "highinduv_scores");
+            bail::test::grab_to(w, "individual_records_scores");
             bail::test::press(w, "Command1");
         });
         menu.Label15_Click();  // "Highest Individual Scores"
-        QCOMPARE(script.window_names(), QStringList{"highinduv"});
+        QCOMPARE(script.window_names(), QStringList{"individual_records"});
         QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
     }
 
     void best_bowling_figures() {
         db_->write_book(bail::test::sample_book());
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
-        script.on_window("highinduv", [](QDialog& w) {
+        script.on_window("individual_records", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Best Bowling Figures"));
             QCOMPARE(text_of(w, "Label1_0"), QString("Analysis"));
             QCOMPARE(text_of(w, "Label1_1"), QString("6 - 23"));
             QCOMPARE(text_of(w, "Label2_1"), QString("T.Obuya"));
             QCOMPARE(text_of(w, "Label1_2"), QString("2 - 23"));
             QVERIFY(!shown(w, "Label2_3"));
-            bail::test::grab_to(w, "highinduv_bowling");
+            bail::test::grab_to(w, "individual_records_bowling");
             bail::test::press(w, "Command1");
         });
         menu.Label26_Click();  // "Best Bowling Analysis"
-        QCOMPARE(script.window_names(), QStringList{"highinduv"});
+        QCOMPARE(script.window_names(), QStringList{"individual_records"});
     }
 
     void highest_then_lowest_totals_read_the_mode_at_each_opening() {
         db_->write_book(bail::test::sample_book());
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
         QStringList titles, first_rows;
-        script.on_window("totrecords", [&](QDialog& w) {
+        script.on_window("total_records", [&](QDialog& w) {
             titles << w.windowTitle();
             first_rows << text_of(w, "Label1_1") + " " + text_of(w, "Label2_1") + " " + text_of(w, "Label3_1");
             QCOMPARE(text_of(w, "Label3_0"), QString("For"));
@@ -107,7 +107,7 @@ private slots:
             QVERIFY(shown(w, "Label1_2"));
             for (int i = 3; i <= 15; ++i) QVERIFY(!shown(w, QString("Label2_%1").arg(i)));  // empty slots
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "totrecords_" + QString::number(titles.size()));
+            bail::test::grab_to(w, "total_records_" + QString::number(titles.size()));
             bail::test::press(w, "Command1");
         });
         menu.Label13_Click();  // "Highest Totals"
@@ -118,10 +118,10 @@ private slots:
 
     void record_partnerships_unbroken_and_missing() {
         db_->write_book(bail::test::sample_book());
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
-        script.on_window("partnrec", [](QDialog& w) {
+        script.on_window("record_partnerships", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Record Partnerships"));
             QCOMPARE(text_of(w, "Label5"), QString("Wkt."));
             QCOMPARE(text_of(w, "Label1_1"), QString("60 (61)"));
@@ -138,15 +138,15 @@ private slots:
             QCOMPARE(text_of(w, "Label1_20"), QString("1"));
             QCOMPARE(text_of(w, "Label1_11"), QString("10"));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "partnrec");
+            bail::test::grab_to(w, "record_partnerships");
             bail::test::press(w, "Command1");
         });
         menu.Label21_Click();  // "Record Partnerships"
-        QCOMPARE(script.window_names(), QStringList{"partnrec"});
+        QCOMPARE(script.window_names(), QStringList{"record_partnerships"});
     }
 
     void a_new_database_shows_the_headings_only() {
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
         int rows_shown = 0;
@@ -156,9 +156,9 @@ private slots:
                     ++rows_shown;
             bail::test::press(w, "Command1");
         };
-        script.on_window("highinduv", count_rows);
-        script.on_window("totrecords", count_rows);
-        script.on_window("partnrec", [&](QDialog& w) {
+        script.on_window("individual_records", count_rows);
+        script.on_window("total_records", count_rows);
+        script.on_window("record_partnerships", [&](QDialog& w) {
             for (int k = 1; k <= 10; ++k) {
                 QVERIFY(!shown(w, QString("Label2_%1").arg(k)));
                 QCOMPARE(text_of(w, QString("Label1_%1").arg(21 - k)), QString::number(k));
@@ -171,14 +171,14 @@ private slots:
         menu.Label15_Click();
         menu.Label21_Click();
         QCOMPARE(rows_shown, 0);
-        QCOMPARE(script.window_names(), (QStringList{"totrecords", "totrecords", "highinduv", "partnrec"}));
+        QCOMPARE(script.window_names(), (QStringList{"total_records", "total_records", "individual_records", "record_partnerships"}));
         QCOMPARE(script.log[1].title, QString("Lowest Totals in ODI's"));
         QVERIFY(!std::filesystem::exists(db_->game.paths.ptr_path));  // reading writes nothing
     }
 
     void a_damaged_records_book_is_reported_and_no_window_opens() {
         db_->damage(db_->game.paths.ptr_path);
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_lists(menu);
         modal_script script;
         menu.Label13_Click();

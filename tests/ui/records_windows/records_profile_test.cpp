@@ -1,4 +1,4 @@
-// The player profiles (Sqdet) through the real window: opened from the
+// The player profiles (player_profiles) through the real window: opened from the
 // start-up menu and chosen by hand, and pre-selected as the match screen
 // and its dialogs open it, refusals included.
 #include <QComboBox>
@@ -7,9 +7,9 @@
 
 #include "records_fixture.h"
 #include "support/modal_script.h"
-#include "ui/frontend/opening.h"
-#include "ui/play/main.h"
-#include "ui/records/Sqdet.h"
+#include "ui/frontend/start_menu.h"
+#include "ui/play/match_screen.h"
+#include "ui/records/player_profiles.h"
 
 using namespace bail::ui;
 using bail::test::modal_script;
@@ -48,19 +48,19 @@ private slots:
     }
 
     void chosen_by_hand_from_the_menu() {
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         auto& game = db_->game;
-        menu.set_opener(menu_window::Sqdet, [&](QWidget& o) { Sqdet w(game); open_record_window(w, &o); });
+        menu.set_opener(menu_window::player_profiles, [&](QWidget& o) { player_profiles w(game); open_record_window(w, &o); });
         modal_script script;
-        script.on_window("Sqdet", [](QDialog& d) {
-            auto& w = static_cast<Sqdet&>(d);
+        script.on_window("player_profiles", [](QDialog& d) {
+            auto& w = static_cast<player_profiles&>(d);
             QCOMPARE(w.windowTitle(), QString("Player Profiles"));
             QCOMPARE(entries(*w.Combo1), (QStringList{"India=1", "Kenya=2"}));
             QCOMPARE(w.Combo1->currentIndex(), -1);
             QVERIFY(!w.changed);
             QCOMPARE(w.Label24->text(), QString());
             QVERIFY(!w.Label33->isVisible());
-            bail::test::grab_to(w, "Sqdet_empty");
+            bail::test::grab_to(w, "player_profiles_empty");
 
             choose(*w.Combo1, "India");
             QTRY_COMPARE(w.Combo2->count(), 4);
@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(w.Image1->pixmap().size(), QSize(90, 120));
             QVERIFY(!w.Label33->isVisible());
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "Sqdet_quill");
+            bail::test::grab_to(w, "player_profiles_quill");
 
             // 20 balls for 30 runs and 2 wickets; no photograph.
             choose(*w.Combo2, "R.Ames");
@@ -97,7 +97,7 @@ private slots:
             QVERIFY(w.Label33->isVisible());
             QCOMPARE(w.Label33->text(), QString("No Pic Available"));
             QVERIFY(w.Image1->pixmap().isNull());
-            bail::test::grab_to(w, "Sqdet_ames");
+            bail::test::grab_to(w, "player_profiles_ames");
 
             // Never batted, never bowled.
             choose(*w.Combo2, "M.Das");
@@ -131,11 +131,11 @@ private slots:
             QCOMPARE(w.Image1->pixmap().size(), QSize(300, 300));
             QCOMPARE(w.Image1->pos(), QPoint(0, 0));
             QVERIFY(w.Image1->parentWidget()->width() < 300);
-            bail::test::grab_to(w, "Sqdet_odhiambo");
+            bail::test::grab_to(w, "player_profiles_odhiambo");
             bail::test::press(w, "Command1");
         });
         menu.Label27_Click();  // "Player Profiles"
-        QCOMPARE(script.window_names(), QStringList{"Sqdet"});
+        QCOMPARE(script.window_names(), QStringList{"player_profiles"});
         QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
     }
 
@@ -146,8 +146,8 @@ private slots:
         });
         QWidget match_screen;
         modal_script script;
-        script.on_window("Sqdet", [](QDialog& d) {
-            auto& w = static_cast<Sqdet&>(d);
+        script.on_window("player_profiles", [](QDialog& d) {
+            auto& w = static_cast<player_profiles&>(d);
             QVERIFY(!w.Combo1->isEnabled());
             QVERIFY(!w.Combo2->isEnabled());
             QCOMPARE(w.Combo1->currentText(), QString("India"));
@@ -159,11 +159,11 @@ private slots:
             QCOMPARE(w.Combo2->currentText(), QString("R.Ames"));
             QCOMPARE(w.Label28->text(), QString("15"));
             QCOMPARE(w.stats().teams.size(), std::size_t{2});
-            bail::test::grab_to(w, "Sqdet_preselected");
+            bail::test::grab_to(w, "player_profiles_preselected");
             bail::test::press(w, "Command1");
         });
         QVERIFY(open_player_profile(&match_screen, "India", "R.Ames"));
-        QCOMPARE(script.window_names(), QStringList{"Sqdet"});
+        QCOMPARE(script.window_names(), QStringList{"player_profiles"});
         QCOMPARE(script.log[0].owner, &match_screen);
         QCOMPARE(script.message_texts(), QStringList());
     }
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(script.log[0].title, QString("Error"));
 
         script.clear();
-        Sqdet window(db_->game);
+        player_profiles window(db_->game);
         open_record_window(window, nullptr);  // from the menu: the message, no window
         QCOMPARE(script.window_names(), QStringList());
         QCOMPARE(script.message_texts().size(), 1);

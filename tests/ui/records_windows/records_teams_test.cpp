@@ -1,4 +1,4 @@
-// The world rankings (wldrank) and the team records (teamdet) through their
+// The world rankings (world_rankings) and the team records (team_records) through their
 // real windows, opened from the start-up menu's items.
 #include <QComboBox>
 #include <QLabel>
@@ -6,9 +6,9 @@
 
 #include "records_fixture.h"
 #include "support/modal_script.h"
-#include "ui/frontend/opening.h"
-#include "ui/records/teamdet.h"
-#include "ui/records/wldrank.h"
+#include "ui/frontend/start_menu.h"
+#include "ui/records/team_records.h"
+#include "ui/records/world_rankings.h"
 
 using namespace bail::ui;
 using bail::test::modal_script;
@@ -26,7 +26,7 @@ QString cells(QDialog& w, const QString& format, std::initializer_list<int> part
     return out.join("|");
 }
 
-// The results row (5, 6 or 7) of teamdet.
+// The results row (5, 6 or 7) of team_records.
 QString results(QDialog& w, int array) { return cells(w, QString("Label%1_%2").arg(array).arg("%1"), {0, 1, 2, 3, 4}); }
 
 }  // namespace
@@ -37,10 +37,10 @@ class records_teams_test : public QObject {
     std::unique_ptr<bail::test::records_fixture> db_;
     std::int16_t record_mode_ = 0;
 
-    void connect_windows(opening& menu) {
+    void connect_windows(start_menu& menu) {
         auto& game = db_->game;
-        menu.set_opener(menu_window::wldrank, [&](QWidget& o) { wldrank w(game); open_record_window(w, &o); });
-        menu.set_opener(menu_window::teamdet, [&](QWidget& o) { teamdet w(game); open_record_window(w, &o); });
+        menu.set_opener(menu_window::world_rankings, [&](QWidget& o) { world_rankings w(game); open_record_window(w, &o); });
+        menu.set_opener(menu_window::team_records, [&](QWidget& o) { team_records w(game); open_record_window(w, &o); });
     }
 
 private slots:
@@ -50,11 +50,11 @@ private slots:
         db_->write_career(bail::test::sample_career());
     }
 
-    void world_rankings() {
-        opening menu(db_->game, record_mode_);
+    void world_rankings_window() {
+        start_menu menu(db_->game, record_mode_);
         connect_windows(menu);
         modal_script script;
-        script.on_window("wldrank", [](QDialog& w) {
+        script.on_window("world_rankings", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("World Rankings"));
             QCOMPARE(text_of(w, "Label8"), QString("Top Ten Teams"));
             QStringList rows;
@@ -66,18 +66,18 @@ private slots:
             QCOMPARE(rows, (QStringList{"Rank|Team|Played|Won|Lost|Tied|Success %", "1|Kenya|4|3|1|0|75",
                                         "2|Canada|3|2|0|1|66.67", "3|India|4|1|3|0|25", "||||||"}));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "wldrank");
+            bail::test::grab_to(w, "world_rankings");
             bail::test::press(w, "Command1");
         });
         menu.Label29_Click();  // "World Rankings"
-        QCOMPARE(script.window_names(), QStringList{"wldrank"});
+        QCOMPARE(script.window_names(), QStringList{"world_rankings"});
     }
 
     void team_records_follow_the_choice() {
-        opening menu(db_->game, record_mode_);
+        start_menu menu(db_->game, record_mode_);
         connect_windows(menu);
         modal_script script;
-        script.on_window("teamdet", [](QDialog& w) {
+        script.on_window("team_records", [](QDialog& w) {
             auto* list = bail::test::child<QComboBox>(w, "Combo1");
             QCOMPARE(list->count(), 3);
             QCOMPARE(list->itemText(0), QString("Kenya"));  // records-book order
@@ -102,7 +102,7 @@ private slots:
             QCOMPARE(text_of(w, "Label8_2"), QString("T.Obuya  6/23 vs India"));
             QCOMPARE(text_of(w, "Label8_4"), QString("T.Obuya  6 wickets from 2 matches"));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "teamdet_kenya");
+            bail::test::grab_to(w, "team_records_kenya");
 
             list->setCurrentIndex(1);
             QTRY_COMPARE(w.windowTitle(), QString("Team Records - India"));
@@ -116,7 +116,7 @@ private slots:
             QCOMPARE(text_of(w, "Label8_2"), QString("R.Ames  2/23 vs Kenya"));
             QCOMPARE(text_of(w, "Label8_4"), QString("R.Ames  2 wickets from 3 matches"));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "teamdet_india");
+            bail::test::grab_to(w, "team_records_india");
 
             // A team without career figures: the rest is shown, the best players are empty.
             list->setCurrentIndex(2);
@@ -127,14 +127,14 @@ private slots:
             bail::test::press(w, "Command1");
         });
         menu.Label28_Click();  // "Team Records"
-        QCOMPARE(script.window_names(), QStringList{"teamdet"});
+        QCOMPARE(script.window_names(), QStringList{"team_records"});
         QCOMPARE(script.message_texts(), QStringList());
     }
 
     void choosing_the_shown_team_again_reads_the_career_figures_again() {
         modal_script script;
-        script.on_window("teamdet", [this](QDialog& w) {
-            auto& window = static_cast<teamdet&>(w);
+        script.on_window("team_records", [this](QDialog& w) {
+            auto& window = static_cast<team_records&>(w);
             window.Combo1->setCurrentIndex(0);
             QTRY_COMPARE(window.Label8[3]->text(), QString("T.Obuya  75 runs from 2 matches"));
             // A match saved meanwhile (by another program) shows on the next choice.
@@ -147,35 +147,35 @@ private slots:
             QVERIFY(!window.team_changed());
             bail::test::press(w, "Command1");
         });
-        teamdet window(db_->game);
+        team_records window(db_->game);
         open_record_window(window, nullptr);
-        QCOMPARE(script.window_names(), QStringList{"teamdet"});
+        QCOMPARE(script.window_names(), QStringList{"team_records"});
     }
 
     void a_missing_records_book_leaves_nothing_to_choose() {
         std::filesystem::remove(db_->game.paths.ptr_path);
         modal_script script;
-        script.on_window("teamdet", [](QDialog& w) {
+        script.on_window("team_records", [](QDialog& w) {
             QCOMPARE(bail::test::child<QComboBox>(w, "Combo1")->count(), 0);
             bail::test::press(w, "Command1");
         });
-        script.on_window("wldrank", [](QDialog& w) {
+        script.on_window("world_rankings", [](QDialog& w) {
             for (int p = 1; p <= 10; ++p) QCOMPARE(text_of(w, QString("Label1_%1").arg(p)), QString());
             QCOMPARE(text_of(w, "Label6_0"), QString("Success %"));
             bail::test::press(w, "Command1");
         });
-        teamdet records(db_->game);
+        team_records records(db_->game);
         open_record_window(records, nullptr);
-        wldrank rankings(db_->game);
+        world_rankings rankings(db_->game);
         open_record_window(rankings, nullptr);
-        QCOMPARE(script.window_names(), (QStringList{"teamdet", "wldrank"}));
+        QCOMPARE(script.window_names(), (QStringList{"team_records", "world_rankings"}));
     }
 
     void a_damaged_career_file_is_reported_once_and_the_team_still_shown() {
         db_->damage(db_->game.paths.rec_path);
         modal_script script;
-        script.on_window("teamdet", [](QDialog& w) {
-            auto& window = static_cast<teamdet&>(w);
+        script.on_window("team_records", [](QDialog& w) {
+            auto& window = static_cast<team_records&>(w);
             window.Combo1->setCurrentIndex(0);
             QTRY_COMPARE(w.windowTitle(), QString("Team Records - Kenya"));
             QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 1"));
@@ -184,7 +184,7 @@ private slots:
             QTRY_COMPARE(w.windowTitle(), QString("Team Records - India"));
             bail::test::press(w, "Command1");
         });
-        teamdet window(db_->game);
+        team_records window(db_->game);
         open_record_window(window, nullptr);
         QCOMPARE(script.message_texts().size(), 1);
         QVERIFY(script.message_texts()[0].startsWith("The career statistics file test.rec is damaged: "));

@@ -16,11 +16,11 @@
 #include "report_fixtures.h"
 #include "support/modal_script.h"
 #include "ui/common/geometry.h"
-#include "ui/reports/Bowlcard.h"
-#include "ui/reports/graphs.h"
-#include "ui/reports/partners.h"
+#include "ui/reports/bowling_cards.h"
+#include "ui/reports/runs_per_over_graph.h"
+#include "ui/reports/partnerships.h"
 #include "ui/reports/report_saving.h"
-#include "ui/reports/worms.h"
+#include "ui/reports/worm_graph.h"
 
 using namespace bail;
 using bail::test::modal_script;
@@ -44,8 +44,8 @@ private slots:
     void bowlingCardsListTheSideInItsOrder() {
         const engine::match_state s = reports::testing::second_innings_in_play();
         modal_script script;
-        script.on_window("Bowlcard", [](QDialog& w) {
-            auto& card = static_cast<ui::Bowlcard&>(w);
+        script.on_window("bowling_cards", [](QDialog& w) {
+            auto& card = static_cast<ui::bowling_cards&>(w);
             QCOMPARE(card.windowTitle(), QString("Bowling Card"));
             QCOMPARE(card.Label6->text(), QString("Bowling Figures"));
             QCOMPARE(card.Label11[0]->text(), QString("R.P.O"));
@@ -60,8 +60,8 @@ private slots:
             QCOMPARE(card.Label11[1]->text(), QString());
             press(w, "Command1");
         });
-        script.on_window("bowlcard2nd", [](QDialog& w) {
-            auto& card = static_cast<ui::bowlcard2nd&>(w);
+        script.on_window("first_innings_bowling_cards", [](QDialog& w) {
+            auto& card = static_cast<ui::first_innings_bowling_cards&>(w);
             QCOMPARE(card.Label1[6]->text(), QString("H Modi"));
             QCOMPARE(card.Label2[6]->text(), QString("9.4"));
             QCOMPARE(card.Label11[6]->text(), QString("4.86"));  // 47 / 58 * 6 = 4.862...
@@ -71,7 +71,7 @@ private slots:
         QWidget owner;
         ui::show_bowling_card(&owner, s);
         ui::show_first_innings_bowling_card(&owner, s);
-        QCOMPARE(script.window_names(), (QStringList{"Bowlcard", "bowlcard2nd"}));
+        QCOMPARE(script.window_names(), (QStringList{"bowling_cards", "first_innings_bowling_cards"}));
         QCOMPARE(script.log[0].owner, &owner);
         QVERIFY(script.log[0].answered && script.log[1].answered);
     }
@@ -79,8 +79,8 @@ private slots:
     void partnershipsShowTheStandsAndWriteTheOvers() {
         engine::match_state s = reports::testing::second_innings_in_play();
         modal_script script;
-        script.on_window("partners", [](QDialog& w) {
-            auto& p = static_cast<ui::partners&>(w);
+        script.on_window("partnerships", [](QDialog& w) {
+            auto& p = static_cast<ui::partnerships&>(w);
             QCOMPARE(p.windowTitle(), QString("Partnerships"));
             QCOMPARE(p.Label7->text(), QString("Trinidad & Tobago"));
             QCOMPARE(p.Label1[1]->text(), QString("B <Lara>  &  D Ganga"));
@@ -97,8 +97,8 @@ private slots:
             QVERIFY(p.Label1[3]->isHidden() && p.Label3[3]->isHidden());
             press(w, "Command1");
         });
-        script.on_window("partners2", [](QDialog& w) {
-            auto& p = static_cast<ui::partners2&>(w);
+        script.on_window("first_innings_partnerships", [](QDialog& w) {
+            auto& p = static_cast<ui::first_innings_partnerships&>(w);
             QCOMPARE(p.Label7->text(), QString("India"));
             QCOMPARE(p.Label4[10]->text(), QString("201"));
             QCOMPARE(p.Label5[10]->text(), QString("45.2"));
@@ -115,14 +115,14 @@ private slots:
         QCOMPARE(s.fow[2].overs_text, std::string("0.0"));
         ui::show_first_innings_partnerships(nullptr, s);
         QCOMPARE(s.fow_1st[7].overs_text, std::string("40.0"));
-        QCOMPARE(script.window_names(), (QStringList{"partners", "partners", "partners2"}));
+        QCOMPARE(script.window_names(), (QStringList{"partnerships", "partnerships", "first_innings_partnerships"}));
     }
 
     void runsPerOverBarsMarkersAndRates() {
         engine::match_state s = reports::testing::first_innings_in_play();
         s.live_runs = 120;
         s.inns.balls = 120;
-        ui::graphs g(s);
+        ui::runs_per_over_graph g(s);
         QCOMPARE(g.windowTitle(), QString("Manhattan Graph"));
         QCOMPARE(g.Label6[0]->text(), QString("India   ( 120/2 )"));
         QCOMPARE(g.Label6[1]->text(), QString("Kenya   ( 0/0 )"));
@@ -142,7 +142,7 @@ private slots:
 
         // In the chase the first innings is drawn below, over k in 102 - k.
         const engine::match_state t = reports::testing::second_innings_in_play();
-        ui::graphs h(t);
+        ui::runs_per_over_graph h(t);
         QCOMPARE(h.Label6[1]->text(), QString("India   ( 201/10 )"));
         QVERIFY(!h.Shape1[101]->isHidden());  // over 1: 5 runs
         QCOMPARE(h.Shape1[101]->geometry(), twips(855, 6840 - 825, 195, 825));
@@ -151,9 +151,9 @@ private slots:
         QCOMPARE(h.Line6[1]->y_twips(), 6840 - 731);  // 4.43 an over
 
         modal_script script;
-        script.on_window("graphs", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("runs_per_over_graph", [](QDialog& w) { press(w, "Command1"); });
         ui::show_runs_per_over(nullptr, t);
-        QCOMPARE(script.window_names(), QStringList{"graphs"});
+        QCOMPARE(script.window_names(), QStringList{"runs_per_over_graph"});
     }
 
     void wormGraphCollectsThePointsOfTheMatch() {
@@ -161,7 +161,7 @@ private slots:
         QWidget match_screen;
         ui::end_worm_graph();
         ui::feed_worm_graph(s, &match_screen);
-        ui::worms* w = ui::current_worm_graph();
+        ui::worm_graph* w = ui::current_worm_graph();
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), &match_screen);
         QCOMPARE(w->windowTitle(), QString("Worm Graph"));
@@ -189,10 +189,10 @@ private slots:
         // Shown twice: "OK" only hides it, and the points stay.
         modal_script script;
         int shown = 0;
-        script.on_window("worms", [&](QDialog& d) {
+        script.on_window("worm_graph", [&](QDialog& d) {
             ++shown;
             QCOMPARE(&d, static_cast<QDialog*>(w));
-            QCOMPARE(static_cast<ui::worms&>(d).series[0]->count(), 2);
+            QCOMPARE(static_cast<ui::worm_graph&>(d).series[0]->count(), 2);
             press(d, "Command1");
         });
         ui::show_worm_graph(t, nullptr);

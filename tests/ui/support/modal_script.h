@@ -3,16 +3,16 @@
 // colour chooser the game opens, and records each one in `log`.
 //
 //     bail::test::modal_script script;                 // installed now
-//     script.on_window("optfrm", [](QDialog& w) {
+//     script.on_window("configuration_window", [](QDialog& w) {
 //         bail::test::child<QComboBox>(w, "Combo1")->setCurrentIndex(0);
 //         bail::test::press(w, "Command1");             // its real OK handler
 //     });
 //     script.on_message = [](const auto&) { return bail::ui::message_answer::ok; };
 //     menu.Label5_Click();
-//     QCOMPARE(script.window_names(), QStringList{"optfrm"});
+//     QCOMPARE(script.window_names(), QStringList{"configuration_window"});
 //
 // Windows are told apart by their objectName (each window sets it to its
-// own name: "optfrm", "frmAbout", "teamfrm", ...). A window with no answer
+// own name: "configuration_window", "credits_window", "match_setup_window", ...). A window with no answer
 // is closed with done(QDialog::Rejected), as if its close box were used, and
 // logged as unanswered. Messages are answered OK, file and colour dialogs
 // cancelled, unless the test says otherwise.

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "tournament_fixture.h"
-#include "ui/frontend/opening.h"
-#include "ui/tournaments/series1.h"
-#include "ui/tournaments/series2.h"
-#include "ui/tournaments/wctable.h"
+#include "ui/frontend/start_menu.h"
+#include "ui/tournaments/series_window.h"
+#include "ui/tournaments/tri_series_window.h"
+#include "ui/tournaments/world_cup_window.h"
 
 using namespace bail;
 using bail::test::modal_script;
@@ -48,16 +48,16 @@ class database_change_test : public QObject {
         fs::copy_file(f->game.paths.ground_path, f->folder() / "other.grd");
     }
 
-    void connect_set_up_windows(ui::opening& menu) {
-        menu.set_opener(ui::menu_window::teamfrm, [this](QWidget& o) { ui::open_new_match(f->session, &o); });
-        menu.set_opener(ui::menu_window::series1, [this](QWidget& o) { ui::open_series(f->tournaments, &o); });
-        menu.set_opener(ui::menu_window::series2, [this](QWidget& o) { ui::open_tri_series(f->tournaments, &o); });
-        menu.set_opener(ui::menu_window::wctable, [this](QWidget& o) { ui::open_world_cup(f->tournaments, &o); });
+    void connect_set_up_windows(ui::start_menu& menu) {
+        menu.set_opener(ui::menu_window::match_setup_window, [this](QWidget& o) { ui::open_new_match(f->session, &o); });
+        menu.set_opener(ui::menu_window::series_window, [this](QWidget& o) { ui::open_series(f->tournaments, &o); });
+        menu.set_opener(ui::menu_window::tri_series_window, [this](QWidget& o) { ui::open_tri_series(f->tournaments, &o); });
+        menu.set_opener(ui::menu_window::world_cup_window, [this](QWidget& o) { ui::open_world_cup(f->tournaments, &o); });
     }
 
     // Configurations: the database chosen and OK pressed.
-    static void choose_database(modal_script& script, ui::opening& menu, const QString& name) {
-        script.next_window("optfrm", [name](QDialog& w) {
+    static void choose_database(modal_script& script, ui::start_menu& menu, const QString& name) {
+        script.next_window("configuration_window", [name](QDialog& w) {
             test::child<QComboBox>(w, "Combo1")->setCurrentText(name);
             test::press(w, "Command1");
         });
@@ -66,21 +66,21 @@ class database_change_test : public QObject {
 
     // New Match on the current database, OK pressed: the window stays
     // loaded and hidden, as after a match (the selections are closed).
-    static void new_match_ok(modal_script& script, ui::opening& menu, QStringList* listed = nullptr) {
-        script.next_window("teamfrm", [listed](QDialog& d) {
-            auto& w = static_cast<ui::teamfrm&>(d);
+    static void new_match_ok(modal_script& script, ui::start_menu& menu, QStringList* listed = nullptr) {
+        script.next_window("match_setup_window", [listed](QDialog& d) {
+            auto& w = static_cast<ui::match_setup_window&>(d);
             if (listed) *listed = items(w.Combo1);
             w.Timer1_Timer();
             test::press(w, "Command1");
         });
         menu.Label8_Click();
-        QVERIFY(ui::loaded_teamfrm() && !ui::loaded_teamfrm()->isVisible());
+        QVERIFY(ui::loaded_match_setup_window() && !ui::loaded_match_setup_window()->isVisible());
     }
 
     QStringList selection_titles(const modal_script& script) const {
         QStringList out;
         for (const auto& e : script.log)
-            if (e.name == "Teamsel") out << e.title;
+            if (e.name == "team_selection") out << e.title;
         return out;
     }
 
@@ -94,16 +94,16 @@ private slots:
         QVERIFY(settings::write_options(f->folder(), settings::default_settings("default")).ok());
     }
     void cleanup() {
-        ui::unload_wctable();
-        ui::unload_teamfrm();
+        ui::unload_world_cup_window();
+        ui::unload_match_setup_window();
         f.reset();
     }
 
     void new_match_after_a_change_lists_and_plays_the_new_databases_teams() {
         modal_script script;
-        script.on_window("wecond", [](QDialog& w) { test::press(w, "Command1"); });
-        script.on_window("Teamsel", [](QDialog& w) { w.done(QDialog::Rejected); });
-        ui::opening menu(f->game, f->state.record_mode);
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        ui::start_menu menu(f->game, f->state.record_mode);
         connect_set_up_windows(menu);
         menu.Form_Load();
         QStringList listed;
@@ -112,8 +112,8 @@ private slots:
 
         choose_database(script, menu, "other");
         script.clear();
-        script.next_window("teamfrm", [&](QDialog& d) {
-            auto& w = static_cast<ui::teamfrm&>(d);
+        script.next_window("match_setup_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::match_setup_window&>(d);
             listed = items(w.Combo1);
             QCOMPARE(items(w.Combo2), other_teams_);
             w.Combo1->setCurrentText("Bangladesh");
@@ -130,22 +130,22 @@ private slots:
 
     void tournament_fixtures_after_a_change_play_the_teams_they_name() {
         modal_script script;
-        script.on_window("wecond", [](QDialog& w) { test::press(w, "Command1"); });
-        script.on_window("Teamsel", [](QDialog& w) { w.done(QDialog::Rejected); });
-        ui::opening menu(f->game, f->state.record_mode);
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        ui::start_menu menu(f->game, f->state.record_mode);
         connect_set_up_windows(menu);
         menu.Form_Load();
         new_match_ok(script, menu);  // the set-up window is loaded on "default"
 
         choose_database(script, menu, "other");
         script.clear();
-        script.next_window("series2", [&](QDialog& d) {
-            QCOMPARE(items(static_cast<ui::series2&>(d).Combo1), other_teams_);
+        script.next_window("tri_series_window", [&](QDialog& d) {
+            QCOMPARE(items(static_cast<ui::tri_series_window&>(d).Combo1), other_teams_);
             test::press(d, "Command2");
         });
         menu.Label10_Click();
-        script.next_window("series1", [&](QDialog& d) {
-            auto& w = static_cast<ui::series1&>(d);
+        script.next_window("series_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::series_window&>(d);
             QCOMPARE(items(w.Combo1), other_teams_);
             w.Combo1->setCurrentText("Bangladesh");
             w.Combo2->setCurrentText("England");
@@ -158,18 +158,18 @@ private slots:
 
     void a_kept_world_cup_window_is_loaded_on_the_new_database() {
         modal_script script;
-        ui::opening menu(f->game, f->state.record_mode);
+        ui::start_menu menu(f->game, f->state.record_mode);
         connect_set_up_windows(menu);
         menu.Form_Load();
         // Closed as after a completed world cup: the window stays loaded.
-        script.next_window("wctable", [](QDialog& d) { d.done(QDialog::Accepted); });
+        script.next_window("world_cup_window", [](QDialog& d) { d.done(QDialog::Accepted); });
         menu.Label11_Click();
-        QVERIFY(ui::loaded_wctable());
+        QVERIFY(ui::loaded_world_cup_window());
 
         // Kept as it was while the database stays.
         QStringList listed;
-        script.next_window("wctable", [&](QDialog& d) {
-            auto& w = static_cast<ui::wctable&>(d);
+        script.next_window("world_cup_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::world_cup_window&>(d);
             listed = items(w.Combo1[0]);
             w.Combo3[1]->setCurrentText("India");
             d.done(QDialog::Accepted);
@@ -179,8 +179,8 @@ private slots:
 
         choose_database(script, menu, "other");
         QString second_host = "?";
-        script.next_window("wctable", [&](QDialog& d) {
-            auto& w = static_cast<ui::wctable&>(d);
+        script.next_window("world_cup_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::world_cup_window&>(d);
             listed = items(w.Combo1[0]);
             second_host = w.Combo3[1]->currentText();
             test::press(d, "Command2");

@@ -11,7 +11,7 @@
 
 #include "../play/play_fixture.h"
 #include "core/tournaments/tournament_tables.h"
-#include "ui/play/teamfrm.h"
+#include "ui/play/match_setup_window.h"
 #include "ui/tournaments/tournament_session.h"
 
 namespace bail::test {

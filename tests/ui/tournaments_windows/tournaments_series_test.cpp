@@ -10,15 +10,15 @@
 
 #include "tournament_fixture.h"
 #include "ui/common/geometry.h"
-#include "ui/tournaments/series1.h"
-#include "ui/tournaments/series2.h"
+#include "ui/tournaments/series_window.h"
+#include "ui/tournaments/tri_series_window.h"
 
 using namespace bail;
 using bail::test::modal_script;
 
 namespace {
 
-const QStringList match_windows{"wecond", "Teamsel", "Teamsel", "scorecard", "scorecard"};
+const QStringList match_windows{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"};
 
 QStringList repeated(const QStringList& match, const QString& after, int times) {
     QStringList out;
@@ -36,7 +36,7 @@ class tournaments_series_test : public QObject {
 private slots:
     void init() { f = std::make_unique<test::tournament_fixture>(); }
     void cleanup() {
-        ui::unload_teamfrm();
+        ui::unload_match_setup_window();
         f.reset();
     }
 
@@ -45,8 +45,8 @@ private slots:
         modal_script script;
         test::answer_computer_match(script);
         QWidget* set_up = nullptr;
-        script.on_window("series1", [&](QDialog& d) {
-            auto& w = static_cast<ui::series1&>(d);
+        script.on_window("series_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::series_window&>(d);
             set_up = &w;
             QCOMPARE(w.windowTitle(), QString("New Series"));
             // Both sides the computer's, the second and third teams, one match.
@@ -57,7 +57,7 @@ private slots:
             QVERIFY(w.Text1->isReadOnly());
             QVERIFY(w.Timer1.isActive());
             QVERIFY(!w.Combo3->isVisible());
-            test::picture(w, "series1");
+            test::picture(w, "series_window");
             w.Combo1->setCurrentText("England");
             w.Combo2->setCurrentText("India");
             QVERIFY(w.groundchg);
@@ -91,7 +91,7 @@ private slots:
 
         ui::open_series(f->tournaments, nullptr);
 
-        QCOMPARE(script.window_names(), QStringList{"series1"} + repeated(match_windows, "sri_result", 3));
+        QCOMPARE(script.window_names(), QStringList{"series_window"} + repeated(match_windows, "sri_result", 3));
         for (const auto& e : script.log)
             if (e.name == "sri_result") QCOMPARE(e.owner, set_up);
         QCOMPARE(script.message_texts().size(), 3);  // the end of each match
@@ -124,7 +124,7 @@ private slots:
         // Nothing of the series is left; the set-up window stays loaded and hidden.
         QCOMPARE(f->tables.series.series_result, (engine::one_based<std::string, 11>{}));
         QVERIFY(f->state.last_winner.empty() && f->state.last_result.empty() && f->state.last_venue.empty());
-        QVERIFY(ui::loaded_teamfrm() && !ui::loaded_teamfrm()->isVisible());
+        QVERIFY(ui::loaded_match_setup_window() && !ui::loaded_match_setup_window()->isVisible());
     }
 
     void aHomeTeamWithoutGroundsAShortSideAndATeamTwiceAreRefused() {
@@ -137,8 +137,8 @@ private slots:
         f->add_ground("Neutral", "Sharjah");
         modal_script script;
         test::answer_computer_match(script);
-        script.on_window("series1", [](QDialog& d) {
-            auto& w = static_cast<ui::series1&>(d);
+        script.on_window("series_window", [](QDialog& d) {
+            auto& w = static_cast<ui::series_window&>(d);
             // Each refusal leaves the window open with its choices.
             w.Combo1->setCurrentText("Albania");
             test::press(w, "Command1");
@@ -150,8 +150,8 @@ private slots:
             QVERIFY(w.isVisible());
             test::press(w, "Command2");
         });
-        script.on_window("series2", [](QDialog& d) {
-            auto& w = static_cast<ui::series2&>(d);
+        script.on_window("tri_series_window", [](QDialog& d) {
+            auto& w = static_cast<ui::tri_series_window&>(d);
             w.Combo1->setCurrentText("Chad");
             w.Combo2->setCurrentText("Albania");
             w.Combo3->setCurrentText("Bhutan");
@@ -172,9 +172,9 @@ private slots:
                               "Albania is chosen twice. Please choose another team."}));
         for (const auto& entry : script.log)
             if (entry.what == modal_script::kind::message) QCOMPARE(entry.title, QString("Error"));
-        QCOMPARE(script.window_names(), (QStringList{"series1", "series2"}));
+        QCOMPARE(script.window_names(), (QStringList{"series_window", "tri_series_window"}));
         QCOMPARE(f->tables.series.series_venue, (engine::one_based<std::string, 10>{}));
-        QVERIFY(!ui::loaded_teamfrm());
+        QVERIFY(!ui::loaded_match_setup_window());
     }
 
     void theResultWindowGrowsARowAMatch() {
@@ -214,20 +214,20 @@ private slots:
     void cancelPlaysNothing() {
         f->use_default_database();
         modal_script script;
-        script.on_window("series1", [](QDialog& d) { test::press(d, "Command2"); });
-        script.on_window("series2", [](QDialog& d) { test::press(d, "Command2"); });
+        script.on_window("series_window", [](QDialog& d) { test::press(d, "Command2"); });
+        script.on_window("tri_series_window", [](QDialog& d) { test::press(d, "Command2"); });
         ui::open_series(f->tournaments, nullptr);
         ui::open_tri_series(f->tournaments, nullptr);
-        QCOMPARE(script.window_names(), (QStringList{"series1", "series2"}));
-        QVERIFY(!ui::loaded_teamfrm());
+        QCOMPARE(script.window_names(), (QStringList{"series_window", "tri_series_window"}));
+        QVERIFY(!ui::loaded_match_setup_window());
     }
 
     void wholeTriSeriesToItsFinal() {
         f->use_default_database();
         modal_script script;
         test::answer_computer_match(script);
-        script.on_window("series2", [](QDialog& d) {
-            auto& w = static_cast<ui::series2&>(d);
+        script.on_window("tri_series_window", [](QDialog& d) {
+            auto& w = static_cast<ui::tri_series_window&>(d);
             QCOMPARE(w.windowTitle(), QString("Tri Series"));
             QCOMPARE(w.Combo1->currentText(), QString("Bangladesh"));
             QCOMPARE(w.Combo2->currentText(), QString("England"));
@@ -237,7 +237,7 @@ private slots:
             for (int i = 0; i < 7; ++i) w.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
             QCOMPARE(w.Text1->text(), QString("5"));
             while (w.Text1->text() != "1") w.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            test::picture(w, "series2");
+            test::picture(w, "tri_series_window");
             w.Combo1->setCurrentText("England");
             w.Combo2->setCurrentText("India");
             w.Combo3->setCurrentText("Australia");
@@ -266,7 +266,7 @@ private slots:
 
         ui::open_tri_series(f->tournaments, nullptr);
 
-        QCOMPARE(script.window_names(), QStringList{"series2"} + repeated(match_windows, "triserresult", 4));
+        QCOMPARE(script.window_names(), QStringList{"tri_series_window"} + repeated(match_windows, "triserresult", 4));
         QCOMPARE(int(tables.size()), 4);
         for (const shown& s : tables) {
             QCOMPARE(s.caption, QString("NatWest Tri Series"));

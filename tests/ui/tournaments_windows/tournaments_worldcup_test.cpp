@@ -11,7 +11,7 @@
 
 #include "tournament_fixture.h"
 #include "ui/tournaments/tournament_look.h"
-#include "ui/tournaments/wctable.h"
+#include "ui/tournaments/world_cup_window.h"
 
 using namespace bail;
 using bail::test::modal_script;
@@ -36,8 +36,8 @@ class tournaments_worldcup_test : public QObject {
 private slots:
     void init() { f = std::make_unique<test::tournament_fixture>(); }
     void cleanup() {
-        ui::unload_wctable();
-        ui::unload_teamfrm();
+        ui::unload_world_cup_window();
+        ui::unload_match_setup_window();
         f.reset();
     }
 
@@ -53,15 +53,15 @@ private slots:
         QCOMPARE(script.log[0].title, QString("Error"));
         QCOMPARE(script.log[0].icon, ui::message_icon::information);
         QCOMPARE(script.log[0].owner, &owner);
-        QVERIFY(!ui::loaded_wctable());
+        QVERIFY(!ui::loaded_world_cup_window());
         // The teams file is free again for anything else.
         f->add_team(test::make_team("Team10"));
-        QVERIFY(ui::load_wctable(f->tournaments, nullptr));
+        QVERIFY(ui::load_world_cup_window(f->tournaments, nullptr));
     }
 
     void loadingListsEveryTeamAndTheDefaultGroups() {
         f->use_default_database();
-        ui::wctable* w = ui::load_wctable(f->tournaments, nullptr);
+        ui::world_cup_window* w = ui::load_world_cup_window(f->tournaments, nullptr);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("World Cup"));
         const QStringList all = items(w->Combo1[0]);
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(w->Label1[3]->text(), QString("Select Host nation(s) :"));
         QVERIFY(!w->wc_quit);
         w->show();
-        test::picture(*w, "wctable");
+        test::picture(*w, "world_cup_window");
     }
 
     void aTeamInTwoGroupsOrAShortSideIsRefused() {
@@ -89,8 +89,8 @@ private slots:
         for (int t = 1; t <= 10; ++t) f->add_team(test::make_team("Team" + std::to_string(t), t == 7 ? 9 : 15));
         f->add_ground("Team1", "Ground1");
         modal_script script;
-        script.on_window("wctable", [](QDialog& d) {
-            auto& w = static_cast<ui::wctable&>(d);
+        script.on_window("world_cup_window", [](QDialog& d) {
+            auto& w = static_cast<ui::world_cup_window&>(d);
             test::press(w, "Command1");  // group B holds Team7, with nine players
             w.Combo2[1]->setCurrentText("Team2");
             test::press(w, "Command1");  // Team2 stands in both groups
@@ -100,17 +100,17 @@ private slots:
         ui::open_world_cup(f->tournaments, nullptr);
         QCOMPARE(script.message_texts(), (QStringList{"Team7 has fewer than eleven players. Please choose another team.",
                                                       "Team2 is chosen twice. Please choose another team."}));
-        QCOMPARE(script.window_names(), QStringList{"wctable"});
+        QCOMPARE(script.window_names(), QStringList{"world_cup_window"});
         QVERIFY(f->tables.wc.wc_fixtures[1].team_a.empty());
-        QVERIFY(!ui::loaded_teamfrm());
+        QVERIFY(!ui::loaded_match_setup_window());
     }
 
     void givingUpInTheFirstFixturesWindow() {
         f->use_default_database();
         modal_script script;
-        ui::wctable* cup = nullptr;
-        script.on_window("wctable", [&](QDialog& d) {
-            cup = static_cast<ui::wctable*>(&d);
+        ui::world_cup_window* cup = nullptr;
+        script.on_window("world_cup_window", [&](QDialog& d) {
+            cup = static_cast<ui::world_cup_window*>(&d);
             test::press(d, "Command1");
         });
         script.on_window("wcsstab", [&](QDialog& d) {
@@ -147,18 +147,18 @@ private slots:
             QVERIFY(cup->wc_quit);
         });
         ui::open_world_cup(f->tournaments, nullptr);
-        QCOMPARE(script.window_names(), (QStringList{"wctable", "wc_fix", "wcsstab"}));
+        QCOMPARE(script.window_names(), (QStringList{"world_cup_window", "wc_fix", "wcsstab"}));
         QCOMPARE(script.log[2].owner->objectName(), QString("wc_fix"));
-        QVERIFY(!ui::loaded_wctable());  // closed: the next opening loads it afresh
-        QVERIFY(!ui::loaded_teamfrm());  // no match was started
+        QVERIFY(!ui::loaded_world_cup_window());  // closed: the next opening loads it afresh
+        QVERIFY(!ui::loaded_match_setup_window());  // no match was started
     }
 
     void wholeWorldCupBetweenComputerSides() {
         f->use_default_database();
         modal_script script;
         test::answer_computer_match(script);
-        script.on_window("wctable", [&](QDialog& d) {
-            auto& w = static_cast<ui::wctable&>(d);
+        script.on_window("world_cup_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::world_cup_window&>(d);
             w.Combo3[0]->setCurrentText("England");
             w.Combo3[1]->setCurrentText("India");
             w.Combo3[2]->setCurrentText("England");  // its grounds come once
@@ -210,7 +210,7 @@ private slots:
 
         QCOMPARE(fixtures_shown, 31);
         QCOMPARE(tables_shown, 33);
-        QCOMPARE(script.window_names().count("Teamsel"), 64);
+        QCOMPARE(script.window_names().count("team_selection"), 64);
         const auto& wc = f->tables.wc;
         for (int k = 1; k <= 29; ++k) QVERIFY(!wc.wc_fixtures[k].result.empty());
         const QStringList hosts_grounds{"Lord's", "Headingley", "Edgbaston", "The Oval", "Eden Gardens",
@@ -223,19 +223,19 @@ private slots:
         QCOMPARE(winners_lines[31], QString("World Cup winners : "));
 
         // The window stays loaded and hidden; the next opening shows it as it was.
-        ui::wctable* kept = ui::loaded_wctable();
+        ui::world_cup_window* kept = ui::loaded_world_cup_window();
         QVERIFY(kept && !kept->isVisible());
         QVERIFY(!kept->wc_quit);
         script.clear();
-        script.on_window("wctable", [](QDialog& d) {
-            auto& w = static_cast<ui::wctable&>(d);
+        script.on_window("world_cup_window", [](QDialog& d) {
+            auto& w = static_cast<ui::world_cup_window&>(d);
             QCOMPARE(w.Combo3[1]->currentText(), QString("India"));
             QCOMPARE(w.Combo2[4]->currentText(), QString("West Indies"));
             test::press(d, "Command2");
         });
         ui::open_world_cup(f->tournaments, nullptr);
-        QCOMPARE(script.window_names(), QStringList{"wctable"});
-        QVERIFY(!ui::loaded_wctable());
+        QCOMPARE(script.window_names(), QStringList{"world_cup_window"});
+        QVERIFY(!ui::loaded_world_cup_window());
         // The world cup data keep their values until the next world cup.
         QVERIFY(!f->tables.wc.wc_final.team_a.empty());
     }

@@ -1,0 +1,66 @@
+// The configuration window `configuration_window` ("Configurations"): the database list,
+// the photo folder (drive and folder lists), the two HTML colours with their
+// sample line, and OK, which sets the settings, builds the database paths
+// and writes options.mc.
+//
+// Opened modally with the menu as owner, from the menu's "Configurations"
+// and from the menu's loading when the settings file cannot be read. It is
+// made afresh each time, so it always starts from the current settings;
+// closing it without OK changes nothing.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+
+#include <array>
+
+#include "core/settings/settings.h"
+#include "ui/common/modal_dialog.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace bail::ui {
+
+class drive_list;
+class folder_list;
+
+class configuration_window : public modal_dialog {
+    Q_OBJECT
+public:
+    explicit configuration_window(settings::game_settings& game, QWidget* parent = nullptr);
+
+    // Controls. Label1[0..2] is the control array `Label1`.
+    std::array<QLabel*, 3> Label1{};
+    QComboBox* Combo1;
+    QLabel* Label2;  // the sample line
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command4;
+    QLabel* Image1;
+    drive_list* Drive1;
+    folder_list* Dir1;
+
+    // The colours the two choosers hold (the sample shows them).
+    QColor back_colour() const { return back_colour_; }
+    QColor font_colour() const { return font_colour_; }
+
+    void Command1_Click();  // OK
+    void Command2_Click();  // background colour
+    void Command4_Click();  // text colour
+    void Drive1_Change();
+
+private:
+    void Form_Load();
+    void show_sample_colours();
+
+    settings::game_settings& game_;
+    QColor back_colour_{0, 0, 0};
+    QColor font_colour_{0, 255, 0};
+    // The folder each drive was last at, so that going back to a drive
+    // returns to it.
+    QHash<QString, QString> drive_folders_;
+};
+
+}  // namespace bail::ui

@@ -1,0 +1,182 @@
+#include "ui/frontend/credits_window.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextStream>
+
+#include "ui/common/artwork.h"
+#include "ui/common/geometry.h"
+#include "ui/common/links.h"
+#include "ui/common/text.h"
+#include "ui/frontend/artwork.h"
+
+namespace bail::ui {
+
+namespace {
+
+const QColor link_rest(192, 0, 0);
+const QColor link_lit(0, 0, 255);
+
+}  // namespace
+
+// --- link_label -------------------------------------------------------------------
+
+link_label::link_label(const QString& text, QString address, QWidget* parent)
+    : QLabel(text, parent), address_(std::move(address)) {
+    make_plain(*this);
+    setMouseTracking(true);
+    setCursor(link_cursor());
+    setFont(game_font(8));
+    set_lit(false);
+}
+
+void link_label::set_lit(bool on) {
+    if (on == lit_) return;
+    lit_ = on;
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, on ? link_lit : link_rest);
+    setPalette(pal);
+}
+
+void link_label::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit hovered();
+}
+
+void link_label::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+    event->accept();
+}
+
+void link_label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+// --- The shipped links ---------------------------------------------------------------
+
+std::array<credit_link, 6> credit_links() {
+    std::array<credit_link, 6> links;
+    QFile file(":/frontend/credits_links.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return links;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    std::size_t next = 0;
+    while (!in.atEnd() && next < links.size()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0) continue;
+        QString text = line.left(tab).trimmed();
+        text.replace("\\n", "\n");
+        links[next++] = {text, line.mid(tab + 1).trimmed()};
+    }
+    return links;
+}
+
+// --- credits_window -------------------------------------------------------------------------
+
+credits_window::credits_window(QString program_folder, QWidget* parent)
+    : modal_dialog(close_policy::closable, parent), program_folder_(std::move(program_folder)) {
+    setObjectName("credits_window");
+    setWindowTitle("Credits");
+    set_borderless();
+    centre_on_show();
+    set_client_size(*this, 6750, 5070);
+    setMouseTracking(true);
+    setFont(game_font(8));
+
+    auto heading = [this](const char* name, const QString& text, int left, int top, int width, int height) {
+        auto* label = plain_label(text, this);
+        label->setObjectName(name);
+        label->setFont(game_font(8, true));
+        label->setWordWrap(true);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(pal);
+        // Moving over a heading is not moving over the window's background.
+        label->setAttribute(Qt::WA_NoMousePropagation);
+        label->setMouseTracking(true);
+        place(*label, left, top, width, height);
+        return label;
+    };
+
+    Label1 = plain_label("Credits", this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont title = game_font(18, true);
+    title.setItalic(true);
+    Label1->setFont(title);
+    QPalette title_palette = Label1->palette();
+    title_palette.setColor(QPalette::WindowText, link_rest);
+    Label1->setPalette(title_palette);
+    Label1->setAttribute(Qt::WA_NoMousePropagation);
+    Label1->setMouseTracking(true);
+    place(*Label1, 4560, 1200, 1815, 495);
+
+    Label2 = heading("Label2", "Main Programming and Concept:", 600, 600, 3840, 255);
+    Label4 = heading("Label4", "Additional Programming, Graphical Interface and Website Development:", 600, 1200,
+                     3840, 480);
+    Label6 = heading("Label6", "Research and Data:", 600, 2040, 3840, 255);
+    Label8 = heading("Label8", "Beta Testing and Additional Support:", 600, 2640, 3840, 255);
+    Label10[0] = heading("Label10_0", "Based on:", 600, 3240, 3840, 255);
+    Label10[1] = heading("Label10_1", "Official Website:", 600, 4080, 3840, 255);
+
+    const auto shipped = credit_links();
+    auto link = [this](const char* name, const credit_link& data, int left, int top, int width, int height) {
+        auto* label = new link_label(data.text, data.address, this);
+        label->setObjectName(name);
+        place(*label, left, top, width, height);
+        label->resize(std::min(label->sizeHint().width(), label->width()), label->height());
+        connect(label, &link_label::hovered, this, [this, label] { link_MouseMove(*label); });
+        connect(label, &link_label::clicked, this, [this, label] { link_Click(*label); });
+        return label;
+    };
+    Label3 = link("Label3", shipped[0], 600, 840, 3840, 255);
+    Label5 = link("Label5", shipped[1], 600, 1680, 3840, 255);
+    Label7 = link("Label7", shipped[2], 600, 2280, 3840, 255);
+    Label9 = link("Label9", shipped[3], 600, 2880, 3840, 255);
+    Label11 = link("Label11", shipped[4], 600, 3480, 3840, 480);
+    Label12 = link("Label12", shipped[5], 600, 4320, 3840, 255);
+
+    Command1 = new QPushButton("OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+    place(*Command1, 5160, 4200, 1215, 375);
+    connect(Command1, &QPushButton::clicked, this, &credits_window::Command1_Click);
+}
+
+void credits_window::Command1_Click() { accept(); }
+
+void credits_window::Form_MouseMove() {
+    for (link_label* l : links()) l->set_lit(false);
+}
+
+void credits_window::link_MouseMove(link_label& link) {
+    for (link_label* l : links()) l->set_lit(l == &link);
+}
+
+void credits_window::link_Click(link_label& link) {
+    // Whether the desktop could open it or not, the window stays as it is.
+    open_link(link.address(), program_folder_);
+}
+
+void credits_window::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawPixmap(0, 0, credits_background());
+}
+
+void credits_window::mouseMoveEvent(QMouseEvent* event) {
+    Form_MouseMove();
+    modal_dialog::mouseMoveEvent(event);
+}
+
+}  // namespace bail::ui

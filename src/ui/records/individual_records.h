@@ -1,0 +1,36 @@
+// `individual_records`: the fifteen highest individual scores (record_mode 1) or the
+// fifteen best bowling figures (record_mode 0) of the records book. It
+// reads the book and the mode while it loads; "OK" closes it.
+#pragma once
+
+#include <QLabel>
+
+#include <array>
+#include <cstdint>
+
+#include "core/settings/settings.h"
+#include "ui/records/record_window.h"
+
+class QPushButton;
+
+namespace bail::ui {
+
+class individual_records : public record_window {
+    Q_OBJECT
+public:
+    individual_records(const settings::game_settings& game, std::int16_t record_mode, QWidget* parent = nullptr);
+
+    // Columns: element 0 the heading, 1 to 15 the rows.
+    std::array<QLabel*, 16> Label1{};  // "Score" or "Analysis"
+    std::array<QLabel*, 16> Label2{};  // "Player"
+    std::array<QLabel*, 16> Label3{};  // "For"
+    std::array<QLabel*, 16> Label4{};  // "Against"
+    std::array<QLabel*, 16> Label5{};  // "Venue"
+    QLabel* Image1;
+    QPushButton* Command1;
+
+private:
+    void Form_Load(const settings::game_settings& game, int record_mode);
+};
+
+}  // namespace bail::ui

@@ -1,0 +1,182 @@
+#include "ui/reports/runs_per_over_graph.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/reports/graphs.h"
+#include "ui/common/artwork.h"
+#include "ui/common/geometry.h"
+#include "ui/common/modal.h"
+#include "ui/common/text.h"
+
+namespace bail::ui {
+namespace {
+
+namespace mh = reports::manhattan;
+
+const QColor upper_bar(255, 128, 128);
+const QColor lower_bar(128, 128, 255);
+const QColor upper_marker(0, 0, 255);
+const QColor lower_marker(192, 0, 0);
+const QColor axis_colour(128, 0, 0);
+
+QLabel* text_label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                   int height = 240) {
+    auto* l = plain_label(text, parent);
+    l->setObjectName(name);
+    place(*l, left, top, width, height);
+    return l;
+}
+
+}  // namespace
+
+graph_shape::graph_shape(form f, QColor fill, QWidget* parent) : QWidget(parent), form_(f), fill_(fill) {}
+
+void graph_shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill_);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (form_ == form::circle) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(r);
+    } else {
+        p.drawRect(r);
+    }
+}
+
+graph_line::graph_line(QWidget* parent, int x1, int y1, int x2, int y2, QColor colour, int width_px,
+                       Qt::PenStyle style)
+    : QWidget(parent), x1_(x1), y_(y1), x2_(x2), y2_(y2), colour_(colour), width_px_(width_px), style_(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    place_line();
+}
+
+void graph_line::move_to_y(int y) {
+    y2_ = y2_ - y_ + y;
+    y_ = y;
+    place_line();
+}
+
+void graph_line::place_line() {
+    const QPoint a = twips_point(std::min(x1_, x2_), std::min(y_, y2_));
+    const QPoint b = twips_point(std::max(x1_, x2_), std::max(y_, y2_));
+    // A line is a strip `width_px_` wide centred on it.
+    const int half = width_px_ / 2;
+    setGeometry(a.x() - half, a.y() - half, b.x() - a.x() + width_px_, b.y() - a.y() + width_px_);
+}
+
+void graph_line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPen pen(colour_, width_px_, style_);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    const qreal c = width_px_ / 2.0;
+    if (width() >= height())
+        p.drawLine(QPointF(0, c), QPointF(width(), c));
+    else
+        p.drawLine(QPointF(c, 0), QPointF(c, height()));
+}
+
+runs_per_over_graph::runs_per_over_graph(const engine::match_state& state, QWidget* parent) : modal_dialog(close_policy::closable, parent) {
+    setObjectName("runs_per_over_graph");
+    setWindowTitle("Manhattan Graph");
+    setFont(game_font(8));
+    set_client_size(*this, 10860, 8160);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    // Fixed decorations of both charts.
+    struct chart_frame {
+        int baseline, axis_top;
+        std::array<int, 3> tick_y;  // 5, 10 and 15 runs
+    };
+    const chart_frame frames[2] = {{mh::upper_baseline, 420, {2460, 1680, 840}},
+                                   {mh::lower_baseline, 3900, {6000, 5220, 4380}}};
+    const char* const run_marks[3] = {"5", "10", "15"};
+    const int over_x[5] = {2580, 4560, 6540, 8700, 10440};
+    for (int c = 0; c < 2; ++c) {
+        const chart_frame& f = frames[c];
+        const QString n = "_" + QString::number(c);
+        Line2[c] = new graph_line(this, 840, f.baseline, 10560, f.baseline, axis_colour, 2);
+        Line2[c]->setObjectName("Line2" + n);
+        Line1[c] = new graph_line(this, 840, f.axis_top, 840, f.baseline, axis_colour, 2);
+        Line1[c]->setObjectName("Line1" + n);
+        std::array<QLabel*, 2>* mark_labels[3] = {&Label1, &Label2, &Label3};
+        for (int t = 0; t < 3; ++t) {
+            new graph_line(this, t == 0 ? 720 : 660, f.tick_y[t], 840, f.tick_y[t], axis_colour, 1);
+            const QString name = QString("Label%1").arg(t + 1) + n;
+            QLabel* mark = text_label(this, name, run_marks[t], 360, f.tick_y[t] - 120, 300);
+            mark->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            (*mark_labels[t])[c] = mark;
+        }
+        Label4[c] = text_label(this, "Label4" + n, "R\nU\nN\nS", 120, f.axis_top + 600, 240, 1500);
+        Label4[c]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        for (int k = 0; k < 5; ++k) {
+            const int index = c * 5 + k;
+            Label5[static_cast<std::size_t>(index)] =
+                text_label(this, "Label5_" + QString::number(index), QString::number(10 * (k + 1)), over_x[k] - 60,
+                           f.baseline + 60, 420);
+        }
+        Label6[c] = text_label(this, "Label6" + n, "", 3780, c == 0 ? 240 : 3780, 3675, 285);
+        Label6[c]->setFont(game_font(9, true));
+        Label6[c]->setAlignment(Qt::AlignCenter);
+    }
+    Label7 = text_label(this, "Label7", "O V E R S", 4920, 7200, 1800);
+    Label7->setAlignment(Qt::AlignCenter);
+
+    // Bars and wicket markers, all hidden until an over has runs or a wicket.
+    for (int k = 1; k <= engine::overs_per_innings; ++k) {
+        for (int c = 0; c < 2; ++c) {
+            const int index = c == 0 ? k : 102 - k;
+            const int marker_top = c == 0 ? mh::upper_marker_top : mh::lower_marker_top;
+            auto* bar = new graph_shape(graph_shape::form::rectangle, c == 0 ? upper_bar : lower_bar, this);
+            bar->setObjectName("Shape1_" + QString::number(index));
+            bar->hide();
+            Shape1[static_cast<std::size_t>(index)] = bar;
+            auto* marker = new graph_shape(graph_shape::form::circle, c == 0 ? upper_marker : lower_marker, this);
+            marker->setObjectName("Shape2_" + QString::number(index));
+            place(*marker, mh::bar_left(k), marker_top, mh::bar_width, mh::bar_width);
+            marker->hide();
+            Shape2[static_cast<std::size_t>(index)] = marker;
+        }
+    }
+
+    // The two charts from the match state.
+    const reports::manhattan_chart charts[2] = {reports::manhattan_in_play(state),
+                                                reports::manhattan_first_innings(state)};
+    for (int c = 0; c < 2; ++c) {
+        const int baseline = c == 0 ? mh::upper_baseline : mh::lower_baseline;
+        const reports::manhattan_chart& chart = charts[c];
+        Label6[c]->setText(from_cp1252(chart.caption));
+        Line6[c] = new graph_line(this, 840, baseline, 10620, baseline, Qt::black, 1, Qt::DotLine);
+        Line6[c]->setObjectName("Line6_" + QString::number(c));
+        Line6[c]->move_to_y(baseline - mh::rate_height(chart.run_rate));
+        for (int k = 1; k <= engine::overs_per_innings; ++k) {
+            const reports::over_bar& o = chart.overs[static_cast<std::size_t>(k - 1)];
+            const std::size_t index = static_cast<std::size_t>(c == 0 ? k : 102 - k);
+            const int height = mh::bar_height(o.runs);
+            place(*Shape1[index], mh::bar_left(k), baseline - height, mh::bar_width, height);
+            Shape1[index]->setVisible(o.runs > 0);
+            Shape2[index]->setVisible(o.wicket);
+            Shape2[index]->raise();
+        }
+    }
+
+    Image1 = make_banner(*this, 120, 7320);
+    Command1 = new QPushButton("OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+    place(*Command1, 9120, 7560, 1215, 375);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void show_runs_per_over(QWidget* owner, const engine::match_state& state) {
+    runs_per_over_graph window(state);
+    run_modal(window, owner);
+}
+
+}  // namespace bail::ui

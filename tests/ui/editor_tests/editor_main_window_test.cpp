@@ -1,0 +1,291 @@
+// The main window through its real controls: the no-file state, Open and
+// New File through the file dialog (cancelled, new, existing, unreadable),
+// the team buttons, and the windows its buttons open.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/editor_main_window.h"
+#include "editor/team_editor.h"
+#include "editor_fixture.h"
+#include "support/modal_script.h"
+#include "ui/common/modal.h"
+
+using namespace bail::editor;
+using namespace bail::test;
+using bail::ui::message_icon;
+namespace db = bail::db;
+
+namespace {
+
+QStringList visible_team_buttons(const editor_main_window& main) {
+    QStringList names;
+    for (QPushButton* b : main.Command1)
+        if (b->isVisible()) names << b->text();
+    return names;
+}
+
+}  // namespace
+
+class editor_main_window_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path(const QString& name) const { return dir_->path() + "/" + name; }
+
+    // Answers the next file dialog with `file` and presses Open or New File.
+    static void choose(editor_main_window& main, modal_script& script, const QString& file, bool new_file = false) {
+        script.on_file = [file](const bail::ui::file_request&) { return std::optional<QString>(file); };
+        new_file ? main.Command5_Click() : main.Command4_Click();
+        script.on_file = nullptr;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void starts_with_no_file_and_refuses_the_grounds() {
+        modal_script script;
+        editor_main_window main;
+        main.show();
+        QCOMPARE(main.windowTitle(), QString("Team Editor (No File Open)"));
+        QVERIFY(!main.Command2->isEnabled());
+        QCOMPARE(main.Command4->text(), QString("Open"));
+        QCOMPARE(main.Command5->text(), QString("New File"));
+        QCOMPARE(main.Command6->text(), QString("Grounds"));
+        QCOMPARE(main.Command3->text(), QString("Exit"));
+        QVERIFY(visible_team_buttons(main).isEmpty());
+        QCOMPARE(main.Image1->pixmap().size(), QSize(250, 49));
+
+        press(main, "Command6");
+        QCOMPARE(script.message_texts(), QStringList{"Sorry! No files open."});
+        QCOMPARE(script.log[0].title, QString("Error!"));
+        QCOMPARE(script.log[0].icon, message_icon::warning);
+        QVERIFY(script.window_names().isEmpty());
+    }
+
+    void cancelled_dialogs_keep_the_state_and_the_file() {
+        modal_script script;
+        editor_main_window main;
+        main.show();
+
+        // Open cancelled with no file open.
+        press(main, "Command4");
+        QCOMPARE(script.message_texts(), QStringList{"Error Opening File."});
+        QCOMPARE(script.log.back().title, QString("Error.."));
+        QCOMPARE(script.log.back().icon, message_icon::information);
+        QCOMPARE(main.windowTitle(), QString("Team Editor (No File Open)"));
+        QVERIFY(!main.Command2->isEnabled());
+        script.clear();
+        press(main, "Command6");
+        QCOMPARE(script.message_texts(), QStringList{"Sorry! No files open."});
+
+        // New File on a new path: the save dialog as the file dialog is set up.
+        const QString file = path("world.team");
+        QList<bail::ui::file_request> asked;
+        script.on_file = [&](const bail::ui::file_request& r) {
+            asked << r;
+            return std::optional<QString>(file);
+        };
+        press(main, "Command5");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].kind, bail::ui::file_dialog_kind::save);
+        QCOMPARE(asked[0].title, QString("Bailmoor"));
+        QCOMPARE(asked[0].filter, QString("Team Files (*.team)"));
+        QCOMPARE(asked[0].default_suffix, QString("team"));
+        QCOMPARE(asked[0].file_name, QString());  // an empty name under the *.team filter
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(file_bytes(file).size(), 0);  // a new teams file: count 0 until the first team
+        QCOMPARE(main.windowTitle(), "Team Editor ( " + file + " )");
+        QCOMPARE(QString::fromStdString(main.state().ground_path.string()), path("world.grd"));
+        QVERIFY(main.Command2->isEnabled());
+
+        // Cancelled while a file is open: it stays open, its teams listed again.
+        write_numbered_teams(file, 2);
+        script.on_file = nullptr;
+        script.clear();
+        press(main, "Command5");
+        QCOMPARE(script.message_texts(), QStringList{"Error Saving File."});
+        QCOMPARE(script.log.back().title, QString("Error.."));
+        QCOMPARE(main.windowTitle(), "Team Editor ( " + file + " )");
+        QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
+        script.clear();
+        press(main, "Command4");
+        QCOMPARE(script.message_texts(), QStringList{"Error Opening File."});
+        QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
+        QCOMPARE(main.state().team_path, fs_path(file));
+    }
+
+    void the_open_dialog_starts_on_the_pattern() {
+        modal_script script;
+        editor_main_window main;
+        main.show();
+        QList<bail::ui::file_request> asked;
+        script.on_file = [&](const bail::ui::file_request& r) {
+            asked << r;
+            return std::optional<QString>();
+        };
+        press(main, "Command4");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].kind, bail::ui::file_dialog_kind::open);
+        QCOMPARE(asked[0].file_name, QString("*.team"));
+        QCOMPARE(asked[0].filter, QString("Team Files (*.team)"));
+    }
+
+    void new_file_refuses_a_name_that_is_no_database_name() {
+        modal_script script;
+        const QString open = path("world.team");
+        write_numbered_teams(open, 2);
+        editor_main_window main;
+        main.show();
+        choose(main, script, open);
+        const QStringList before = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        // Save pressed on the dialog's pattern, with no name at all, or with a
+        // wildcard or a separator in the name.
+        for (const QString& chosen : {path("*.team"), path(".team"), path("a?b.team"), path("*"),
+                                      path("we\\ird.team"), dir_->path() + "/"}) {
+            script.clear();
+            choose(main, script, chosen, /*new_file=*/true);
+            QCOMPARE(script.message_texts(), QStringList{QString::fromLatin1(bad_file_name_text)});
+            QCOMPARE(script.log.back().title, QString("Error.."));
+            QCOMPARE(script.log.back().icon, message_icon::information);
+            // Nothing created; the open file stays open and listed.
+            QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+            QCOMPARE(main.windowTitle(), "Team Editor ( " + open + " )");
+            QCOMPARE(main.state().team_path, fs_path(open));
+            QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
+        }
+
+        // With no file open the window stays in its no-file state.
+        editor_main_window fresh;
+        script.clear();
+        choose(fresh, script, path("*.team"), /*new_file=*/true);
+        QCOMPARE(script.message_texts(), QStringList{QString::fromLatin1(bad_file_name_text)});
+        QCOMPARE(fresh.windowTitle(), QString("Team Editor (No File Open)"));
+        QVERIFY(!fresh.Command2->isEnabled());
+        QVERIFY(!QFile::exists(path("*.team")));
+    }
+
+    void new_file_on_an_existing_file_lists_it_and_leaves_it_alone() {
+        modal_script script;
+        const QString file = path("league.team");
+        write_teams(file, {make_team("Kenya", 3), make_team("Trinidad & Tobago", 2), make_team("Zo\xEB", 1)});
+        const QByteArray before = file_bytes(file);
+        editor_main_window main;
+        main.show();
+        choose(main, script, file, /*new_file=*/true);
+        QCOMPARE(file_bytes(file), before);
+        QCOMPARE(main.state().team_count, 3);
+        // An ampersand shows as itself; a Windows-1252 name as its characters.
+        QCOMPARE(visible_team_buttons(main), (QStringList{"Kenya", "Trinidad && Tobago", QString::fromUtf8("Zoë")}));
+        QCOMPARE(main.team_button(3)->text().replace("&&", "&"), QString("Trinidad & Tobago"));
+    }
+
+    void a_file_of_twenty_teams_shows_sixteen_and_takes_no_more() {
+        modal_script script;
+        const QString file = path("big.team");
+        write_numbered_teams(file, 20, 0);
+        editor_main_window main;
+        main.show();
+        choose(main, script, file);
+        QStringList expected;
+        for (int k = 1; k <= 16; ++k) expected << QString("Team %1").arg(k);
+        QCOMPARE(visible_team_buttons(main), expected);
+        QCOMPARE(main.team_button(17)->text(), QString("Team 16"));
+
+        press(main, "Command2");
+        QCOMPARE(script.message_texts(), QStringList{"No more teams can be added: the editor lists 16 teams."});
+        QCOMPARE(script.log.back().title, QString("Error.."));
+        QVERIFY(script.window_names().isEmpty());
+    }
+
+    void a_team_button_opens_its_team_and_new_team_an_empty_one() {
+        modal_script script;
+        const QString file = path("world.team");
+        write_teams(file, {make_team("Kenya", 3), make_team("India", 4), make_team("Nepal", 1)});
+        editor_main_window main;
+        main.show();
+        choose(main, script, file);
+
+        script.next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            QCOMPARE(team.windowTitle(), QString("Player Editor"));
+            QCOMPARE(team.parentWidget(), &main);
+            QCOMPARE(team.Text1->text(), QString("India"));
+            QCOMPARE(team.Label1->text(), QString("2"));
+            QVERIFY(team.Command4->isHidden());
+            QVERIFY(team.Command5->isVisible());
+            QVERIFY(team.Command6->isEnabled());
+            QCOMPARE(main.state().squad_size, 4);
+            for (int k = 1; k <= 20; ++k) QCOMPARE(team.Command1[k - 1]->isVisible(), k <= 4);
+            QCOMPARE(team.Command1[3]->text(), QString("India 4"));
+            team.Text1->setText("Changed but cancelled");
+            press(team, "Command3");
+        });
+        press(main, "Command1_3");
+        QCOMPARE(main.state().cur_team, db::team_rec{});
+
+        script.next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            QCOMPARE(team.Text1->text(), QString());
+            QCOMPARE(team.Label1->text(), QString("4"));
+            QVERIFY(team.Command4->isVisible());
+            QVERIFY(team.Command5->isHidden());
+            QVERIFY(!team.Command6->isEnabled());
+            for (QPushButton* b : team.Command1) QVERIFY(!b->isVisible());
+            w.reject();  // the close box: the same as Cancel
+        });
+        press(main, "Command2");
+        QCOMPARE(script.window_names(), (QStringList{"team_editor", "team_editor"}));
+        QCOMPARE(team_on_file(file, 2).name, std::string("India"));
+        QCOMPARE(visible_team_buttons(main), (QStringList{"Kenya", "India", "Nepal"}));
+    }
+
+    void a_file_that_cannot_be_read_leaves_the_open_one_open() {
+        modal_script script;
+        const QString good = path("good.team");
+        write_numbered_teams(good, 2);
+        const QString damaged = path("damaged.team");
+        {
+            QFile f(damaged);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromHex("fbff"));  // a count of -5
+        }
+        editor_main_window main;
+        main.show();
+        choose(main, script, good);
+        choose(main, script, damaged);
+        QCOMPARE(script.message_texts().size(), 1);
+        QVERIFY(script.message_texts()[0].startsWith("The teams file could not be read."));
+        QCOMPARE(script.log.back().title, QString("Error.."));
+        QCOMPARE(main.windowTitle(), "Team Editor ( " + good + " )");
+        QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
+        QCOMPARE(main.state().team_path, fs_path(good));
+        QCOMPARE(file_bytes(damaged), QByteArray::fromHex("fbff"));
+
+        // With no file open, a file in a missing folder leaves the no-file state.
+        editor_main_window fresh;
+        script.clear();
+        choose(fresh, script, path("missing/x.team"));
+        QCOMPARE(script.message_texts().size(), 1);
+        QCOMPARE(fresh.windowTitle(), QString("Team Editor (No File Open)"));
+        QVERIFY(!fresh.Command2->isEnabled());
+    }
+
+    void exit_closes_the_window() {
+        editor_main_window main;
+        main.show();
+        QVERIFY(main.isVisible());
+        press(main, "Command3");
+        QVERIFY(!main.isVisible());
+    }
+};
+
+QTEST_MAIN(editor_main_window_test)
+#include "editor_main_window_test.moc"

@@ -1,0 +1,282 @@
+// The editor's rules without windows: which texts are numbers, how a
+// player's and a ground's fields become stored values and come back, the
+// team record's size limit, and the ground pages.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/util/atomic_file.h"
+#include "editor/editor_session.h"
+#include "editor_fixture.h"
+
+using namespace bail::editor;
+using namespace bail::test;
+namespace db = bail::db;
+
+namespace {
+bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
+}  // namespace
+
+class editor_session_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void a_new_file_needs_a_name_the_game_can_use() {
+        // Accepted: the database name keeps inner dots and any letters.
+        for (const char* ok : {"/data/world.team", "/data/my.db.team", "/data/Zo\xC3\xAB.team", "/data/world"})
+            QVERIFY2(check_new_file_name(ok), ok);
+        for (const char* bad : {"/data/*.team", "/data/.team", "/data/a?b.team", "/data/x..y.team", "/data/a\\b.team", "/data/"}) {
+            const bail::status refused = check_new_file_name(bad);
+            QVERIFY2(!refused, bad);
+            QCOMPARE(QString::fromStdString(refused.message()), QString::fromLatin1(bad_file_name_text));
+        }
+    }
+
+    void numbers_are_plain_decimals() {
+        struct Case {
+            const char* text;
+            std::optional<double> value;
+        };
+        const Case cases[] = {
+            {"44", 44},     {"44.5", 44.5}, {"-3", -3},  {"+7", 7},        {".5", 0.5},         {"5.", 5},
+            {" 12 ", 12},   {"0", 0},       {"", {}},    {" ", {}},        {".", {}},           {"-", {}},
+            {"1e3", {}},    {"12,5", {}},   {"$5", {}},  {"1.2.3", {}},    {"4 5", {}},         {"abc", {}},
+            {"--1", {}},    {"0x1A", {}},   {"inf", {}}, {"nan", {}},
+        };
+        for (const Case& c : cases) {
+            const auto got = read_number(c.text);
+            QVERIFY2(got.has_value() == c.value.has_value(), c.text);
+            if (got) QCOMPARE(*got, *c.value);
+        }
+    }
+
+    void player_fields_become_stored_values() {
+        struct Case {
+            const char* bat_avg;
+            const char* bowl_sr;
+            const char* bowl_rpo;
+            const char* keeper;
+            std::int16_t avg;
+            float sr;
+            float rpo;
+            bool is_keeper;
+        };
+        const Case cases[] = {
+            {"44.5", "33.3", "4.5", "True", 44, 33.3f, 4.5f, true},     // half to even, down
+            {"45.5", "30", "5", "False", 46, 30.0f, 5.0f, false},       // half to even, up
+            {"44.49", "-1", ".75", " true ", 44, -1.0f, 0.75f, true},    // keeper text read loosely
+            {"-2.5", "99999", "0", "FALSE", -2, 99999.0f, 0.0f, false},
+            {"32767", "1", "1", "True", 32767, 1.0f, 1.0f, true},
+        };
+        for (const Case& c : cases) {
+            player_form form{"A.B.Player", c.bat_avg, "RH Opener", "Spinner", c.bowl_sr, c.bowl_rpo, "Okay", c.keeper};
+            auto p = from_form(form);
+            QVERIFY2(p.ok(), c.bat_avg);
+            QCOMPARE(p->bat_avg, c.avg);
+            QCOMPARE(p->bowl_sr, c.sr);
+            QCOMPARE(p->bowl_rpo, c.rpo);
+            QCOMPARE(p->keeper, c.is_keeper);
+            QCOMPARE(p->name, std::string("A.B.Player"));
+            QCOMPARE(p->bat_type, std::string("RH Opener"));
+        }
+    }
+
+    void player_fields_that_are_refused() {
+        struct Case {
+            const char* bat_avg;
+            const char* bowl_sr;
+            const char* bowl_rpo;
+            const char* keeper;
+            const char* message;
+        };
+        const Case cases[] = {
+            {"", "30", "4", "True", data_incorrect},
+            {"40", "x", "4", "True", data_incorrect},
+            {"40", "30", "", "True", data_incorrect},
+            {"99999", "30", "4", "True", data_incorrect},   // beyond a 16-bit average
+            {"-32769", "30", "4", "True", data_incorrect},
+            {"40", "30", "4", "Yes", "Please choose True or False for Wicket Keeper."},
+            {"40", "30", "4", "", "Please choose True or False for Wicket Keeper."},
+        };
+        for (const Case& c : cases) {
+            player_form form{"X", c.bat_avg, "RH Opener", "Spinner", c.bowl_sr, c.bowl_rpo, "Okay", c.keeper};
+            auto p = from_form(form);
+            QVERIFY2(!p.ok(), c.bat_avg);
+            QCOMPARE(p.message(), std::string(c.message));
+        }
+    }
+
+    void stored_players_show_in_their_shortest_form() {
+        const db::player_rec p = make_player("R.T.Kowal", 44, 33.3f, 4.5f, true, "LH Opener", "Spinner", "V.Good");
+        const player_form form = to_form(p);
+        QCOMPARE(form.bat_avg, std::string("44"));
+        QCOMPARE(form.bowl_sr, std::string("33.3"));
+        QCOMPARE(form.bowl_rpo, std::string("4.5"));
+        QCOMPARE(form.keeper, std::string("True"));
+        QCOMPARE(to_form(make_player("X", 5, 30, 6)).bowl_sr, std::string("30"));
+        // Shown and read back, a player is unchanged.
+        QCOMPARE(*from_form(form), p);
+    }
+
+    void start_times_are_up_to_four_digits() {
+        struct Case {
+            const char* text;
+            std::optional<std::int32_t> value;
+        };
+        const Case cases[] = {{"930", 930}, {"1430", 1430}, {"0930", 930}, {"0", 0},   {" 945", 945},
+                              {"", {}},     {"12a", {}},    {"-930", {}},  {"9.5", {}}, {"14300", {}}};
+        for (const Case& c : cases) {
+            ground_form form;
+            form.name = "Eden";
+            form.home_team = "India";
+            form.start_time = c.text;
+            auto g = from_form(form);
+            QVERIFY2(g.ok() == c.value.has_value(), c.text);
+            if (g) QCOMPARE(g->start_time, *c.value);
+        }
+    }
+
+    void ratings_outside_one_to_four_are_held_to_it() {
+        db::ground_rec g = make_ground("Old", "India", 1000);
+        g.spin = 0;
+        g.bounce = 9;
+        const ground_form form = to_form(g);
+        QCOMPARE(form.spin, 1);
+        QCOMPARE(form.bounce, 4);
+        QCOMPARE(form.medium, 3);
+        QCOMPARE(form.start_time, std::string("1000"));
+    }
+
+    void a_team_fits_while_its_texts_take_at_most_896_bytes() {
+        // 604 fixed bytes; a long player adds 20 + 15 + 12 + 6 = 53.
+        db::team_rec team;
+        team.name = "X";
+        for (int k = 0; k < 16; ++k)
+            team.players[k] = make_player(std::string(20, char('a' + k)), 30, 30, 4, false, "RH Middle Order",
+                                          "Medium Pacer", "V.Good");
+        QCOMPARE(db::encode(team).size(), std::size_t(604 + 1 + 16 * 53));
+        QVERIFY(team_fits(team));
+        team.name = std::string(48, 'X');  // 1500 bytes exactly
+        QVERIFY(team_fits(team));
+        team.name += "X";
+        QVERIFY(!team_fits(team));
+
+        editor_session m;
+        m.cur_team = team;
+        m.cur_team.name = "X";
+        m.squad_size = 16;
+        const db::player_rec long_one = make_player(std::string(20, 'z'), 30, 30, 4, false, "RH Middle Order",
+                                                    "Medium Pacer", "V.Good");
+        const bail::status refused = create_player(m, long_one);
+        QVERIFY(!refused.ok());
+        QVERIFY(QString::fromStdString(refused.message()).contains("too long"));
+        QCOMPARE(m.squad_size, 16);
+        QVERIFY(m.cur_team.players[16].empty());
+        QVERIFY(create_player(m, make_player("Short")).ok());
+        QCOMPARE(m.squad_size, 17);
+    }
+
+    void a_squad_size_from_the_file_is_held_to_0_to_20() {
+        editor_session m;
+        for (auto [count, size] : {std::pair{-4, 0}, {0, 0}, {7, 7}, {20, 20}, {25, 20}}) {
+            m.cur_team.player_count = std::int16_t(count);
+            load_squad(m);
+            QCOMPARE(m.squad_size, size);
+        }
+    }
+
+    void adding_from_an_emptied_second_page_returns_to_the_first() {
+        QTemporaryDir dir;
+        const QString grounds = dir.path() + "/x.grd";
+        write_grounds(grounds, 32);
+        editor_session m;
+        m.ground_path = fs_path(grounds);
+        ground_list_page list;
+        QVERIFY(load_ground_list(m, list).ok());
+        QVERIFY(list.next_enabled);
+        QVERIFY(show_second_page(m, list).ok());
+        QCOMPARE(list.names.size(), std::size_t(2));
+        QVERIFY(delete_ground(m, 31).ok());
+        QVERIFY(delete_ground(m, 31).ok());
+        QVERIFY(after_ground_closed(m, list, 31).ok());
+        QCOMPARE(list.page, 1);  // an empty second page
+        QVERIFY(list.names.empty());
+        // Add Ground cancelled: 30 grounds, so the first page, and the
+        // buttons then belong to page 0.
+        QVERIFY(after_add_closed(m, list).ok());
+        QCOMPARE(list.page, 0);
+        QCOMPARE(list.names.size(), std::size_t(30));
+        QVERIFY(!list.prev_enabled);
+        QCOMPARE(ground_on_button(list, 2), 1);
+    }
+
+    // A step that fails part-way (a full disk) leaves the file, its count and
+    // its length as they were, and the state's count with them.
+    void an_add_or_delete_that_fails_changes_nothing() {
+        QTemporaryDir dir;
+        const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
+        write_numbered_teams(teams, 3);
+        write_grounds(grounds, 3);
+        editor_session m;
+        QVERIFY(open_teams_file(m, fs_path(teams)).ok());
+        ground_list_page list;
+        QVERIFY(load_ground_list(m, list).ok());
+        const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
+
+        bail::set_write_fault_hook(full_disk);
+        const bail::status added = create_ground(m, 4, make_ground("Ground 4"));
+        const bail::status removed_ground = delete_ground(m, 1);
+        const bail::status removed_team = delete_team(m, 1);
+        const bail::status made_team = create_team(m, "Team 4");
+        bail::set_write_fault_hook(nullptr);
+
+        for (const bail::status* s : {&added, &removed_ground})
+            QVERIFY2(!s->ok() && s->message().starts_with("The grounds file could not be written.\n"),
+                     s->ok() ? "written" : s->message().c_str());
+        for (const bail::status* s : {&removed_team, &made_team})
+            QVERIFY2(!s->ok() && s->message().starts_with("The teams file could not be written.\n"),
+                     s->ok() ? "written" : s->message().c_str());
+        QCOMPARE(file_bytes(grounds), grounds_before);
+        QCOMPARE(file_bytes(teams), teams_before);
+        QCOMPARE(m.ground_count, 3);
+        QCOMPARE(m.team_count, 3);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+    }
+
+    // A count that claims more records than the file holds is damage to
+    // every step: reported as damage is, and nothing is written (a team
+    // delete would otherwise move 32767 records and grow the file to 49 MB).
+    void a_count_the_file_cannot_hold_is_damage_to_every_step() {
+        QTemporaryDir dir;
+        const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
+        write_numbered_teams(teams, 2);
+        write_grounds(grounds, 2);
+        editor_session m;
+        QVERIFY(open_teams_file(m, fs_path(teams)).ok());
+        ground_list_page list;
+        QVERIFY(load_ground_list(m, list).ok());
+        for (const QString& file : {teams, grounds}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray::fromHex("ff7f"));  // a count of 32767
+        }
+        const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
+
+        const bail::status steps[] = {delete_team(m, 1), create_team(m, "Team 3"), list_teams(m)};
+        for (const bail::status& s : steps)
+            QVERIFY2(!s.ok() && s.message() == "The teams file could not be read.\nw.team is damaged: it counts "
+                                                "32767 teams but holds only 2",
+                     s.ok() ? "done" : s.message().c_str());
+        const bail::status ground_steps[] = {create_ground(m, 3, make_ground("Ground 3")), delete_ground(m, 1),
+                                             load_ground_list(m, list)};
+        for (const bail::status& s : ground_steps)
+            QVERIFY2(!s.ok() && s.message() == "The grounds file could not be read.\nw.grd is damaged: it counts "
+                                                "32767 grounds but holds only 2",
+                     s.ok() ? "done" : s.message().c_str());
+        QCOMPARE(file_bytes(teams), teams_before);
+        QCOMPARE(file_bytes(grounds), grounds_before);
+    }
+};
+
+QTEST_GUILESS_MAIN(editor_session_test)
+#include "editor_session_test.moc"

@@ -1,0 +1,445 @@
+// Whole team-editing sessions through the main window, the team window and
+// the player window, with the teams file checked byte by byte: creating a
+// team with players and an empty one, Cancel, Save Changes, Delete Team,
+// a team too long for its record, Enter in the text fields, and long player
+// names on the team window's buttons.
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include "../../core/database/unwritable_file.h"
+#include "core/util/atomic_file.h"
+#include "editor/editor_main_window.h"
+#include "editor/player_details.h"
+#include "editor/team_editor.h"
+#include "editor_fixture.h"
+#include "support/modal_script.h"
+#include "ui/common/geometry.h"
+#include "ui/common/modal.h"
+
+using namespace bail::editor;
+using namespace bail::test;
+using bail::ui::message_icon;
+namespace db = bail::db;
+
+namespace {
+
+bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
+
+QStringList visible_buttons(const auto& buttons) {
+    QStringList names;
+    for (QPushButton* b : buttons)
+        if (b->isVisible()) names << b->text();
+    return names;
+}
+
+// Fills the player window's fields as a person would.
+void fill_player(player_details& w, const QString& name, const QString& avg, const QString& sr, const QString& rpo,
+                 const QString& bat_type = "RH Opener", const QString& keeper = "False") {
+    w.Text1->setText(name);
+    w.Text2->setText(avg);
+    w.Text3->setText(sr);
+    w.Text4->setText(rpo);
+    w.Combo1->setCurrentText(bat_type);
+    w.Combo4->setCurrentText(keeper);
+}
+
+}  // namespace
+
+class team_editor_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString file_;
+    std::unique_ptr<modal_script> script_;
+    std::unique_ptr<editor_main_window> main_;
+
+    void open_file() {
+        script_->on_file = [this](const bail::ui::file_request&) { return std::optional<QString>(file_); };
+        main_->Command4_Click();
+        script_->on_file = nullptr;
+        script_->clear();
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        file_ = dir_->path() + "/world.team";
+        script_ = std::make_unique<modal_script>();
+        main_ = std::make_unique<editor_main_window>();
+        main_->show();
+    }
+    void cleanup() {
+        main_.reset();
+        script_.reset();
+    }
+
+    void a_new_team_with_two_players_is_written_whole() {
+        open_file();  // a new, empty teams file
+        script_->on_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            QCOMPARE(team.Label2->text(), QString("Enter Team Name:"));
+            team.Text1->setText("Kowloon");
+            script_->next_window("player_details", [&](QDialog& d) {
+                auto& player = as<player_details>(d);
+                QCOMPARE(player.windowTitle(), QString("Player Details"));
+                QCOMPARE(player.parentWidget(), &team);
+                QCOMPARE(player.Text5->text(), QString("1"));
+                QCOMPARE(player.Command2->text(), QString("Cancel"));
+                QVERIFY(player.Command1->isVisible());
+                QVERIFY(player.Command4->isHidden());
+                QVERIFY(!player.Command3->isEnabled());
+                QVERIFY(!player.Command5->isEnabled());
+                QVERIFY(!player.Command6->isEnabled());
+                // The lists start on their first entries; the number fields empty.
+                QCOMPARE(player.Combo1->currentText(), QString("RH Opener"));
+                QCOMPARE(player.Combo2->currentText(), QString("Fast Bowler"));
+                QCOMPARE(player.Combo3->currentText(), QString("V.Good"));
+                QCOMPARE(player.Combo4->currentText(), QString("True"));
+                QCOMPARE(player.Text2->text(), QString());
+                fill_player(player, "R.T.Kowal", "44.5", "33.3", "4.5", "RH Slogger", "False");
+                press(player, "Command1");
+            });
+            press(team, "Command2");
+            QCOMPARE(visible_buttons(team.Command1), QStringList{"R.T.Kowal"});
+            script_->next_window("player_details", [&](QDialog& d) {
+                auto& player = as<player_details>(d);
+                QCOMPARE(player.Text5->text(), QString("2"));
+                fill_player(player, "B.N.Okafor", "12", "28", "4.25", "LH Lower Order", "True");
+                player.Combo2->setCurrentText("Spinner");
+                player.Combo3->setCurrentText("Bad");
+                press(player, "Command1");
+            });
+            press(team, "Command2");
+            QCOMPARE(visible_buttons(team.Command1), (QStringList{"R.T.Kowal", "B.N.Okafor"}));
+            press(team, "Command4");
+        });
+        press(*main_, "Command2");
+
+        QCOMPARE(script_->message_texts(), QStringList{"Team created successfully."});
+        QCOMPARE(script_->log.back().title, QString("Creating.."));
+        QCOMPARE(script_->log.back().icon, message_icon::information);
+
+        db::team_rec expected;
+        expected.name = "Kowloon";
+        expected.player_count = 2;
+        expected.players[0] = make_player("R.T.Kowal", 44, 33.3f, 4.5f, false, "RH Slogger", "Fast Bowler", "V.Good");
+        expected.players[1] = make_player("B.N.Okafor", 12, 28, 4.25f, true, "LH Lower Order", "Spinner", "Bad");
+        QCOMPARE(file_bytes(file_).size(), 2 * 1500);
+        QCOMPARE(record_bytes(file_, 1), padded(std::int16_t(1)));
+        QCOMPARE(record_bytes(file_, 2), padded(expected));
+        QCOMPARE(team_on_file(file_, 1), expected);
+
+        QCOMPARE(main_->state().team_count, 1);
+        QCOMPARE(main_->state().cur_team, db::team_rec{});
+        QCOMPARE(visible_buttons(main_->Command1), QStringList{"Kowloon"});
+    }
+
+    void a_team_without_players_has_twenty_empty_slots() {
+        write_teams(file_, {make_team("Kenya", 2)});
+        open_file();
+        script_->on_window("team_editor", [&](QDialog& w) {
+            as<team_editor>(w).Text1->setText("Nepal");
+            press(w, "Command4");
+        });
+        press(*main_, "Command2");
+        // Record 3 (team 2) written before the count in record 1.
+        QCOMPARE(record_bytes(file_, 1), padded(std::int16_t(2)));
+        const QByteArray record = record_bytes(file_, 3);
+        QCOMPARE(record.left(9), QByteArray("\x05\x00Nepal\x00\x00", 9));  // name, player_count 0
+        QCOMPARE(record.mid(9), QByteArray(1500 - 9, '\0'));                  // 20 slots of 30 zero bytes, then padding
+        QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Kenya", "Nepal"}));
+    }
+
+    void cancel_after_deleting_a_player_leaves_the_file_as_it_was() {
+        write_teams(file_, {make_team("Kenya", 3)});
+        const QByteArray before = file_bytes(file_);
+        open_file();
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            script_->next_window("player_details", [](QDialog& d) { press(d, "Command3"); });
+            press(team, "Command1_1");
+            QCOMPARE(main_->state().squad_size, 2);
+            QCOMPARE(visible_buttons(team.Command1), (QStringList{"Kenya 2", "Kenya 3"}));
+            team.Text1->setText("Renamed");
+            press(team, "Command3");
+        });
+        press(*main_, "Command1_2");
+        QCOMPARE(file_bytes(file_), before);
+        QVERIFY(script_->message_texts().isEmpty());
+    }
+
+    void save_changes_rewrites_only_its_own_record() {
+        write_numbered_teams(file_, 5, 3);
+        // Team 3 with a long name, so that its old record's tail stays behind.
+        db::team_rec long_name = make_team("A Very Long Team Name Indeed", 3);
+        QVERIFY(db::save_team(fs_path(file_), 3, long_name).ok());
+        const QByteArray before = file_bytes(file_);
+        open_file();
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            QCOMPARE(team.Label1->text(), QString("3"));
+            team.Text1->setText("Oman");
+            press(team, "Command5");
+        });
+        press(*main_, "Command1_4");
+        QCOMPARE(script_->message_texts(), QStringList{"Changes saved successfully."});
+        QCOMPARE(script_->log.back().title, QString("Saving.."));
+
+        const QByteArray after = file_bytes(file_);
+        QCOMPARE(after.size(), before.size());
+        for (int r = 1; r <= 6; ++r)
+            if (r != 4) QCOMPARE(record_bytes(file_, r), before.mid((r - 1) * 1500, 1500));
+        long_name.name = "Oman";
+        QCOMPARE(team_on_file(file_, 3), long_name);
+        QCOMPARE(main_->team_button(4)->text(), QString("Oman"));
+
+        // New Team right after: an empty name and no player buttons.
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            QCOMPARE(team.Text1->text(), QString());
+            QVERIFY(visible_buttons(team.Command1).isEmpty());
+            press(team, "Command3");
+        });
+        press(*main_, "Command2");
+        QCOMPARE(script_->window_names(), (QStringList{"team_editor", "team_editor"}));
+    }
+
+    void delete_team_moves_the_later_teams_up() {
+        write_numbered_teams(file_, 5, 1);
+        const QByteArray before = file_bytes(file_);
+        open_file();
+        script_->next_window("team_editor", [](QDialog& w) { press(w, "Command6"); });
+        press(*main_, "Command1_3");  // team 2
+        QVERIFY(script_->message_texts().isEmpty());  // no confirmation, no message
+
+        QCOMPARE(record_bytes(file_, 1), padded(std::int16_t(4)));
+        QCOMPARE(record_bytes(file_, 2), before.mid(1 * 1500, 1500));
+        for (int r = 3; r <= 5; ++r) QCOMPARE(record_bytes(file_, r), before.mid(r * 1500, 1500));
+        QCOMPARE(record_bytes(file_, 6), before.mid(5 * 1500, 1500));  // the old last record stays
+        QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 3", "Team 4", "Team 5"}));
+        QVERIFY(main_->team_button(6)->isHidden());
+
+        // The last team: nothing moves, the count drops, its button goes.
+        script_->next_window("team_editor", [](QDialog& w) { press(w, "Command6"); });
+        press(*main_, "Command1_5");
+        QCOMPARE(record_bytes(file_, 1), padded(std::int16_t(3)));
+        QCOMPARE(record_bytes(file_, 5), before.mid(5 * 1500, 1500));
+        QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 3", "Team 4"}));
+    }
+
+    void a_team_too_long_for_its_record_is_refused_and_nothing_written() {
+        // Sixteen players with 20-character names and the longest list texts:
+        // 604 + 1 + 16 x 53 = 1453 bytes, so a seventeenth such player, or a
+        // longer team name, no longer fits in 1500.
+        db::team_rec team;
+        team.name = "X";
+        team.player_count = 16;
+        for (int k = 0; k < 16; ++k)
+            team.players[k] = make_player(std::string(19, char('a' + k)) + "!", 30, 30, 4, false, "RH Middle Order",
+                                          "Medium Pacer", "V.Good");
+        write_teams(file_, {team});
+        const QByteArray before = file_bytes(file_);
+        open_file();
+
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& t = as<team_editor>(w);
+            script_->next_window("player_details", [&](QDialog& d) {
+                auto& player = as<player_details>(d);
+                fill_player(player, "ABCDEFGHIJKLMNOPQRST", "30", "30", "4", "RH Middle Order");
+                player.Combo2->setCurrentText("Medium Pacer");
+                press(player, "Command1");
+                QVERIFY(player.isVisible());  // open, so that the person can shorten it
+                QCOMPARE(main_->state().squad_size, 16);
+                press(player, "Command2");
+            });
+            press(t, "Command2");
+            QCOMPARE(script_->message_texts().size(), 1);
+            QVERIFY(script_->message_texts()[0].startsWith("The team is too long for the teams file"));
+            QCOMPARE(script_->log.back().title, QString("Error.."));
+
+            t.Text1->setText(QString(60, 'N'));
+            press(t, "Command5");
+            QVERIFY(t.isVisible());
+            QCOMPARE(script_->message_texts().size(), 2);
+            QVERIFY(script_->message_texts()[1].startsWith("The team is too long for the teams file"));
+            press(t, "Command3");
+        });
+        press(*main_, "Command1_2");
+        QCOMPARE(file_bytes(file_), before);
+    }
+
+    void a_full_squad_takes_no_twenty_first_player() {
+        write_teams(file_, {make_team("Kenya", 20)});
+        open_file();
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            QCOMPARE(visible_buttons(team.Command1).size(), 20);
+            script_->next_window("player_details", [&](QDialog& d) {
+                auto& player = as<player_details>(d);
+                QCOMPARE(player.Text5->text(), QString("21"));
+                fill_player(player, "One Too Many", "30", "30", "4");
+                press(player, "Command1");
+                QVERIFY(!player.isVisible());  // closed by the refusal
+            });
+            press(team, "Command2");
+            QCOMPARE(main_->state().squad_size, 20);
+            QCOMPARE(main_->state().cur_team, make_team("Kenya", 20));
+            press(team, "Command3");
+        });
+        press(*main_, "Command1_2");
+        QCOMPARE(script_->message_texts(), QStringList{"No more players allowed in the squad."});
+        QCOMPARE(script_->log.back().title, QString("Error.."));
+        QCOMPARE(script_->log.back().icon, message_icon::information);
+    }
+
+    void enter_in_a_text_field_presses_no_button() {
+        write_teams(file_, {make_team("Kenya", 3)});
+        const QByteArray before = file_bytes(file_);
+        open_file();
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            verify_no_default_buttons(team);
+            // A name ended with Enter opens no player's window.
+            team.Text1->setText("Kenya XI");
+            press_enter(team.Text1);
+            QCOMPARE(script_->window_names(), QStringList{"team_editor"});
+            QVERIFY(team.isVisible());
+
+            // In an existing player's fields Enter saves nothing.
+            script_->next_window("player_details", [&](QDialog& d) {
+                auto& player = as<player_details>(d);
+                verify_no_default_buttons(player);
+                player.Text1->setText("Renamed");
+                for (QLineEdit* field : {player.Text1, player.Text2, player.Text3, player.Text4}) press_enter(field);
+                QVERIFY(player.isVisible());
+                QVERIFY(script_->message_texts().isEmpty());
+                press(player, "Command2");
+            });
+            press(team, "Command1_1");
+            QCOMPARE(main_->state().cur_team, make_team("Kenya", 3));
+
+            // In a new player's fields Enter creates nobody.
+            script_->next_window("player_details", [&](QDialog& d) {
+                auto& player = as<player_details>(d);
+                fill_player(player, "New Man", "30", "30", "4");
+                for (QLineEdit* field : {player.Text1, player.Text2, player.Text3, player.Text4}) press_enter(field);
+                QVERIFY(player.isVisible());
+                press(player, "Command2");
+            });
+            press(team, "Command2");
+            QCOMPARE(main_->state().squad_size, 3);
+            QCOMPARE(script_->window_names(), (QStringList{"team_editor", "player_details", "player_details"}));
+            press(team, "Command3");
+        });
+        press(*main_, "Command1_2");
+        QVERIFY(script_->message_texts().isEmpty());
+        QCOMPARE(file_bytes(file_), before);
+    }
+
+    void a_twenty_character_name_is_shown_whole_on_its_button() {
+        const QStringList names{"Muttiah Muralitharan", "MUTTIAH MURALITHARAN", "WWWWWWWWWWWWWWWWWWWW",
+                                "Tillakaratne Dilshan", "S.T.Jayasuriya"};
+        db::team_rec lanka = make_team("Sri Lanka", 6);
+        for (int k = 0; k < names.size(); ++k) lanka.players[static_cast<std::size_t>(k)].name = names[k].toStdString();
+        write_teams(file_, {lanka});
+        open_file();
+
+        // The caption's width in the button's font against the room the
+        // style leaves for it, and the button where the window puts it.
+        const auto verify_fits = [](team_editor& team, int k, const QString& name) {
+            QPushButton* b = team.Command1[static_cast<std::size_t>(k - 1)];
+            QCOMPARE(b->text(), name);
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            if (b->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(name) <= room.width(), qPrintable(name));
+            const int column = (k - 1) / 5, row = (k - 1) % 5;
+            QCOMPARE(b->geometry(), bail::ui::twips_rect(150 + column * 2190, 1050 + row * 450, 2100, 390));
+        };
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            for (int k = 1; k <= names.size(); ++k) verify_fits(team, k, names[k - 1]);
+            // A name with room to spare keeps the window's font.
+            QCOMPARE(team.Command1[4]->font().pointSizeF(), team.font().pointSizeF());
+
+            // A name lengthened in the player window fits when the button shows it again.
+            script_->next_window("player_details", [&](QDialog& d) {
+                auto& player = as<player_details>(d);
+                player.Text1->setText("WWWWWWWWWWWWWWWWWWWW");
+                press(player, "Command4");
+                press(player, "Command2");
+            });
+            press(team, "Command1_6");
+            verify_fits(team, 6, "WWWWWWWWWWWWWWWWWWWW");
+            press(team, "Command3");
+        });
+        press(*main_, "Command1_2");
+    }
+
+    // A teams file that cannot be written still opens and lists; an edit
+    // that must write says that the file could not be written, and the team
+    // window stays open with its edits. Once through a failing write, once
+    // on a read-only file where the file system lets the test make one.
+    void a_teams_file_that_cannot_be_written_lists_and_keeps_the_edits() {
+        write_numbered_teams(file_, 2, 2);
+        const QByteArray before = file_bytes(file_);
+        for (const bool read_only : {false, true}) {
+            std::optional<bail::testing::unwritable_file> locked;
+            if (read_only) {
+                locked.emplace(fs_path(file_));
+                if (!locked->made()) continue;
+            } else {
+                bail::set_write_fault_hook(full_disk);
+            }
+            open_file();
+            QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 2"}));
+            QVERIFY(script_->message_texts().isEmpty());
+
+            script_->next_window("team_editor", [&](QDialog& w) {
+                auto& team = as<team_editor>(w);
+                team.Text1->setText("Renamed");
+                press(team, "Command5");  // Save Changes
+                QVERIFY(team.isVisible());
+                QCOMPARE(team.Text1->text(), QString("Renamed"));
+                QCOMPARE(visible_buttons(team.Command1), (QStringList{"Team 2 1", "Team 2 2"}));
+                press(team, "Command6");  // Delete Team
+                QVERIFY(team.isVisible());
+                QCOMPARE(team.Text1->text(), QString("Renamed"));
+                press(team, "Command3");
+            });
+            press(*main_, "Command1_3");
+            script_->next_window("team_editor", [&](QDialog& w) {
+                auto& team = as<team_editor>(w);
+                team.Text1->setText("Oman");
+                press(team, "Command4");  // Create Team
+                QVERIFY(team.isVisible());
+                QCOMPARE(team.Text1->text(), QString("Oman"));
+                press(team, "Command3");
+            });
+            press(*main_, "Command2");
+            bail::set_write_fault_hook(nullptr);
+
+            const QStringList messages = script_->message_texts();
+            QCOMPARE(messages.size(), 3);
+            for (const QString& m : messages) QVERIFY2(m.startsWith("The teams file could not be written.\n"), qPrintable(m));
+            QCOMPARE(file_bytes(file_), before);
+            QCOMPARE(main_->state().team_count, 2);
+            QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 2"}));
+            script_->clear();
+        }
+    }
+};
+
+QTEST_MAIN(team_editor_test)
+#include "team_editor_test.moc"

@@ -1,0 +1,224 @@
+// The configuration window through its real controls: the database list,
+// colours from and to the settings file, the photo folder, OK's checks, the
+// drive error and a settings file that cannot be written.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/settings/settings.h"
+#include "support/modal_script.h"
+#include "ui/common/modal.h"
+#include "ui/frontend/folder_lists.h"
+#include "ui/frontend/configuration_window.h"
+
+using namespace bail::ui;
+using bail::test::modal_script;
+namespace settings = bail::settings;
+
+namespace {
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read_file(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+}  // namespace
+
+class configuration_window_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    settings::game_settings game_;
+
+    QString teams() const { return dir_->path() + "/teams"; }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkpath(teams()));
+        for (const char* f : {"world.team", "world.grd", "my.db.team", "my.db.grd", "Other.team", "other.grd"})
+            write_file(teams() + "/" + f, "");
+        game_ = settings::game_settings{};
+        game_.teams_folder = teams().toStdString();
+    }
+
+    void lists_the_databases_and_selects_the_current_one() {
+        game_.values.db_name = "world";
+        configuration_window window(game_);
+        QCOMPARE(window.windowTitle(), QString("Configurations"));
+        QCOMPARE(window.size(), QSize(343, 237));
+        QStringList names;
+        for (int i = 0; i < window.Combo1->count(); ++i) names << window.Combo1->itemText(i);
+        QCOMPARE(names, (QStringList{"my.db", "world"}));
+        QCOMPARE(window.Combo1->currentText(), QString("world"));
+        QVERIFY(!window.Combo1->isEditable());
+        QCOMPARE(window.Image1->pixmap().size(), QSize(152, 49));
+
+        game_.values.db_name = "gone";
+        configuration_window other(game_);
+        QCOMPARE(other.Combo1->currentIndex(), -1);
+    }
+
+    void ok_with_untouched_design_colours_writes_the_defaults() {
+        modal_script script;
+        configuration_window window(game_);
+        window.Combo1->setCurrentText("my.db");
+        window.Dir1->set_path(dir_->path());
+        QCOMPARE(run_modal(window, nullptr), int(QDialog::Rejected));  // no answer: closed
+        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "Command1"); });
+        QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
+        QCOMPARE(read_file(teams() + "/options.mc"),
+                 QDir::toNativeSeparators(dir_->path()).toUtf8() + "\r\nmy.db\r\n00FF00\r\n000000\r\nArial\r\n");
+        QCOMPARE(QString::fromStdString(game_.paths.ptr_path.string()), teams() + "/my.db.ptr");
+        QCOMPARE(QString::fromStdString(game_.values.photo_path), dir_->path());
+    }
+
+    void lower_case_colours_colour_the_sample_and_come_back_upper_case() {
+        game_.values = {"", "world", "ff8000", "0a0b0c", "Arial"};
+        configuration_window window(game_);
+        QCOMPARE(window.font_colour(), QColor(255, 128, 0));
+        QCOMPARE(window.back_colour(), QColor(10, 11, 12));
+        QVERIFY(window.Label2->styleSheet().contains("#ff8000"));
+        window.Command1_Click();
+        QCOMPARE(game_.values.html_font_colour, std::string("FF8000"));
+        QCOMPARE(game_.values.html_back_colour, std::string("0A0B0C"));
+
+        // A colour that cannot be read leaves the sample's design colour.
+        game_.values.html_font_colour = "XYZ";
+        configuration_window again(game_);
+        QCOMPARE(again.font_colour(), QColor(0, 255, 0));
+    }
+
+    void colour_buttons_start_from_the_sample_and_cancel_changes_nothing() {
+        modal_script script;
+        game_.values = {"", "world", "FF8000", "000080", "Arial"};
+        configuration_window window(game_);
+        QList<QColor> offered;
+        script.on_colour = [&](const colour_request& r) {
+            offered << r.initial;
+            return std::optional<QColor>(QColor(1, 2, 3));
+        };
+        bail::test::press(window, "Command2");  // background
+        QCOMPARE(window.back_colour(), QColor(1, 2, 3));
+        script.on_colour = [&](const colour_request& r) {
+            offered << r.initial;
+            return std::optional<QColor>();
+        };
+        bail::test::press(window, "Command4");  // text, cancelled
+        QCOMPARE(window.font_colour(), QColor(255, 128, 0));
+        QCOMPARE(offered, (QList<QColor>{QColor(0, 0, 128), QColor(255, 128, 0)}));
+        window.Command1_Click();
+        QCOMPARE(game_.values.html_back_colour, std::string("010203"));
+    }
+
+    void ok_without_a_database_only_asks_for_one() {
+        QDir(teams()).removeRecursively();
+        QDir().mkpath(teams());
+        modal_script script;
+        configuration_window window(game_);
+        QCOMPARE(window.Combo1->count(), 0);
+        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "Command1"); });
+        run_modal(window, nullptr);  // the answer's OK leaves it open
+        QCOMPARE(script.message_texts(), QStringList{"Please select a database before continuing"});
+        QCOMPARE(script.log[1].title, QString("Error"));
+        QCOMPARE(script.log[1].icon, message_icon::information);
+        QVERIFY(!QFile::exists(teams() + "/options.mc"));
+        QVERIFY(!game_.has_paths());
+    }
+
+    void photo_folder_with_commas_and_spaces_comes_back_unchanged() {
+        const QString photos = dir_->path() + "/My Photos, 2024";
+        QVERIFY(QDir().mkpath(photos + "/Sub Folder"));
+        game_.values = {photos.toStdString(), "world", "", "", ""};
+        configuration_window window(game_);
+        QCOMPARE(window.Dir1->path(), photos);
+        QCOMPARE(window.Drive1->drive(), window.Drive1->drive_of(photos));
+        window.Command1_Click();
+
+        settings::game_settings reread;
+        reread.teams_folder = game_.teams_folder;
+        QVERIFY(settings::load_settings(reread));
+        QCOMPARE(QString::fromStdString(reread.values.photo_path), photos);
+    }
+
+    void folder_list_opens_a_subfolder_on_activation() {
+        const QString base = dir_->path() + "/photos";
+        QVERIFY(QDir().mkpath(base + "/tests"));
+        game_.values.photo_path = base.toStdString();
+        configuration_window window(game_);
+        QTreeWidgetItem* sub = nullptr;
+        for (QTreeWidgetItemIterator it(window.Dir1); *it; ++it)
+            if ((*it)->text(0) == "tests") sub = *it;
+        QVERIFY(sub);
+        emit window.Dir1->itemActivated(sub, 0);
+        QCOMPARE(window.Dir1->path(), base + "/tests");
+        QVERIFY(!window.Dir1->set_path(base + "/missing"));
+        QCOMPARE(window.Dir1->path(), base + "/tests");
+    }
+
+    void drive_that_cannot_be_read_says_so() {
+        modal_script script;
+        configuration_window window(game_);
+        const QString before = window.Dir1->path();
+        window.Drive1->set_drives({"/", "/no-such-drive"});
+        window.Drive1->select_drive("/");
+        window.Drive1->setCurrentIndex(1);
+        QCOMPARE(script.message_texts(), QStringList{"Error Reading Drive"});
+        QCOMPARE(script.log[0].title, QString("Bailmoor"));
+        QCOMPARE(script.log[0].icon, message_icon::critical);
+        QCOMPARE(window.Dir1->path(), before);
+        QCOMPARE(window.Drive1->drive(), QString("/no-such-drive"));
+        // Back on a good drive, the folder list goes to that drive's current
+        // folder: where it was when the window opened.
+        window.Drive1->setCurrentIndex(0);
+        QCOMPARE(window.Dir1->path(), before);
+        QCOMPARE(script.log.size(), std::size_t(1));
+    }
+
+    void settings_file_that_cannot_be_written_is_reported_and_the_choice_holds() {
+        modal_script script;
+        game_.values.db_name = "world";
+        configuration_window window(game_);
+        QDir(teams()).removeRecursively();
+        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "Command1"); });
+        QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
+        QCOMPARE(script.log.size(), std::size_t(2));
+        QCOMPARE(script.log[1].title, QString("Error"));
+        QCOMPARE(script.log[1].icon, message_icon::information);
+        QCOMPARE(game_.values.db_name, std::string("world"));
+        QVERIFY(game_.has_paths());
+    }
+
+    void escape_closes_without_change() {
+        game_.values.db_name = "world";
+        configuration_window window(game_);
+        window.show();
+        window.Combo1->setCurrentText("my.db");
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(game_.values.db_name, std::string("world"));
+        QVERIFY(!game_.has_paths());
+    }
+
+    void picture_of_the_window() {
+        game_.values = {dir_->path().toStdString(), "world", "FFFF00", "003366", "Arial"};
+        configuration_window window(game_);
+        window.show();
+        const QByteArray folder = qgetenv("BAIL_SNAPSHOT_DIR");
+        if (!folder.isEmpty()) window.grab().save(QString(folder) + "/configuration_window.png");
+        QCOMPARE(window.grab().size(), QSize(343, 237));
+    }
+};
+
+QTEST_MAIN(configuration_window_test)
+#include "configuration_window_test.moc"

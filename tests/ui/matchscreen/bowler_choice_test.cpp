@@ -1,0 +1,116 @@
+// The bowler dialog: rows with skill and runs per over, the greyed-out
+// bowler at the other end and wicket-keepers, the OK buttons of its three
+// uses, and OK only on a selected row that may bowl.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/engine/over.h"
+#include "match_fixture.h"
+#include "support/modal_script.h"
+#include "ui/play/bowler_choice.h"
+
+using namespace bail;
+using engine::bowler_dialog;
+
+class bowler_choice_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rows_skill_and_runs_per_over() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        ui::bowler_choice d(s, bowler_dialog::first_opening,
+                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
+        QCOMPARE(d.windowTitle(), QString("Change Bowler"));
+        QCOMPARE(d.Option1[9]->text(), QString("S.Ninth"));
+        QCOMPARE(d.Label1[9]->text(), QString("72"));   // 100 - 27.5, halves to even
+        QCOMPARE(d.Label1[11]->text(), QString("-20"));  // 100 - 120
+        QCOMPARE(d.Label2[10]->text(), QString("4.75"));
+        QCOMPARE(d.Label2[1]->text(), QString("7"));
+        // The first opening bowler: nobody selected, only the keeper greyed out.
+        for (int i = 1; i <= 11; ++i) {
+            QVERIFY(!d.Option1[i]->isChecked());
+            QCOMPARE(d.Option1[i]->isEnabled(), i != 6);
+        }
+        QVERIFY(d.Command1->isHidden());
+        QVERIFY(!d.Command2->isHidden());
+        QVERIFY(d.Command3->isHidden());
+        QCOMPARE(d.Command2->geometry(), d.Command1->geometry());
+        QCOMPARE(d.Command3->geometry(), d.Command1->geometry());
+        // OK with nothing selected is ignored: the choice is required.
+        d.show();
+        d.Command2->click();
+        QVERIFY(d.isVisible());
+        d.Option1[9]->setChecked(true);
+        d.Command2->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.choice(), 9);
+    }
+
+    void a_change_greys_out_the_other_end_and_selects_the_bowler_due() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        s.bowler = 9;
+        s.next_bowler = 10;
+        ui::bowler_choice d(s, bowler_dialog::change,
+                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
+        QVERIFY(!d.Command1->isHidden());
+        QVERIFY(d.Command2->isHidden());
+        QVERIFY(d.Option1[9]->isChecked());
+        QVERIFY(d.Option1[9]->isEnabled());
+        QVERIFY(!d.Option1[10]->isEnabled());
+        test::grab_picture(d, "bowler_choice");
+        QVERIFY(!d.Option1[6]->isEnabled());
+        // OK with the bowler due keeps him.
+        d.show();
+        d.Command1->click();
+        QCOMPARE(d.choice(), 9);
+    }
+
+    void the_second_opening_bowler_cannot_be_the_first() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        s.bowler = 9;
+        ui::bowler_choice d(s, bowler_dialog::second_opening,
+                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::second_opening, n); });
+        QVERIFY(!d.Command3->isHidden());
+        // Selected by the load, then greyed out: it does not count.
+        QVERIFY(d.Option1[9]->isChecked());
+        QVERIFY(!d.Option1[9]->isEnabled());
+        d.show();
+        d.Command3->click();
+        QVERIFY(d.isVisible());
+        d.Option1[7]->setChecked(true);
+        d.Command3->click();
+        QCOMPARE(d.choice(), 7);
+    }
+
+    void an_eleven_of_keepers_may_bowl() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        for (auto& p : s.bowling_side) p.keeper = true;
+        s.bowler = 3;
+        s.next_bowler = 4;
+        ui::bowler_choice d(s, bowler_dialog::change,
+                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
+        for (int i = 1; i <= 11; ++i) QCOMPARE(d.Option1[i]->isEnabled(), i != 4);
+    }
+
+    void double_click_is_refused_without_records() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        test::modal_script script;
+        ui::bowler_choice d(s, bowler_dialog::first_opening,
+                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
+        d.show();
+        QTest::mouseDClick(d.Option1[2], Qt::LeftButton);
+        QCOMPARE(script.message_texts(), QStringList{"Player records not available"});
+        QVERIFY(script.log[0].icon == ui::message_icon::information);
+        QVERIFY(d.isVisible());
+    }
+};
+
+QTEST_MAIN(bowler_choice_test)
+#include "bowler_choice_test.moc"

@@ -1,0 +1,331 @@
+// The match screen's panels drawn from the engine's state: the batsmen and
+// bowlers, the score box, the bowling-figures list, the projections and the
+// chase, the clock, the photographs, the over review and the last wicket.
+// With BAIL_GRAB_DIR set, the screen is also saved as PNG pictures.
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "core/engine/panels.h"
+#include "core/engine/random_source.h"
+#include "match_fixture.h"
+#include "support/modal_script.h"
+#include "ui/common/geometry.h"
+#include "ui/play/match_screen.h"
+
+using namespace bail;
+using bail::test::captain;
+using bail::test::modal_script;
+
+namespace {
+
+// A small portrait, saved as a BMP.
+void save_portrait(const QString& path, QColor shirt) {
+    QImage img(72, 86, QImage::Format_RGB32);
+    img.fill(QColor(170, 200, 235));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(shirt);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(8, 56, 56, 50));
+    p.setBrush(QColor(224, 184, 150));
+    p.drawEllipse(QRectF(22, 16, 28, 34));
+    p.end();
+    QVERIFY(img.save(path, "BMP"));
+}
+
+void grab(QWidget& w, const char* name) { bail::test::grab_picture(w, name); }
+
+}  // namespace
+
+class match_screen_panels_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> photos_;
+    engine::match_state s_;
+    std::unique_ptr<engine::random_source> random_;
+    std::unique_ptr<modal_script> script_;
+    std::unique_ptr<captain> captain_;
+    std::unique_ptr<ui::match_screen> screen_;
+
+    // A loaded screen: a person bats first (New Zealand), the computer bowls.
+    ui::match_screen& load(bool first_cpu = false, bool second_cpu = true) {
+        s_ = engine::match_state{};
+        test::set_up_match(s_, first_cpu, second_cpu);
+        random_ = std::make_unique<engine::random_source>(9);
+        script_ = std::make_unique<modal_script>();
+        captain_ = std::make_unique<captain>(*script_, s_);
+        screen_ = std::make_unique<ui::match_screen>(s_, *random_, nullptr, photos_->path().toStdString());
+        screen_->Form_Load();
+        return *screen_;
+    }
+
+    static QString text(QLabel* l) { return l->text(); }
+
+private slots:
+    void initTestCase() {
+        photos_ = std::make_unique<QTemporaryDir>();
+        save_portrait(photos_->path() + "/OpenerN.bmp", QColor(20, 30, 40));
+        save_portrait(photos_->path() + "/NinthS.bmp", QColor(0, 110, 60));
+        // Not a picture at all: counts as no photograph.
+        QFile broken(photos_->path() + "/SecondN.bmp");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    }
+
+    void cleanup() {
+        screen_.reset();
+        captain_.reset();
+        script_.reset();
+    }
+
+    void the_load_draws_the_first_panels() {
+        ui::match_screen& m = load();
+        QCOMPARE(m.windowTitle(), QString("Bailmoor - Match"));
+        QCOMPARE(m.size(), QSize(639, 464));
+        QCOMPARE(text(m.Label30), QString("New Zealand"));
+        QCOMPARE(text(m.Label29), QString("South Africa"));
+        QCOMPARE(text(m.Label15[0]), QString("NZ"));
+        QCOMPARE(text(m.Label15[1]), QString("0/0"));
+        QCOMPARE(text(m.Label15[2]), QString("0.00 Overs"));
+        QCOMPARE(text(m.Label15[19]), QString(" - "));
+        QCOMPARE(text(m.Label15[20]), QString(" - "));
+        QCOMPARE(text(m.Label15[4]), QString("Projected Scores @"));
+        for (int k = 0; k < 5; ++k) QCOMPARE(text(m.Label26[k]), QString("-"));
+        QCOMPARE(text(m.Label27[0]), QString("09:30"));
+        QCOMPARE(text(m.Label27[1]), QString("Time"));
+        QCOMPARE(m.Command8->text(), QString("N.Opener *"));
+        QCOMPARE(m.Command10->text(), QString("N.Second"));
+        QCOMPARE(text(m.Label17), QString("0 (0)"));
+        QCOMPARE(text(m.Label12), QString());
+        QCOMPARE(text(m.Label24), QString("0.0 - 0 - 0 - 0"));
+        // The bowling-figures list stays empty until the first ball.
+        for (auto* l : m.Label13) QVERIFY(l->isHidden());
+        // Photographs: found, unreadable, and a bowler with his own.
+        QVERIFY(!m.Image1->pixmap().isNull());
+        QVERIFY(m.Label33->isHidden());
+        QVERIFY(m.Image2->pixmap().isNull());
+        QVERIFY(!m.Label34->isHidden());
+        QCOMPARE(text(m.Label34), QString("No Pic Available"));
+        QCOMPARE(m.Command7->text(), QString("S.Ninth"));
+        QVERIFY(!m.Image3->pixmap().isNull());
+        // The chase panel is hidden in the first innings.
+        QVERIFY(m.Label21[0]->isHidden());
+        QVERIFY(m.Label15[12]->isHidden());
+        QVERIFY(m.Label26[5]->isHidden());
+        grab(m, "1-loaded");
+    }
+
+    void batsmen_bowlers_and_score_box() {
+        ui::match_screen& m = load();
+        s_.striker = 4;
+        s_.non_striker = 3;
+        s_.bat_card[3].name = "N.Third";
+        s_.bat_card[4].name = "N.Fourth";
+        s_.bat_card[3].runs = 10;
+        s_.bat_card[3].balls = 16;
+        s_.bat_card[4].runs = 100;
+        s_.bat_card[4].balls = 90;
+        s_.live_runs = 47;
+        s_.live_wickets = 2;
+        s_.inns.balls = 59;
+        s_.deliveries = 60;
+        s_.fow[2] = {30, "", 0, 0, 40};
+        s_.bowl_card[s_.bowler].balls = 59;
+        engine::show_batsmen(s_);
+        m.draw();
+        // Slot 0 is the lower batting position, whoever is on strike.
+        QCOMPARE(m.Command8->text(), QString("N.Third"));
+        QCOMPARE(m.Command10->text(), QString("N.Fourth *"));
+        QCOMPARE(text(m.Label19[0]), QString("10"));
+        QCOMPARE(text(m.Label19[1]), QString("16"));
+        QCOMPARE(text(m.Label19[4]), QString("100"));
+        // Settled bars: 140 and the cap of 915 twips.
+        QCOMPARE(m.Picture1[0]->width(), ui::px(140));
+        QCOMPARE(m.Picture1[1]->width(), ui::px(915));
+        QCOMPARE(text(m.Label15[1]), QString("47/2"));
+        QCOMPARE(text(m.Label15[2]), QString("9.5 Overs"));
+        QCOMPARE(text(m.Label15[19]), QString("4.78"));
+        QCOMPARE(text(m.Label17), QString("17 (19)"));
+        QCOMPARE(text(m.Label19[11]), QString("9.5"));
+        QCOMPARE(text(m.Label2), QString("47"));
+        QCOMPARE(text(m.Label3), QString("2"));
+        QCOMPARE(text(m.Label4), QString("9.5"));
+    }
+
+    void projections_after_100_runs_in_20_overs() {
+        ui::match_screen& m = load();
+        s_.live_runs = 100;
+        s_.inns.balls = 120;
+        s_.deliveries = 121;
+        engine::show_projections(s_);
+        m.draw();
+        const QStringList expected{"250", "220", "280", "340", "400"};
+        const QStringList captions{"Current RR", "4 per over", "6 per over", "8 per over", "10 per over"};
+        const std::array<int, 5> caption_labels{5, 6, 7, 10, 11};
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(text(m.Label26[k]), expected[k]);
+            QCOMPARE(text(m.Label15[caption_labels[k]]), captions[k]);
+            // The rows read top to bottom.
+            if (k) QVERIFY(m.Label26[k]->y() > m.Label26[k - 1]->y());
+        }
+    }
+
+    void the_chase_after_20_overs() {
+        ui::match_screen& m = load();
+        // South Africa made 250 all out; New Zealand are 87/3 after 20 overs.
+        s_.innings = 2;
+        s_.first_inns.runs = 250;
+        s_.first_inns.wickets = 10;
+        s_.first_inns.balls = 290;
+        s_.live_runs = 87;
+        s_.live_wickets = 3;
+        s_.inns.balls = 120;
+        s_.deliveries = 125;
+        s_.bowling_team_name = "South Africa";
+        engine::show_projections(s_);
+        m.draw();
+        QCOMPARE(text(m.Label15[4]), QString("To win NZ need..."));
+        QCOMPARE(text(m.Label26[5]), QString("251"));
+        QCOMPARE(text(m.Label26[6]), QString("5.02"));
+        const QStringList rows{"164", "30.0 (180b)", "5.47", "4.35", "7"};
+        const QStringList captions{"Runs Reqd.", "Overs rem.", "RR Reqd.", "Current RR", "Wkts in hand"};
+        const std::array<int, 5> caption_labels{5, 6, 7, 10, 11};
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(text(m.Label26[k]), rows[k]);
+            QCOMPARE(text(m.Label15[caption_labels[k]]), captions[k]);
+        }
+        QCOMPARE(text(m.Label15[12]), QString("After 20 Overs"));
+        QCOMPARE(text(m.Label15[13]), QString("NZ are 87/3"));
+        QCOMPARE(text(m.Label15[14]), QString("SA were 0/0"));
+        QCOMPARE(text(m.Label21[0]), QString("SA"));
+        QCOMPARE(text(m.Label21[1]), QString("250/10"));
+        QCOMPARE(text(m.Label21[2]), QString("48.2 Overs"));
+        for (QWidget* w : std::initializer_list<QWidget*>{m.Label21[0], m.Label15[8], m.Label15[9], m.Label26[5],
+                                                          m.Label26[6], m.Label15[12], m.Label15[13], m.Label15[14]})
+            QVERIFY(!w->isHidden());
+        grab(m, "3-chase");
+    }
+
+    void bowling_figures_list_with_an_eleventh_bowler() {
+        ui::match_screen& m = load();
+        const std::array<const char*, 11> names{"ABCDEFGHIJKLM", "TUVWXYZABCDE", "Elevenchars", "B", "C", "D",
+                                                "E",             "F",            "G",           "H", "I"};
+        s_.bowling_order.clear();
+        for (int i = 0; i < 11; ++i) s_.bowling_order.push_back({names[i], 59, 2, 30, 4});
+        m.draw();
+        QCOMPARE(text(m.Label13[0]), QString("ABCDEFGH'LM"));
+        QCOMPARE(text(m.Label13[1]), QString("TUVWXYZA'DE"));
+        QCOMPARE(text(m.Label13[2]), QString("Elevenchars"));
+        QCOMPARE(text(m.Label20[0]), QString("9.5-2-30-4"));
+        QCOMPARE(text(m.Label25[0]), QString("ABCDEFGHIJKLM"));
+        QVERIFY(m.Label25[0]->isHidden());
+        // The eleventh row is shown like the others.
+        QVERIFY(!m.Label13[10]->isHidden());
+        QCOMPARE(text(m.Label13[10]), QString("I"));
+        QVERIFY(m.Label13[10]->geometry().bottom() < m.Label27[1]->geometry().top());
+    }
+
+    void the_clock_shows_the_time_of_day() {
+        ui::match_screen& m = load();
+        struct Case {
+            int minutes;
+            const char* shown;
+        };
+        for (const Case& c : {Case{570, "09:30"}, Case{605, "10:05"}, Case{910, "15:10"}, Case{0, "00:00"},
+                              Case{1500, "01:00"}, Case{1439, "23:59"}}) {
+            s_.clock_minutes = static_cast<std::int16_t>(c.minutes);
+            m.draw();
+            QCOMPARE(text(m.Label27[0]), QString(c.shown));
+        }
+        QCOMPARE(s_.clock_minutes, std::int16_t(1439));
+    }
+
+    void last_wicket_shows_one_ampersand() {
+        ui::match_screen& m = load();
+        s_.bat_card[1] = {"N.Opener", 23, 31, 2, 0, 1, 0, 15, 13, " c && b S.Ninth", ""};
+        s_.last_wicket_batsman = 1;
+        s_.last_wicket_score = 40;
+        m.draw();
+        QCOMPARE(text(m.Label15[15]), QString("N.Opener   c & b S.Ninth 23(31) at 40."));
+        QCOMPARE(text(m.Label15[16]), QString("Last Wicket"));
+    }
+
+    void over_review_of_a_completed_over() {
+        ui::match_screen& m = load();
+        for (int over = 1; over <= 3; ++over) m.Command1->click();
+        QCOMPARE(m.VScroll1->maximum(), 3);
+        QCOMPARE(m.VScroll1->value(), 3);
+        grab(m, "2-three-overs");
+        // Over 3 just completed is on the strip.
+        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.Label1[b - 1]), QString::fromStdString(s_.over_balls[3].text(b)));
+        QCOMPARE(text(m.Label12), QString::fromStdString(s_.over_balls[3].bowler));
+        // Back to over 1: its six entries and its bowler.
+        m.VScroll1->setValue(1);
+        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.Label1[b - 1]), QString::fromStdString(s_.over_balls[1].text(b)));
+        QCOMPARE(text(m.Label12), QString::fromStdString(s_.over_balls[1].bowler));
+        QVERIFY(!text(m.Label12).isEmpty());
+        // The next over clears the strip and fills it with itself.
+        m.Command1->click();
+        QCOMPARE(m.VScroll1->value(), 4);
+        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.Label1[b - 1]), QString::fromStdString(s_.over_balls[4].text(b)));
+        // The commentary holds the deliveries and ends with the over summary.
+        QVERIFY(m.List1->count() > 4 * 6);
+        QCOMPARE(m.List1->item(m.List1->count() - 1)->text(), QString());
+        QCOMPARE(m.List1->currentRow(), m.List1->count() - 1);
+        bool summary = false;
+        for (int i = 0; i < m.List1->count(); ++i)
+            if (m.List1->item(i)->text().startsWith("End of Over No.4     (")) summary = true;
+        QVERIFY(summary);
+    }
+
+    void scorecard_button_and_the_batsman_details_it_opens() {
+        ui::match_screen& m = load();
+        m.Command1->click();
+        script_->clear();
+        script_->next_window("scorecard", [](QDialog& w) {
+            bail::test::press(w, "Command4_1");
+            bail::test::press(w, "Command1");
+        });
+        m.Command2->click();
+        QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsman_details"}));
+        QCOMPARE(script_->log[0].owner, &m);
+        QCOMPARE(script_->log[1].title, QString("Batsman Details"));
+    }
+
+    void profile_buttons_without_career_records() {
+        ui::match_screen& m = load();
+        script_->clear();
+        m.Command8->click();
+        m.Command7->click();
+        QCOMPARE(script_->message_texts(),
+                 (QStringList{"Player records not available", "Player records not available"}));
+        QCOMPARE(script_->log.back().title, QString("Error - Player Details"));
+        QVERIFY(script_->log.back().icon == ui::message_icon::information);
+        // A registered profile window gets the team and the player.
+        std::string team, player;
+        ui::set_profile_opener([&](QWidget*, const std::string& t, const std::string& p) {
+            team = t;
+            player = p;
+            return true;
+        });
+        m.Command9->click();
+        QCOMPARE(team, std::string("South Africa"));
+        QCOMPARE(player, s_.bowl_card[s_.next_bowler].name);
+        m.Command10->click();
+        QCOMPARE(team, std::string("New Zealand"));
+        QCOMPARE(player, std::string("N.Second"));
+        ui::set_profile_opener({});
+    }
+};
+
+QTEST_MAIN(match_screen_panels_test)
+#include "match_screen_panels_test.moc"

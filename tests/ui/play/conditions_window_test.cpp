@@ -1,0 +1,92 @@
+// The conditions window: the heading and the four texts, the gradient of the
+// weather, the ground's ratings kept (and taken as 1 to 4), and OK or the
+// close box storing the values.
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/engine/conditions.h"
+#include "play_fixture.h"
+#include "ui/play/conditions_window.h"
+
+using namespace bail;
+
+class conditions_window_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::play_fixture> f;
+
+    void ground(int pitch, int bounce, std::vector<double> draws) {
+        f = std::make_unique<test::play_fixture>();
+        f->use_empty_database();
+        f->state.match_ground.name = "Eden Gardens";
+        f->state.match_ground.pitch = static_cast<std::int16_t>(pitch);
+        f->state.match_ground.bounce = static_cast<std::int16_t>(bounce);
+        f->random = engine::random_source::scripted(std::move(draws));
+    }
+
+private slots:
+    void textsAndStoredValues() {
+        // Weather 3 (0.7), outfield 4 (0.9), temperature and humidity at both ends.
+        ground(2, 3, {0.7, 0.9, 0.0, 0.99999});
+        ui::conditions_window w(f->session);
+        QCOMPARE(w.windowTitle(), QString("Weather Conditions"));
+        QCOMPARE(w.Label8->text(), QString("Conditions in Eden Gardens:"));
+        QCOMPARE(w.Label1->text(), QString("Fine and Sunny, perfect for the batsmen."));
+        QCOMPARE(w.Label5->text(), QString("The temperature is 20 C with a humidity of 70%"));
+        QCOMPARE(w.Label2->text(), QString("Lots of cracks favouring spinners."));
+        QCOMPARE(w.Label3->text(), QString("Fairly even bounce with the odd one keeping low, should favour batsmen "
+                                           "and bowlers equally."));
+        QCOMPARE(w.Label4->text(), QString("Very fast outfield"));
+        QCOMPARE(f->random.reseeds(), std::size_t{2});
+        w.Command1_Click();
+        QCOMPARE(f->state.weather, std::int16_t{3});
+        QCOMPARE(f->state.outfield, std::int16_t{4});
+        QCOMPARE(f->state.match_ground.pitch, std::int16_t{2});
+        QCOMPARE(f->state.match_ground.bounce, std::int16_t{3});
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void ratingsOutsideOneToFourAndTheCloseBox() {
+        ground(0, 9, {0.1, 0.5, 0.5, 0.5});
+        ui::conditions_window w(f->session);
+        QCOMPARE(w.Label2->text(), QString::fromStdString(engine::pitch_text(1)));
+        QCOMPARE(w.Label3->text(), QString::fromStdString(engine::bounce_text(4)));
+        w.show();
+        QVERIFY(w.close());  // closing is as good as OK
+        QCOMPARE(f->state.weather, std::int16_t{1});
+        QCOMPARE(f->state.outfield, std::int16_t{2});
+        QCOMPARE(f->state.match_ground.pitch, std::int16_t{1});
+        QCOMPARE(f->state.match_ground.bounce, std::int16_t{4});
+    }
+
+    void theGradientRunsFromTopToBottomColour() {
+        struct Case {
+            double draw;
+            QColor top, bottom;
+        } cases[] = {{0.1, QColor(0, 0, 0), QColor(0xC5, 0xC5, 0xC5)},
+                     {0.5, QColor(0x8A, 0x8A, 0x8A), QColor(255, 255, 255)},
+                     {0.7, QColor(0, 0x83, 0xFF), QColor(0, 0xFF, 0xFF)},
+                     {0.9, QColor(0xFF, 0x8A, 0), QColor(0xFF, 0xFE, 0)}};
+        for (const auto& c : cases) {
+            ground(3, 3, {c.draw, 0.5, 0.5, 0.5});
+            ui::conditions_window w(f->session);
+            const QImage shot = w.Picture1->grab().toImage();
+            // Inside the outlines, clear of the texts: the left column's foot
+            // and the top of the text column's gap between the lines.
+            const QColor near_top = shot.pixelColor(shot.width() - 4, 2);
+            const QColor near_bottom = shot.pixelColor(shot.width() - 4, shot.height() - 3);
+            auto close_to = [](QColor a, QColor b) {
+                return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+                       std::abs(a.blue() - b.blue()) < 12;
+            };
+            QVERIFY2(close_to(near_top, c.top), qPrintable(near_top.name()));
+            QVERIFY2(close_to(near_bottom, c.bottom), qPrintable(near_bottom.name()));
+            // Painting again gives the same picture.
+            QCOMPARE(w.Picture1->grab().toImage(), shot);
+        }
+    }
+};
+
+QTEST_MAIN(conditions_window_test)
+#include "conditions_window_test.moc"

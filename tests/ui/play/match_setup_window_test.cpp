@@ -1,0 +1,160 @@
+// The match set-up window: its lists and defaults, the ground list, the
+// match ground, what OK refuses, Cancel, and the timer when it is shown again.
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include "play_fixture.h"
+#include "ui/play/match_setup_window.h"
+
+using namespace bail;
+using bail::test::modal_script;
+
+namespace {
+
+QStringList items(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
+}
+
+}  // namespace
+
+class match_setup_window_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::play_fixture> f;
+
+    // Teams A to D, grounds of each, a neutral one, and two grounds of the
+    // same name (the later one must win).
+    void four_teams() {
+        f->use_empty_database();
+        for (const char* t : {"Australia", "India", "Kenya", "Namibia"}) f->add_team(test::make_team(t));
+        f->add_ground("India", "eden Gardens");
+        f->add_ground("Kenya", "Nairobi Gymkhana");
+        f->add_ground("Neutral", "Sharjah", 1, 1, 1400);
+        f->add_ground("Australia", "MCG");
+        f->add_ground("Kenya", "Mombasa");
+        f->add_ground("Neutral", "Sharjah", 4, 4, 1030);
+    }
+
+private slots:
+    void init() { f = std::make_unique<test::play_fixture>(); }
+    void cleanup() {
+        ui::unload_match_setup_window();
+        f.reset();
+    }
+
+    void freshWindowDefaultsAndGroundList() {
+        four_teams();
+        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+        QCOMPARE(w.windowTitle(), QString("New Match"));
+        QCOMPARE(items(w.Combo1), (QStringList{"Australia", "India", "Kenya", "Namibia"}));
+        QCOMPARE(w.Combo1->currentText(), QString("India"));
+        QCOMPARE(w.Combo2->currentText(), QString("Kenya"));
+        QCOMPARE(w.Combo1->currentData().toInt(), 3);  // its record number
+        QVERIFY(w.Option1[1]->isChecked());
+        QVERIFY(w.Option3[0]->isChecked());
+        QVERIFY(w.Timer1.isActive());
+        QCOMPARE(w.Timer1.interval(), 100);
+        // The first tick: home grounds of both teams and the neutral ones,
+        // alphabetical without regard to case, the second one selected.
+        QTRY_COMPARE(items(w.Combo3), (QStringList{"eden Gardens", "Mombasa", "Nairobi Gymkhana", "Sharjah", "Sharjah"}));
+        QCOMPARE(w.Combo3->currentIndex(), 1);
+        QVERIFY(!w.groundchg);
+
+        // Another team: the list is rebuilt on the next tick.
+        w.Combo2->setCurrentText("Australia");
+        QVERIFY(w.groundchg);
+        w.Timer1_Timer();
+        QCOMPARE(items(w.Combo3), (QStringList{"eden Gardens", "MCG", "Sharjah", "Sharjah"}));
+    }
+
+    void shortListsSelectWhatThereIs() {
+        f->use_empty_database();
+        f->add_team(test::make_team("India"));
+        f->add_ground("India", "Eden Gardens");
+        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+        QCOMPARE(w.Combo1->currentText(), QString("India"));
+        QCOMPARE(w.Combo2->currentText(), QString("India"));
+        w.Timer1_Timer();
+        QCOMPARE(w.Combo3->currentText(), QString("Eden Gardens"));
+    }
+
+    void theLastGroundOfTheNameIsTheMatchGround() {
+        four_teams();
+        modal_script script;
+        // Stop after the conditions: the first selection is left unanswered.
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+        w.Timer1_Timer();
+        w.Combo3->setCurrentIndex(3);  // the first "Sharjah" of the list
+        w.Option1[0]->setChecked(true);
+        w.Command1_Click();
+        QCOMPARE(f->state.match_ground.start_time, 1030);
+        QCOMPARE(f->state.match_ground.pitch, std::int16_t{4});
+        QVERIFY(f->state.batting_cpu);
+        QVERIFY(f->state.bowling_cpu);
+        QCOMPARE(QString::fromStdString(f->state.batting_team_name), QString("India"));
+        QCOMPARE(QString::fromStdString(f->state.bowling_team_name), QString("Kenya"));
+        QVERIFY(!w.Timer1.isActive());
+    }
+
+    void okRefusesWhatCannotMakeAMatch() {
+        struct Case {
+            const char* what;
+            std::function<void(test::play_fixture&)> build;
+        };
+        const Case cases[] = {
+            {"no teams", [](test::play_fixture& p) { p.use_empty_database(); }},
+            {"a squad of ten",
+             [](test::play_fixture& p) {
+                 p.use_empty_database();
+                 p.add_team(test::make_team("India", 10));
+                 p.add_ground("Neutral", "Sharjah");
+             }},
+            {"no ground",
+             [](test::play_fixture& p) {
+                 p.use_empty_database();
+                 p.add_team(test::make_team("India"));
+                 p.add_team(test::make_team("Kenya"));
+             }},
+        };
+        for (const auto& c : cases) {
+            f = std::make_unique<test::play_fixture>();
+            c.build(*f);
+            modal_script script;
+            ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+            w.Timer1_Timer();
+            w.Command1_Click();
+            QVERIFY2(script.window_names().isEmpty(), c.what);
+            QCOMPARE(script.log.size(), std::size_t{1});
+            QCOMPARE(script.log[0].title, QString("Error"));
+            QCOMPARE(script.log[0].icon, ui::message_icon::information);
+            ui::unload_match_setup_window();
+        }
+    }
+
+    void cancelUnloadsAndShowingAgainRestartsTheTimer() {
+        four_teams();
+        modal_script script;
+        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "Command2"); });
+        ui::open_new_match(f->session, nullptr);
+        QVERIFY(ui::loaded_match_setup_window() == nullptr);
+
+        // Shown again after a match (stopped timer): the timer runs again.
+        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+        w.Timer1.stop();
+        bool active_while_shown = false;
+        script.on_window("match_setup_window", [&](QDialog& d) {
+            active_while_shown = static_cast<ui::match_setup_window&>(d).Timer1.isActive();
+            d.done(QDialog::Rejected);
+        });
+        ui::open_new_match(f->session, nullptr);
+        QVERIFY(active_while_shown);
+    }
+};
+
+QTEST_MAIN(match_setup_window_test)
+#include "match_setup_window_test.moc"

@@ -1,0 +1,125 @@
+// The team-selection window: rows and hidden rows, the counter, which OK it
+// shows, what OK writes and refuses, Auto Select and Clear Selection, the
+// career buttons, and that only OK closes it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include "core/database/match_files.h"
+#include "core/engine/selection.h"
+#include "play_fixture.h"
+#include "ui/play/team_selection.h"
+
+using namespace bail;
+
+namespace {
+
+engine::squad squad_of(const db::team_rec& t) { return engine::display_order(t.players); }
+
+void tick(ui::team_selection& w, std::initializer_list<int> rows) {
+    for (int i : rows) w.Check1[i]->setChecked(true);
+}
+
+}  // namespace
+
+class team_selection_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::play_fixture> f;
+
+private slots:
+    void init() {
+        f = std::make_unique<test::play_fixture>();
+        f->use_empty_database();
+    }
+
+    void rowsCounterAndTheFirstSidesOk() {
+        ui::team_selection w(f->session);
+        QCOMPARE(w.windowTitle(), QString("Team Selection"));
+        QCOMPARE(w.Label2[22]->text(), QString(" 0 /11 players selected so far."));
+        QVERIFY(!w.Command1->isHidden());
+        QVERIFY(w.Command2->isHidden());
+
+        const auto team = test::make_team("Kenya", 15);
+        w.prepare_side("Kenya", squad_of(team));
+        QCOMPARE(w.windowTitle(), QString("Kenya - Team Selection "));
+        QCOMPARE(w.Label2[21]->text(), QString("Kenya"));
+        QCOMPARE(w.Check1[1]->text(), QString("Ken Player1"));
+        QCOMPARE(w.Label4[1]->text(), QString("Fast Bowler/Wk"));
+        QCOMPARE(w.Label5[2]->text(), QString("21"));
+        QCOMPARE(w.Label6[2]->text(), QString("6.3"));
+        QVERIFY(!w.Check1[15]->isHidden());
+        QVERIFY(w.Check1[16]->isHidden());
+        QVERIFY(w.Label3[16]->isHidden());
+
+        tick(w, {1, 2, 3, 4, 5, 6, 7});
+        QCOMPARE(w.Label2[22]->text(), QString("7/11 players selected so far."));
+        tick(w, {8, 9, 10});
+        w.Command1_Click();  // ten: nothing happens
+        QVERIFY(!f->state.setup.second_team_pending);
+        QVERIFY(!std::filesystem::exists(f->folder() / "team1r.txt"));
+        tick(w, {11, 12});
+        QCOMPARE(w.Label2[22]->text(), QString("12/11 players selected so far."));
+        w.Command1_Click();  // twelve: nothing either
+        QVERIFY(!f->state.setup.second_team_pending);
+        w.Check1[2]->setChecked(false);
+        QCOMPARE(w.Label2[22]->text(), QString("11/11 players selected so far."));
+        w.Command1_Click();
+        QVERIFY(f->state.setup.second_team_pending);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+
+        // The eleven in row order, with the fields of the match file.
+        auto xi = db::read_match_file(f->folder() / "team1r.txt");
+        QVERIFY(xi.ok());
+        QCOMPARE(QString::fromStdString((*xi)[0].name), QString("Ken Player1"));
+        QCOMPARE(QString::fromStdString((*xi)[1].name), QString("Ken Player3"));
+        QCOMPARE(QString::fromStdString((*xi)[10].name), QString("Ken Player12"));
+        QVERIFY((*xi)[0].keeper);
+        QVERIFY((*xi)[0].morale.empty());
+
+        // The second side's window shows only the second OK.
+        ui::team_selection second(f->session);
+        QVERIFY(second.Command1->isHidden());
+        QVERIFY(!second.Command2->isHidden());
+    }
+
+    void autoSelectAndClearSelection() {
+        ui::team_selection w(f->session);
+        const auto team = test::make_team("Kenya", 14);
+        w.prepare_side("Kenya", squad_of(team));
+        w.Command3_Click();
+        const engine::ticks want = engine::auto_select(engine::rows_for(squad_of(team)));
+        QCOMPARE(w.ticked(), want);
+        QCOMPARE(w.Label2[22]->text(),
+                 QString::fromStdString(engine::selected_counter_text(engine::ticked_count(want))));
+        for (int i = 15; i <= 20; ++i) QVERIFY(!w.Check1[i]->isChecked());
+        w.Command4_Click();
+        QCOMPARE(engine::ticked_count(w.ticked()), 0);
+        QCOMPARE(w.Label2[22]->text(), QString("0/11 players selected so far."));
+    }
+
+    void careerButtonsSetTheListAndOnlyOkCloses() {
+        test::modal_script script;
+        ui::team_selection w(f->session);
+        w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
+        w.Command5_Click(0);
+        QCOMPARE(f->state.record_mode, std::int16_t{8});
+        w.Command5_Click(1);
+        QCOMPARE(f->state.record_mode, std::int16_t{9});
+        QCOMPARE(script.window_names(), (QStringList{"career_lists", "career_lists"}));
+        QCOMPARE(script.log.front().owner, &w);
+        // Each list is titled by the side being chosen.
+        QCOMPARE(script.log[0].title, QString("Kenya - Career Batting Records"));
+        QCOMPARE(script.log[1].title, QString("Kenya - Career Bowling Records"));
+
+        w.show();
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        w.hide();
+    }
+};
+
+QTEST_MAIN(team_selection_test)
+#include "team_selection_test.moc"

@@ -1,0 +1,173 @@
+// The toss through the real window for every pairing of captains: who calls,
+// who chooses, the buttons left to a person, and the side batting first in
+// team1r.txt, the names and the computer flags.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/database/match_files.h"
+#include "core/engine/toss_rules.h"
+#include "play_fixture.h"
+#include "ui/play/team_selection.h"
+#include "ui/play/toss_window.h"
+
+using namespace bail;
+using bail::test::modal_script;
+
+namespace {
+
+db::eleven side(const std::string& tag) {
+    db::eleven xi;
+    for (int i = 0; i < 11; ++i) xi[static_cast<std::size_t>(i)].name = tag + std::to_string(i + 1);
+    return xi;
+}
+
+}  // namespace
+
+class toss_window_test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::play_fixture> f;
+
+    // India listed first, Kenya second; each side's eleven in its match file.
+    void listed(bool first_cpu, bool second_cpu, std::vector<double> draws) {
+        f = std::make_unique<test::play_fixture>();
+        f->use_empty_database();
+        f->random = engine::random_source::scripted(std::move(draws));
+        f->state.batting_team_name = "India";
+        f->state.bowling_team_name = "Kenya";
+        f->state.batting_cpu = first_cpu;
+        f->state.bowling_cpu = second_cpu;
+        QVERIFY(db::write_match_file(f->folder() / "team1r.txt", side("India")).ok());
+        QVERIFY(db::write_match_file(f->folder() / "team2r.txt", side("Kenya")).ok());
+    }
+
+    // India or Kenya, from the first name in team1r.txt; it must agree
+    // with `batting_team_name`.
+    QString batting_first() {
+        auto xi = db::read_match_file(f->folder() / "team1r.txt");
+        const QString file_side = QString::fromStdString((*xi)[0].name).chopped(1);
+        if (file_side != QString::fromStdString(f->state.batting_team_name)) return "mismatch " + file_side;
+        return file_side;
+    }
+
+private slots:
+    void everyCaseAgainstWhoBatsFirst() {
+        struct Case {
+            const char* what;
+            bool first_cpu, second_cpu;
+            std::vector<double> draws;  // the coin first (below .5: the first side wins), then a choice
+            const char* press;          // the button the person presses, or none
+            const char* message;        // the window's line after the coin
+            bool bat_enabled, bowl_enabled;
+            const char* bats_first;
+        };
+        const Case cases[] = {
+            {"people: India win and bat", false, false, {0.2}, "Command2", "India have won the toss.", true, true,
+             "India"},
+            {"people: India win and bowl", false, false, {0.2}, "Command3", "India have won the toss.", true, true,
+             "Kenya"},
+            {"people: Kenya win and bat", false, false, {0.7}, "Command2", "Kenya have won the toss.", true, true,
+             "Kenya"},
+            {"people: Kenya win and bowl", false, false, {0.7}, "Command3", "Kenya have won the toss.", true, true,
+             "India"},
+            {"computer Kenya wins and bats", false, true, {0.7, 0.9}, "Command3",
+             "Kenya have won the toss and have elected to bat first.", false, true, "Kenya"},
+            {"computer Kenya wins and fields", false, true, {0.7, 0.1}, "Command2",
+             "Kenya have won the toss and have elected to field first.", true, false, "India"},
+            {"computer India wins and bats", true, false, {0.3, 0.1, 0.9}, "Command3",
+             "India have won the toss.They have elected to bat first.", false, true, "India"},
+            {"computer India wins and fields", true, false, {0.3, 0.1, 0.1}, "Command2",
+             "India have won the toss.They have elected to field first.", true, false, "Kenya"},
+            {"person Kenya wins and bats", true, false, {0.3, 0.7}, "Command2", "Kenya have won the toss.", true,
+             true, "Kenya"},
+            {"computers: coin 1, India bat", true, true, {0.2}, nullptr, "", true, true, "India"},
+            {"computers: coin 2, Kenya bat", true, true, {0.7}, nullptr, "", true, true, "Kenya"},
+        };
+        for (const auto& c : cases) {
+            listed(c.first_cpu, c.second_cpu, c.draws);
+            modal_script script;
+            QString line_before, line_after;
+            bool bat_enabled = true, bowl_enabled = true;
+            script.on_window("toss_window", [&](QDialog& d) {
+                auto& w = static_cast<ui::toss_window&>(d);
+                line_before = w.Label1->text();
+                if (!w.Command1[0]->isHidden()) test::press(w, "Command1_1");  // Tails
+                line_after = w.Label1->text();
+                bat_enabled = w.Command2->isEnabled();
+                bowl_enabled = w.Command3->isEnabled();
+                test::press(w, c.press);
+            });
+            ui::run_toss(f->session, nullptr);
+            if (c.press) {
+                QCOMPARE(script.window_names(), QStringList{"toss_window"});
+                QCOMPARE(line_after, QString(c.message));
+                QCOMPARE(bat_enabled, c.bat_enabled);
+                QCOMPARE(bowl_enabled, c.bowl_enabled);
+            } else {
+                QVERIFY2(script.log.empty(), c.what);
+            }
+            if (c.first_cpu && !c.second_cpu) {
+                // The computer's call comes first; the window opens with the coin fallen.
+                QCOMPARE(script.log.front().title, QString("The toss"));
+                QCOMPARE(script.log.front().name, QString("India have taken Heads"));
+                QCOMPARE(line_before, QString(c.message));
+            } else if (c.press) {
+                QCOMPARE(line_before, QString("India to call..."));
+            }
+            QCOMPARE(batting_first(), QString(c.bats_first));
+            const bool india_first = QString(c.bats_first) == "India";
+            QCOMPARE(f->state.batting_cpu, india_first ? c.first_cpu : c.second_cpu);
+            QCOMPARE(f->state.bowling_cpu, india_first ? c.second_cpu : c.first_cpu);
+        }
+    }
+
+    void aTeamPlayingItselfTossesBySide() {
+        listed(false, false, {0.7});
+        f->state.bowling_team_name = "India";
+        QVERIFY(db::write_match_file(f->folder() / "team2r.txt", side("Other")).ok());
+        modal_script script;
+        script.on_window("toss_window", [](QDialog& w) {
+            test::press(w, "Command1_0");
+            test::press(w, "Command2");  // the second-listed India bat
+        });
+        ui::run_toss(f->session, nullptr);
+        auto xi = db::read_match_file(f->folder() / "team1r.txt");
+        QCOMPARE(QString::fromStdString((*xi)[0].name), QString("Other1"));
+    }
+
+    void namesThatLookLikeMarkupShowAsTheyStand() {
+        listed(false, false, {0.2});
+        const QString image = "<img src=\"missing.png\">", bold = "<b>x</b>";
+        f->state.batting_team_name = image.toStdString();
+        f->state.bowling_team_name = bold.toStdString();
+        modal_script script;
+        script.on_window("toss_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::toss_window&>(d);
+            test::press(w, "Command1_1");
+            QCOMPARE(w.Label1->text(), image + " have won the toss.");
+            QCOMPARE(w.Label2->text(), image);
+            QCOMPARE(w.Label3->text(), bold);
+            for (const QLabel* label : w.findChildren<QLabel*>())
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            QVERIFY(w.Label3->sizeHint().width() >= w.Label3->fontMetrics().horizontalAdvance(bold));
+            test::press(w, "Command2");
+        });
+        ui::run_toss(f->session, nullptr);
+        QCOMPARE(script.window_names(), QStringList{"toss_window"});
+    }
+
+    void onlyBatOrBowlClosesTheWindow() {
+        listed(false, false, {0.2});
+        ui::toss_window w(f->session);
+        w.show();
+        QVERIFY(!w.close());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.Command2->isHidden());
+        w.hide();
+    }
+};
+
+QTEST_MAIN(toss_window_test)
+#include "toss_window_test.moc"
