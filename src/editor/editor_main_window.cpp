@@ -57,43 +57,38 @@ editor_main_window::editor_main_window(QString start_folder, QWidget* parent)
     ui::set_client_size(*this, 7230, 4860);
     setFont(ui::game_font(8));
 
-    Image1 = make_picture(*this, 150, 150);
+    make_picture(*this, 150, 150);
 
-    Line1 = new QFrame(this);
-    Line1->setObjectName("Line1");
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Sunken);
-    place(*Line1, 150, 1005, 6930, 30);
+    auto* separator = new QFrame(this);
+    separator->setObjectName("separator");
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    place(*separator, 150, 1005, 6930, 30);
 
-    // Two columns of eight team buttons.
-    for (int i = 2; i <= listed_teams + 1; ++i) {
+    // Two columns of eight team buttons, numbered down each column.
+    for (int k = 1; k <= listed_teams; ++k) {
         auto* button = new QPushButton(this);
-        button->setObjectName(QString("Command1_%1").arg(i));
-        const int column = (i - 2) / 8, row = (i - 2) % 8;
+        button->setObjectName(QString("team_button_%1").arg(k));
+        const int column = (k - 1) / 8, row = (k - 1) % 8;
         place(*button, 150 + column * 2400, 1200 + row * 450, 2250, 390);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        Command1[i - 2] = button;
+        connect(button, &QPushButton::clicked, this, [this, k] { on_team(k); });
+        team_buttons_[static_cast<std::size_t>(k - 1)] = button;
     }
 
-    auto command = [this](const char* name, const char* caption, int top) {
+    auto command = [this](const char* name, const char* caption, int top, void (editor_main_window::*handler)()) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         place(*button, 5100, top, 1950, 420);
+        connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    Command4 = command("Command4", "Open", 1200);
-    Command5 = command("Command5", "New File", 1710);
-    Command2 = command("Command2", "New Team", 2220);
-    Command6 = command("Command6", "Grounds", 2730);
-    Command3 = command("Command3", "Exit", 4320);
-    Command2->setEnabled(false);
-
-    connect(Command2, &QPushButton::clicked, this, &editor_main_window::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &editor_main_window::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &editor_main_window::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &editor_main_window::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &editor_main_window::Command6_Click);
+    open_button_ = command("open_button", "Open", 1200, &editor_main_window::on_open);
+    new_file_button_ = command("new_file_button", "New File", 1710, &editor_main_window::on_new_file);
+    new_team_button_ = command("new_team_button", "New Team", 2220, &editor_main_window::on_new_team);
+    grounds_button_ = command("grounds_button", "Grounds", 2730, &editor_main_window::on_grounds);
+    exit_button_ = command("exit_button", "Exit", 4320, &editor_main_window::on_exit);
+    new_team_button_->setEnabled(false);
 }
 
 void editor_main_window::report(const status& s) {
@@ -101,15 +96,14 @@ void editor_main_window::report(const status& s) {
 }
 
 void editor_main_window::hide_team_buttons() {
-    for (QPushButton* button : Command1) button->hide();
+    for (QPushButton* button : team_buttons_) button->hide();
 }
 
 void editor_main_window::show_team_buttons() {
-    for (int i = 2; i <= listed_teams + 1; ++i) {
-        QPushButton* button = team_button(i);
-        const auto k = static_cast<std::size_t>(i - 2);
-        if (k < state_.listed_names.size()) {
-            button->setText(button_caption(state_.listed_names[k]));
+    for (std::size_t i = 0; i < team_buttons_.size(); ++i) {
+        QPushButton* button = team_buttons_[i];
+        if (i < session_.listed_names.size()) {
+            button->setText(button_caption(session_.listed_names[i]));
             button->show();
         } else {
             button->hide();
@@ -118,7 +112,7 @@ void editor_main_window::show_team_buttons() {
 }
 
 void editor_main_window::relist_teams() {
-    report(list_teams(state_));
+    report(list_teams(session_));
     show_team_buttons();
 }
 
@@ -128,68 +122,68 @@ void editor_main_window::choose_teams_file(bool save) {
     const auto path = choose_teams_path(this, save, folder);
     if (!path) {
         ui::show_message(this, save ? "Error Saving File." : "Error Opening File.", error_title);
-        if (state_.file_open()) relist_teams();
+        if (session_.file_open()) relist_teams();
         return;
     }
     const std::filesystem::path chosen(path->toStdString());
     // New File creates the file it is given: a name the game cannot use as a
     // database is refused before anything is made.
     status opened = save ? check_new_file_name(chosen) : status{};
-    if (opened) opened = open_teams_file(state_, chosen);
+    if (opened) opened = open_teams_file(session_, chosen);
     if (!opened) {
         // The file that was open, if any, stays open.
         report(opened);
-        if (state_.file_open()) relist_teams();
+        if (session_.file_open()) relist_teams();
         return;
     }
     open_path_ = *path;
     show_team_buttons();
-    Command2->setEnabled(true);
+    new_team_button_->setEnabled(true);
     setWindowTitle("Team Editor ( " + *path + " )");
 }
 
-void editor_main_window::Command4_Click() { choose_teams_file(false); }
+void editor_main_window::on_open() { choose_teams_file(false); }
 
-void editor_main_window::Command5_Click() { choose_teams_file(true); }
+void editor_main_window::on_new_file() { choose_teams_file(true); }
 
-void editor_main_window::Command1_Click(int i) {
-    if (status s = read_team(state_, i - 1); !s) {
+void editor_main_window::on_team(int k) {
+    if (status s = read_team(session_, k); !s) {
         report(s);
         return;
     }
-    team_editor window(state_);
-    window.prepare_existing(i - 1);
+    team_editor window(session_);
+    window.prepare_existing(k);
     ui::run_modal(window, this);
-    state_.cur_team = {};  // however the window was closed
+    session_.cur_team = {};  // however the window was closed
     relist_teams();
 }
 
-void editor_main_window::Command2_Click() {
-    auto number = begin_new_team(state_);
+void editor_main_window::on_new_team() {
+    auto number = begin_new_team(session_);
     if (!number) {
         report(number);
         return;
     }
-    team_editor window(state_);
+    team_editor window(session_);
     window.prepare_new(*number);
     ui::run_modal(window, this);
-    state_.cur_team = {};
+    session_.cur_team = {};
     relist_teams();
 }
 
-void editor_main_window::Command6_Click() {
-    if (!state_.file_open()) {
+void editor_main_window::on_grounds() {
+    if (!session_.file_open()) {
         ui::show_message(this, "Sorry! No files open.", "Error!", ui::message_icon::warning);
         return;
     }
-    ground_list window(state_);
-    if (status loaded = window.Form_Load(); !loaded) {
+    ground_list window(session_);
+    if (status loaded = window.load(); !loaded) {
         report(loaded);
         return;
     }
     ui::run_modal(window, this);
 }
 
-void editor_main_window::Command3_Click() { close(); }
+void editor_main_window::on_exit() { close(); }
 
 }  // namespace bail::editor

@@ -4,7 +4,7 @@
 // window on a listed team or a new one, and the ground list window on the
 // grounds file beside the teams file. Closing it ends the program.
 //
-// The window owns the editor's shared state (`editor_session`) and hands it to the
+// The window owns the editing session (`editor_session`) and hands it to the
 // windows it opens.
 #pragma once
 
@@ -15,8 +15,6 @@
 
 #include "editor/editor_session.h"
 
-class QFrame;
-class QLabel;
 class QPushButton;
 
 namespace bail::editor {
@@ -30,28 +28,17 @@ public:
     // (empty: the current folder).
     explicit editor_main_window(QString start_folder = {}, QWidget* parent = nullptr);
 
-    editor_session& state() { return state_; }
-
-    // Controls. Command1[i - 2] is the team button `Command1(i)`, i = 2 to 17.
-    std::array<QPushButton*, listed_teams> Command1{};
-    QPushButton* Command2;  // "New Team"
-    QPushButton* Command3;  // "Exit"
-    QPushButton* Command4;  // "Open"
-    QPushButton* Command5;  // "New File"
-    QPushButton* Command6;  // "Grounds"
-    QLabel* Image1;
-    QFrame* Line1;
-
-    QPushButton* team_button(int i) const { return Command1[i - 2]; }
-
-    void Command1_Click(int i);  // team i - 1
-    void Command2_Click();       // New Team
-    void Command3_Click();       // Exit
-    void Command4_Click();       // Open
-    void Command5_Click();       // New File
-    void Command6_Click();       // Grounds
+    // The editing session this window owns and hands to the windows it opens.
+    editor_session& session() { return session_; }
 
 private:
+    void on_team(int k);  // the button of team k
+    void on_new_team();
+    void on_exit();
+    void on_open();
+    void on_new_file();
+    void on_grounds();
+
     void choose_teams_file(bool save);
     // Reads the team list again and shows it; a failure is reported.
     void relist_teams();
@@ -60,7 +47,15 @@ private:
     void hide_team_buttons();
     void report(const status& s);
 
-    editor_session state_;
+    // team_buttons_[k - 1] opens team k ("team_button_k").
+    std::array<QPushButton*, listed_teams> team_buttons_{};
+    QPushButton* new_team_button_;
+    QPushButton* exit_button_;
+    QPushButton* open_button_;
+    QPushButton* new_file_button_;
+    QPushButton* grounds_button_;
+
+    editor_session session_;
     QString start_folder_;
     QString open_path_;  // the open teams file as chosen
 };

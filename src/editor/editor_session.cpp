@@ -101,11 +101,11 @@ status list_file(const std::filesystem::path& path, int& count, std::vector<std:
 }
 
 // The count fresh from the grounds file and the names of grounds 1 to 30.
-status list_first_page(editor_session& m, ground_list_page& list) {
-    auto count = db::read_ground_count(m.ground_path);
+status list_first_page(editor_session& session, ground_list_page& list) {
+    auto count = db::read_ground_count(session.ground_path);
     if (!count) return grounds_read_error(count.err());
-    m.ground_count = *count;
-    auto grounds = db::read_grounds(m.ground_path, 1, std::min(m.ground_count, page_grounds));
+    session.ground_count = *count;
+    auto grounds = db::read_grounds(session.ground_path, 1, std::min(session.ground_count, page_grounds));
     if (!grounds) return grounds_read_error(grounds.err());
     list.names.clear();
     for (auto& g : *grounds) list.names.push_back(std::move(g.name));
@@ -117,9 +117,11 @@ status list_first_page(editor_session& m, ground_list_page& list) {
 
 // --- Main window --------------------------------------------------------------
 
-status list_teams(editor_session& m) { return list_file(m.team_path, m.team_count, m.listed_names); }
+status list_teams(editor_session& session) {
+    return list_file(session.team_path, session.team_count, session.listed_names);
+}
 
-status open_teams_file(editor_session& m, const std::filesystem::path& path) {
+status open_teams_file(editor_session& session, const std::filesystem::path& path) {
     // Choosing a path that holds no file yet starts a new database: its
     // empty teams file is made now. Its grounds file is made by its first
     // ground; reading never creates a file.
@@ -127,10 +129,10 @@ status open_teams_file(editor_session& m, const std::filesystem::path& path) {
     int count = 0;
     std::vector<std::string> names;
     if (status s = list_file(path, count, names); !s) return s;
-    m.team_path = path;
-    m.ground_path = db::grounds_path(path);
-    m.team_count = count;
-    m.listed_names = std::move(names);
+    session.team_path = path;
+    session.ground_path = db::grounds_path(path);
+    session.team_count = count;
+    session.listed_names = std::move(names);
     return {};
 }
 
@@ -143,55 +145,57 @@ status check_new_file_name(const std::filesystem::path& path) {
     return {};
 }
 
-status read_team(editor_session& m, int k) {
-    auto team = db::read_team(m.team_path, k);
+status read_team(editor_session& session, int k) {
+    auto team = db::read_team(session.team_path, k);
     if (!team) return teams_read_error(team.err());
-    m.cur_team = std::move(*team);
+    session.cur_team = std::move(*team);
     return {};
 }
 
-result<int> begin_new_team(editor_session& m) {
-    if (m.team_count >= listed_teams)
+result<int> begin_new_team(editor_session& session) {
+    if (session.team_count >= listed_teams)
         return error{"No more teams can be added: the editor lists " + std::to_string(listed_teams) + " teams."};
-    m.cur_team = {};
-    m.squad_size = 0;
-    return m.team_count + 1;
+    session.cur_team = {};
+    session.squad_size = 0;
+    return session.team_count + 1;
 }
 
 // --- Team window ----------------------------------------------------------------
 
-void load_squad(editor_session& m) { m.squad_size = std::clamp<int>(m.cur_team.player_count, 0, squad_slots); }
+void load_squad(editor_session& session) {
+    session.squad_size = std::clamp<int>(session.cur_team.player_count, 0, squad_slots);
+}
 
 bool team_fits(const db::team_rec& team) {
     return db::encode(team).size() <= static_cast<std::size_t>(db::database_record_length);
 }
 
-status create_team(editor_session& m, std::string name) {
-    m.cur_team.name = std::move(name);
-    m.cur_team.player_count = static_cast<std::int16_t>(m.squad_size);
-    if (!team_fits(m.cur_team)) return team_too_long;
-    auto count = db::create_team(m.team_path, m.team_count, m.cur_team);
+status create_team(editor_session& session, std::string name) {
+    session.cur_team.name = std::move(name);
+    session.cur_team.player_count = static_cast<std::int16_t>(session.squad_size);
+    if (!team_fits(session.cur_team)) return team_too_long;
+    auto count = db::create_team(session.team_path, session.team_count, session.cur_team);
     if (!count) return teams_write_error(count.err());
-    m.team_count = *count;
-    m.cur_team = {};
+    session.team_count = *count;
+    session.cur_team = {};
     return {};
 }
 
-status save_team(editor_session& m, int k, std::string name) {
-    m.cur_team.name = std::move(name);
-    m.cur_team.player_count = static_cast<std::int16_t>(m.squad_size);
-    if (k < 1 || k > m.team_count) return error{"There is no team " + std::to_string(k) + " to save."};
-    if (!team_fits(m.cur_team)) return team_too_long;
-    if (status s = db::save_team(m.team_path, k, m.cur_team); !s) return teams_write_error(s.err());
-    m.cur_team = {};
+status save_team(editor_session& session, int k, std::string name) {
+    session.cur_team.name = std::move(name);
+    session.cur_team.player_count = static_cast<std::int16_t>(session.squad_size);
+    if (k < 1 || k > session.team_count) return error{"There is no team " + std::to_string(k) + " to save."};
+    if (!team_fits(session.cur_team)) return team_too_long;
+    if (status s = db::save_team(session.team_path, k, session.cur_team); !s) return teams_write_error(s.err());
+    session.cur_team = {};
     return {};
 }
 
-status delete_team(editor_session& m, int k) {
-    auto count = db::delete_team(m.team_path, k);
+status delete_team(editor_session& session, int k) {
+    auto count = db::delete_team(session.team_path, k);
     if (!count) return teams_write_error(count.err());
-    m.team_count = *count;
-    m.cur_team = {};
+    session.team_count = *count;
+    session.cur_team = {};
     return {};
 }
 
@@ -228,85 +232,86 @@ result<db::player_rec> from_form(const player_form& form) {
     return p;
 }
 
-bool squad_full(const editor_session& m) { return m.squad_size >= squad_slots; }
+bool squad_full(const editor_session& session) { return session.squad_size >= squad_slots; }
 
-status create_player(editor_session& m, db::player_rec p) {
-    if (squad_full(m)) return error{squad_full_text};
-    db::team_rec team = m.cur_team;
-    team.players[m.squad_size] = std::move(p);
+status create_player(editor_session& session, db::player_rec p) {
+    if (squad_full(session)) return error{squad_full_text};
+    db::team_rec team = session.cur_team;
+    team.players[session.squad_size] = std::move(p);
     if (!team_fits(team)) return team_too_long;
-    m.cur_team = std::move(team);
-    ++m.squad_size;
+    session.cur_team = std::move(team);
+    ++session.squad_size;
     return {};
 }
 
-status save_player(editor_session& m, int k, db::player_rec p) {
-    if (k < 1 || k > m.squad_size) return error{"There is no player " + std::to_string(k) + " in the squad."};
-    db::team_rec team = m.cur_team;
+status save_player(editor_session& session, int k, db::player_rec p) {
+    if (k < 1 || k > session.squad_size) return error{"There is no player " + std::to_string(k) + " in the squad."};
+    db::team_rec team = session.cur_team;
     team.players[k - 1] = std::move(p);
     if (!team_fits(team)) return team_too_long;
-    m.cur_team = std::move(team);
+    session.cur_team = std::move(team);
     return {};
 }
 
-void delete_player(editor_session& m, int k) {
-    if (k < 1 || k > m.squad_size) return;
-    auto& players = m.cur_team.players;
-    for (int j = k; j < m.squad_size; ++j) players[j - 1] = players[j];
-    players[m.squad_size - 1] = {};
-    --m.squad_size;
+void delete_player(editor_session& session, int k) {
+    if (k < 1 || k > session.squad_size) return;
+    auto& players = session.cur_team.players;
+    for (int j = k; j < session.squad_size; ++j) players[j - 1] = players[j];
+    players[session.squad_size - 1] = {};
+    --session.squad_size;
 }
 
 // --- Ground windows ---------------------------------------------------------------
 
-status load_ground_list(editor_session& m, ground_list_page& list) {
+status load_ground_list(editor_session& session, ground_list_page& list) {
     list.next_enabled = false;
     list.prev_enabled = false;
     list.names.clear();
     list.page = 0;
-    return show_first_page(m, list);
+    return show_first_page(session, list);
 }
 
-status show_first_page(editor_session& m, ground_list_page& list) {
-    if (status s = list_first_page(m, list); !s) return s;
-    if (m.ground_count > page_grounds) list.next_enabled = true;
+status show_first_page(editor_session& session, ground_list_page& list) {
+    if (status s = list_first_page(session, list); !s) return s;
+    if (session.ground_count > page_grounds) list.next_enabled = true;
     list.prev_enabled = false;
     return {};
 }
 
-status show_second_page(editor_session& m, ground_list_page& list) {
+status show_second_page(editor_session& session, ground_list_page& list) {
     list.names.clear();
     list.page = 1;
     list.prev_enabled = true;
     list.next_enabled = false;
-    if (m.ground_count <= page_grounds) return {};
-    auto grounds = db::read_grounds(m.ground_path, page_grounds + 1, std::min(m.ground_count, listed_grounds));
+    if (session.ground_count <= page_grounds) return {};
+    auto grounds =
+        db::read_grounds(session.ground_path, page_grounds + 1, std::min(session.ground_count, listed_grounds));
     if (!grounds) return grounds_read_error(grounds.err());
     for (auto& g : *grounds) list.names.push_back(std::move(g.name));
     return {};
 }
 
-status after_ground_closed(editor_session& m, ground_list_page& list, int g) {
-    if (g > page_grounds) return show_second_page(m, list);
-    return list_first_page(m, list);  // the arrows stay as they are
+status after_ground_closed(editor_session& session, ground_list_page& list, int g) {
+    if (g > page_grounds) return show_second_page(session, list);
+    return list_first_page(session, list);  // the arrows stay as they are
 }
 
-status after_add_closed(editor_session& m, ground_list_page& list) {
-    if (m.ground_count > page_grounds) return show_second_page(m, list);
+status after_add_closed(editor_session& session, ground_list_page& list) {
+    if (session.ground_count > page_grounds) return show_second_page(session, list);
     // Back on the first page with the arrows to match, so that the buttons
     // and the page they belong to never disagree.
-    return show_first_page(m, list);
+    return show_first_page(session, list);
 }
 
-result<int> begin_new_ground(const editor_session& m) {
-    if (m.ground_count >= listed_grounds)
+result<int> begin_new_ground(const editor_session& session) {
+    if (session.ground_count >= listed_grounds)
         return error{"No more grounds can be added: the editor lists " + std::to_string(listed_grounds) +
                      " grounds."};
-    return m.ground_count + 1;
+    return session.ground_count + 1;
 }
 
-std::vector<std::string> home_team_choices(const editor_session& m) {
-    std::vector<std::string> choices = m.listed_names;
+std::vector<std::string> home_team_choices(const editor_session& session) {
+    std::vector<std::string> choices = session.listed_names;
     choices.emplace_back(db::neutral_ground);
     return choices;
 }
@@ -342,34 +347,35 @@ bool ground_fits(const db::ground_rec& ground) {
     return db::encode(ground).size() <= static_cast<std::size_t>(db::database_record_length);
 }
 
-status read_ground(editor_session& m, int g) {
-    auto ground = db::read_ground(m.ground_path, g);
+status read_ground(editor_session& session, int g) {
+    auto ground = db::read_ground(session.ground_path, g);
     if (!ground) return grounds_read_error(ground.err());
-    m.cur_ground = std::move(*ground);
+    session.cur_ground = std::move(*ground);
     return {};
 }
 
-status create_ground(editor_session& m, int number, const db::ground_rec& ground) {
+status create_ground(editor_session& session, int number, const db::ground_rec& ground) {
     if (!ground_fits(ground)) return ground_too_long;
-    auto count = db::create_ground(m.ground_path, number - 1, ground);
+    auto count = db::create_ground(session.ground_path, number - 1, ground);
     if (!count) return grounds_write_error(count.err());
-    m.ground_count = *count;
-    m.cur_ground = ground;
+    session.ground_count = *count;
+    session.cur_ground = ground;
     return {};
 }
 
-status save_ground(editor_session& m, int g, const db::ground_rec& ground) {
-    if (g < 1 || g > m.ground_count) return error{"There is no ground " + std::to_string(g) + " to save."};
+status save_ground(editor_session& session, int g, const db::ground_rec& ground) {
+    if (g < 1 || g > session.ground_count) return error{"There is no ground " + std::to_string(g) + " to save."};
     if (!ground_fits(ground)) return ground_too_long;
-    if (status s = db::save_ground(m.ground_path, g, m.ground_count, ground); !s) return grounds_write_error(s.err());
-    m.cur_ground = ground;
+    if (status s = db::save_ground(session.ground_path, g, session.ground_count, ground); !s)
+        return grounds_write_error(s.err());
+    session.cur_ground = ground;
     return {};
 }
 
-status delete_ground(editor_session& m, int g) {
-    auto count = db::delete_ground(m.ground_path, g, m.ground_count);
+status delete_ground(editor_session& session, int g) {
+    auto count = db::delete_ground(session.ground_path, g, session.ground_count);
     if (!count) return grounds_write_error(count.err());
-    m.ground_count = *count;
+    session.ground_count = *count;
     return {};
 }
 

@@ -46,12 +46,12 @@ struct editor_session {
 // --- Main window --------------------------------------------------------------
 
 // Reads the team count and the names of the first 16 teams of the open file.
-status list_teams(editor_session& m);
+status list_teams(editor_session& session);
 // Lists the teams of `path`; only when that works does it become the open
 // file (with its grounds path). A failure leaves the state as it was. A path
 // with no file yet gets an empty teams file (a new database); an existing
 // file is only read, so a read-only one opens and lists.
-status open_teams_file(editor_session& m, const std::filesystem::path& path);
+status open_teams_file(editor_session& session, const std::filesystem::path& path);
 // New File's check of the chosen path before anything is created: its
 // database name (the file name up to its last ".") must be one the game can
 // use (settings::is_valid_db_name), so an empty name, a dialog's pattern
@@ -61,21 +61,21 @@ inline constexpr const char* bad_file_name_text =
     "Please type a name for the new file. A database name cannot be empty and cannot hold "
     "*, ?, /, \\ or \"..\".";
 // Team k into cur_team.
-status read_team(editor_session& m, int k);
+status read_team(editor_session& session, int k);
 // Starts a new team: an empty cur_team and squad, and its number
 // (team_count + 1). Refused once the 16 buttons are full, since a further
 // team could be neither shown nor edited again.
-result<int> begin_new_team(editor_session& m);
+result<int> begin_new_team(editor_session& session);
 
 // --- Team window ----------------------------------------------------------------
 
 // The squad size of cur_team as the window starts it (0 to 20 whatever the file says).
-void load_squad(editor_session& m);
+void load_squad(editor_session& session);
 // Name and squad into cur_team, then the team as a new record of the file.
-status create_team(editor_session& m, std::string name);
+status create_team(editor_session& session, std::string name);
 // Name and squad into cur_team, then record k + 1.
-status save_team(editor_session& m, int k, std::string name);
-status delete_team(editor_session& m, int k);
+status save_team(editor_session& session, int k, std::string name);
+status delete_team(editor_session& session, int k);
 // Whether a team still fits in one record of the teams file.
 bool team_fits(const db::team_rec& team);
 
@@ -97,14 +97,14 @@ player_form to_form(const db::player_rec& p);
 // The player the fields describe, or the message that refuses them.
 result<db::player_rec> from_form(const player_form& form);
 
-bool squad_full(const editor_session& m);
+bool squad_full(const editor_session& session);
 // Into slot squad_size + 1; refused when the squad is full or the team
 // would no longer fit in its record.
-status create_player(editor_session& m, db::player_rec p);
+status create_player(editor_session& session, db::player_rec p);
 // Into slot k (1 to squad_size).
-status save_player(editor_session& m, int k, db::player_rec p);
+status save_player(editor_session& session, int k, db::player_rec p);
 // Later players move up one slot; the last slot of the squad is emptied.
-void delete_player(editor_session& m, int k);
+void delete_player(editor_session& session, int k);
 
 // --- Ground windows ---------------------------------------------------------------
 
@@ -113,29 +113,29 @@ struct ground_list_page {
     int page = 0;                    // 0: grounds 1 to 30, 1: grounds 31 to 60
     bool next_enabled = false;       // "---->"
     bool prev_enabled = false;       // "<----"
-    std::vector<std::string> names;  // names[j - 2] on button j
+    std::vector<std::string> names;  // names[slot - 1] on the page's ground button `slot`
 };
 
-// Button j (2 to 31) of the page shown holds ground 30 x page + j - 1.
-inline int ground_on_button(const ground_list_page& list, int j) { return page_grounds * list.page + j - 1; }
+// Ground button `slot` (1 to 30) of the page shown holds ground 30 x page + slot.
+inline int ground_on_button(const ground_list_page& list, int slot) { return page_grounds * list.page + slot; }
 
 // Opening the list: count from the file, first page, "---->" while a second page exists.
-status load_ground_list(editor_session& m, ground_list_page& list);
+status load_ground_list(editor_session& session, ground_list_page& list);
 // "<----": the first page with the count fresh from the file.
-status show_first_page(editor_session& m, ground_list_page& list);
+status show_first_page(editor_session& session, ground_list_page& list);
 // "---->": the second page, with the count held in memory.
-status show_second_page(editor_session& m, ground_list_page& list);
+status show_second_page(editor_session& session, ground_list_page& list);
 // After a ground window opened on ground g closes: its page again.
-status after_ground_closed(editor_session& m, ground_list_page& list, int g);
+status after_ground_closed(editor_session& session, ground_list_page& list, int g);
 // After the window of Add Ground closes: the second page once there is
 // one, else the first.
-status after_add_closed(editor_session& m, ground_list_page& list);
+status after_add_closed(editor_session& session, ground_list_page& list);
 
 // The number of a new ground (ground_count + 1); refused at 60 grounds,
 // since a sixty-first could not be listed.
-result<int> begin_new_ground(const editor_session& m);
+result<int> begin_new_ground(const editor_session& session);
 // The home-team choices: the listed team names, then "Neutral".
-std::vector<std::string> home_team_choices(const editor_session& m);
+std::vector<std::string> home_team_choices(const editor_session& session);
 
 struct ground_form {
     std::string name, home_team;
@@ -148,10 +148,10 @@ result<db::ground_rec> from_form(const ground_form& form);
 bool ground_fits(const db::ground_rec& ground);
 inline int clamp_rating(int value) { return value < 1 ? 1 : value > 4 ? 4 : value; }
 
-status read_ground(editor_session& m, int g);  // into cur_ground
+status read_ground(editor_session& session, int g);  // into cur_ground
 // Ground `number` (= ground_count + 1 when the window opened) as the new last ground.
-status create_ground(editor_session& m, int number, const db::ground_rec& ground);
-status save_ground(editor_session& m, int g, const db::ground_rec& ground);
-status delete_ground(editor_session& m, int g);
+status create_ground(editor_session& session, int number, const db::ground_rec& ground);
+status save_ground(editor_session& session, int g, const db::ground_rec& ground);
+status delete_ground(editor_session& session, int g);
 
 }  // namespace bail::editor

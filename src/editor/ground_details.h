@@ -11,7 +11,6 @@
 #include "ui/common/modal_dialog.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -23,7 +22,7 @@ inline constexpr int rating_count = 5;  // spin, medium, fast, pitch, bounce
 class ground_details : public ui::modal_dialog {
     Q_OBJECT
 public:
-    explicit ground_details(editor_session& state, QWidget* parent = nullptr);
+    explicit ground_details(editor_session& session, QWidget* parent = nullptr);
 
     // Ground g of the file, already read into cur_ground.
     void prepare_existing(int g);
@@ -32,34 +31,34 @@ public:
     int ground_number() const { return ground_number_; }
     bool is_new() const { return new_ground_; }
 
-    // Controls. Text1[0] the name, Text1[1..5] the ratings (read-only),
-    // Text1[6] the start time; HScroll[i] is `HScroll(i + 1)`.
-    std::array<QLabel*, 7> Label1{};
-    std::array<QLineEdit*, 7> Text1{};
-    std::array<QScrollBar*, rating_count> HScroll{};
-    QLabel* Label2;
-    QComboBox* Combo1;      // home team
-    QLineEdit* Text2;       // hidden: the ground number
-    QPushButton* Command1;  // "Save Changes"
-    QPushButton* Command2;  // "Cancel"
-    QPushButton* Command3;  // "Create Ground"
-    QPushButton* Command4;  // "Delete"
-    QLabel* Image1;
-
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void HScroll_Change(int index);
-
 private:
-    void Form_Load();
+    void on_save_changes();
+    void on_cancel();
+    void on_create_ground();
+    void on_delete();
+    // Shows the value of rating `index`'s scroll bar beside it.
+    void on_rating_changed(int index);
+
     void fill_home_teams();
-    void set_ground_number(int g);
     // The ground the fields describe, or nothing after the message that refuses them.
     std::optional<db::ground_rec> typed_ground();
 
-    editor_session& state_;
+    // One rating: its scroll bar (1 to 4) and the read-only field showing its value.
+    struct rating_row {
+        QScrollBar* bar = nullptr;
+        QLineEdit* value = nullptr;
+    };
+
+    QLineEdit* name_edit_;
+    QComboBox* home_team_list_;
+    std::array<rating_row, rating_count> ratings_{};  // spin, medium, fast, pitch, bounce
+    QLineEdit* start_time_edit_;
+    QPushButton* save_changes_button_;
+    QPushButton* cancel_button_;
+    QPushButton* create_ground_button_;
+    QPushButton* delete_button_;
+
+    editor_session& session_;
     int ground_number_ = 0;
     bool new_ground_ = false;
 };

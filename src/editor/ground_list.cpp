@@ -1,7 +1,5 @@
 #include "editor/ground_list.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "editor/ground_details.h"
@@ -16,53 +14,44 @@ namespace bail::editor {
 
 using ui::place;
 
-ground_list::ground_list(editor_session& state, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), state_(state) {
+ground_list::ground_list(editor_session& session, QWidget* parent)
+    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
     setObjectName("ground_list");
-    setWindowTitle("Ground Editor ( " + QString::fromStdString(state_.ground_path.string()) + " )");
+    setWindowTitle("Ground Editor ( " + QString::fromStdString(session_.ground_path.string()) + " )");
     ui::set_client_size(*this, 8070, 6300);
     setFont(ui::game_font(8));
 
     // Three columns of ten ground buttons, numbered down each column.
-    for (int j = 2; j <= page_grounds + 1; ++j) {
+    for (int slot = 1; slot <= page_grounds; ++slot) {
         auto* button = new QPushButton(this);
-        button->setObjectName(QString("Command1_%1").arg(j));
-        const int column = (j - 2) / 10, row = (j - 2) % 10;
+        button->setObjectName(QString("ground_button_%1").arg(slot));
+        const int column = (slot - 1) / 10, row = (slot - 1) % 10;
         place(*button, 150 + column * 2640, 1050 + row * 450, 2550, 390);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, j] { Command1_Click(j); });
-        Command1[j - 2] = button;
+        connect(button, &QPushButton::clicked, this, [this, slot] { on_ground(slot); });
+        ground_buttons_[static_cast<std::size_t>(slot - 1)] = button;
     }
 
-    auto command = [this](const char* name, const char* caption, int left, int width) {
+    auto command = [this](const char* name, const char* caption, int left, int width, void (ground_list::*handler)()) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         place(*button, left, 5700, width, 450);
+        connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    Command5 = command("Command5", "<----", 150, 1200);
-    Command3 = command("Command3", "---->", 1440, 1200);
-    Command2 = command("Command2", "Add Ground", 4350, 1800);
-    Command4 = command("Command4", "OK", 6270, 1650);
-    Command3->setEnabled(false);
-    Command5->setEnabled(false);
+    previous_page_button_ = command("previous_page_button", "<----", 150, 1200, &ground_list::on_previous_page);
+    next_page_button_ = command("next_page_button", "---->", 1440, 1200, &ground_list::on_next_page);
+    add_ground_button_ = command("add_ground_button", "Add Ground", 4350, 1800, &ground_list::on_add_ground);
+    ok_button_ = command("ok_button", "OK", 6270, 1650, &ground_list::on_ok);
+    next_page_button_->setEnabled(false);
+    previous_page_button_->setEnabled(false);
 
-    Text1 = new QLineEdit("0", this);
-    Text1->setObjectName("Text1");
-    Text1->setReadOnly(true);
-    Text1->hide();
-
-    Image1 = make_picture(*this, 150, 150);
-
-    connect(Command2, &QPushButton::clicked, this, &ground_list::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &ground_list::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &ground_list::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &ground_list::Command5_Click);
+    make_picture(*this, 150, 150);
     no_default_buttons(*this);
 }
 
-status ground_list::Form_Load() {
-    status loaded = load_ground_list(state_, list_);
+status ground_list::load() {
+    status loaded = load_ground_list(session_, list_);
     show_list();
     return loaded;
 }
@@ -72,57 +61,55 @@ void ground_list::report(const status& s) {
 }
 
 void ground_list::show_list() {
-    for (int j = 2; j <= page_grounds + 1; ++j) {
-        QPushButton* button = ground_button(j);
-        const auto index = static_cast<std::size_t>(j - 2);
-        if (index < list_.names.size()) {
-            button->setText(button_caption(list_.names[index]));
+    for (std::size_t i = 0; i < ground_buttons_.size(); ++i) {
+        QPushButton* button = ground_buttons_[i];
+        if (i < list_.names.size()) {
+            button->setText(button_caption(list_.names[i]));
             button->show();
         } else {
             button->hide();
         }
     }
-    Command3->setEnabled(list_.next_enabled);
-    Command5->setEnabled(list_.prev_enabled);
-    Text1->setText(QString::number(list_.page));
+    next_page_button_->setEnabled(list_.next_enabled);
+    previous_page_button_->setEnabled(list_.prev_enabled);
 }
 
-void ground_list::Command1_Click(int j) {
-    const int g = ground_on_button(list_, j);
-    if (status s = read_ground(state_, g); !s) {
+void ground_list::on_ground(int slot) {
+    const int g = ground_on_button(list_, slot);
+    if (status s = read_ground(session_, g); !s) {
         report(s);
         return;
     }
-    ground_details window(state_);
+    ground_details window(session_);
     window.prepare_existing(g);
     ui::run_modal(window, this);
-    report(after_ground_closed(state_, list_, g));
+    report(after_ground_closed(session_, list_, g));
     show_list();
 }
 
-void ground_list::Command2_Click() {
-    auto number = begin_new_ground(state_);
+void ground_list::on_add_ground() {
+    auto number = begin_new_ground(session_);
     if (!number) {
         report(number);
         return;
     }
-    ground_details window(state_);
+    ground_details window(session_);
     window.prepare_new(*number);
     ui::run_modal(window, this);
-    report(after_add_closed(state_, list_));
+    report(after_add_closed(session_, list_));
     show_list();
 }
 
-void ground_list::Command3_Click() {
-    report(show_second_page(state_, list_));
+void ground_list::on_next_page() {
+    report(show_second_page(session_, list_));
     show_list();
 }
 
-void ground_list::Command5_Click() {
-    report(show_first_page(state_, list_));
+void ground_list::on_previous_page() {
+    report(show_first_page(session_, list_));
     show_list();
 }
 
-void ground_list::Command4_Click() { accept(); }
+void ground_list::on_ok() { accept(); }
 
 }  // namespace bail::editor

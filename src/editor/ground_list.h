@@ -9,8 +9,6 @@
 #include "editor/editor_session.h"
 #include "ui/common/modal_dialog.h"
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace bail::editor {
@@ -18,36 +16,34 @@ namespace bail::editor {
 class ground_list : public ui::modal_dialog {
     Q_OBJECT
 public:
-    explicit ground_list(editor_session& state, QWidget* parent = nullptr);
+    explicit ground_list(editor_session& session, QWidget* parent = nullptr);
 
-    // Reads the grounds file (creating it for a new database) and shows the
-    // first page. A file that cannot be read is reported by the caller and
-    // the window is not shown.
-    status Form_Load();
+    // Reads the grounds file and shows the first page. A file that cannot
+    // be read is reported by the caller and the window is not shown.
+    status load();
 
-    // Controls. Command1[j - 2] is the ground button `Command1(j)`, j = 2 to 31.
-    std::array<QPushButton*, page_grounds> Command1{};
-    QPushButton* Command2;  // "Add Ground"
-    QPushButton* Command3;  // "---->"
-    QPushButton* Command4;  // "OK"
-    QPushButton* Command5;  // "<----"
-    QLineEdit* Text1;       // hidden: the page shown, "0" or "1"
-    QLabel* Image1;
-
-    QPushButton* ground_button(int j) const { return Command1[j - 2]; }
+    // The page shown and the names on it.
     const ground_list_page& list() const { return list_; }
 
-    void Command1_Click(int j);
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-
 private:
+    void on_ground(int slot);  // the page's ground button `slot`
+    void on_add_ground();
+    void on_next_page();
+    void on_ok();
+    void on_previous_page();
+
     void show_list();
     void report(const status& s);
 
-    editor_session& state_;
+    // ground_buttons_[slot - 1] is the page's ground button `slot`
+    // ("ground_button_slot"), slot = 1 to 30.
+    std::array<QPushButton*, page_grounds> ground_buttons_{};
+    QPushButton* add_ground_button_;
+    QPushButton* next_page_button_;  // "---->"
+    QPushButton* ok_button_;
+    QPushButton* previous_page_button_;  // "<----"
+
+    editor_session& session_;
     ground_list_page list_;
 };
 

@@ -118,7 +118,7 @@ const QPixmap& background_picture() {
 
 QLabel* make_picture(QWidget& parent, int left, int top) {
     auto* label = ui::plain_label(&parent);
-    label->setObjectName("Image1");
+    label->setObjectName("picture");
     label->setPixmap(background_picture());
     label->setGeometry(QRect(ui::twips_point(left, top), QSize(picture_width, picture_height)));
     return label;

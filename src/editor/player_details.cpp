@@ -28,8 +28,8 @@ std::string number_field(const QLineEdit& edit) { return ui::to_cp1252(edit.text
 
 }  // namespace
 
-player_details::player_details(editor_session& state, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), state_(state) {
+player_details::player_details(editor_session& session, QWidget* parent)
+    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
     setObjectName("player_details");
     setWindowTitle("Player Details");
     ui::set_client_size(*this, 8550, 4110);
@@ -61,95 +61,92 @@ player_details::player_details(editor_session& state, QWidget* parent)
     };
 
     // Left column: who he is and how he plays.
-    Label1 = label("Label1", "Player Name", 150, 1050, 1800);
-    Text1 = text("Text1", 1950, 1050, 2400, name_limit);
-    Label2 = label("Label2", "Batting Average", 150, 1500, 1800);
-    Text2 = text("Text2", 1950, 1500, 1050, number_limit);
-    Label3 = label("Label3", "Batting Type", 150, 1950, 1800);
-    Combo1 = list("Combo1",
-                  {"RH Opener", "LH Opener", "RH Middle Order", "LH Middle Order", "RH Lower Order", "LH Lower Order"},
-                  1950, 1950, 2400);
-    Label4 = label("Label4", "Bowler Type", 150, 2400, 1800);
-    Combo2 = list("Combo2", {"Fast Bowler", "Spinner", "Medium Pacer"}, 1950, 2400, 2400);
-    Label7 = label("Label7", "Morale", 150, 2850, 1800);
-    Combo3 = list("Combo3", {"V.Good", "Bad", "Okay"}, 1950, 2850, 2400);
+    label("name_label", "Player Name", 150, 1050, 1800);
+    name_edit_ = text("name_edit", 1950, 1050, 2400, name_limit);
+    label("bat_avg_label", "Batting Average", 150, 1500, 1800);
+    bat_avg_edit_ = text("bat_avg_edit", 1950, 1500, 1050, number_limit);
+    label("bat_type_label", "Batting Type", 150, 1950, 1800);
+    bat_type_list_ = list(
+        "bat_type_list",
+        {"RH Opener", "LH Opener", "RH Middle Order", "LH Middle Order", "RH Lower Order", "LH Lower Order"}, 1950,
+        1950, 2400);
+    label("bowl_type_label", "Bowler Type", 150, 2400, 1800);
+    bowl_type_list_ = list("bowl_type_list", {"Fast Bowler", "Spinner", "Medium Pacer"}, 1950, 2400, 2400);
+    label("morale_label", "Morale", 150, 2850, 1800);
+    morale_list_ = list("morale_list", {"V.Good", "Bad", "Okay"}, 1950, 2850, 2400);
 
     // Right column: the bowling figures, the gloves and the number.
-    Label5 = label("Label5_0", "Bowler Strike Rate", 4650, 1050, 2100);
-    Text3 = text("Text3", 6750, 1050, 1650, number_limit);
-    Label6 = label("Label6", "Bowler Runs/Over", 4650, 1500, 2100);
-    Text4 = text("Text4", 6750, 1500, 1650, number_limit);
-    Label8 = label("Label8", "Wicket Keeper", 4650, 1950, 2100);
-    Combo4 = list("Combo4", {"True", "False"}, 6750, 1950, 1650);
-    Label9 = label("Label9", "Player No.", 4650, 2400, 2100);
-    Text5 = text("Text5", 6750, 2400, 1650, 5);
-    Text5->setReadOnly(true);
+    label("bowl_sr_label", "Bowler Strike Rate", 4650, 1050, 2100);
+    bowl_sr_edit_ = text("bowl_sr_edit", 6750, 1050, 1650, number_limit);
+    label("bowl_rpo_label", "Bowler Runs/Over", 4650, 1500, 2100);
+    bowl_rpo_edit_ = text("bowl_rpo_edit", 6750, 1500, 1650, number_limit);
+    label("keeper_label", "Wicket Keeper", 4650, 1950, 2100);
+    keeper_list_ = list("keeper_list", {"True", "False"}, 6750, 1950, 1650);
+    label("player_number_label", "Player No.", 4650, 2400, 2100);
+    player_number_edit_ = text("player_number_edit", 6750, 2400, 1650, 5);
+    player_number_edit_->setReadOnly(true);
 
-    guard_code_page(*Text1, "Player Name");
-    guard_code_page(*Combo1, "Batting Type");
-    guard_code_page(*Combo2, "Bowler Type");
-    guard_code_page(*Combo3, "Morale");
-    guard_code_page(*Combo4, "Wicket Keeper");
+    guard_code_page(*name_edit_, "Player Name");
+    guard_code_page(*bat_type_list_, "Batting Type");
+    guard_code_page(*bowl_type_list_, "Bowler Type");
+    guard_code_page(*morale_list_, "Morale");
+    guard_code_page(*keeper_list_, "Wicket Keeper");
 
-    auto command = [this](const char* name, const char* caption, int left, int width) {
+    auto command = [this](const char* name, const char* caption, int left, int width,
+                          void (player_details::*handler)()) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         place(*button, left, 3480, width, 450);
+        connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    Command1 = command("Command1", "Create Player", 150, 1950);
-    Command4 = command("Command4", "Save Changes", 150, 1950);
-    Command3 = command("Command3", "Delete Player", 2250, 1950);
-    Command6 = command("Command6", "<-------", 4350, 1000);
-    Command5 = command("Command5", "------>", 5400, 1000);
-    Command2 = command("Command2", "Cancel", 6600, 1800);
-    Command4->hide();
-    Command3->setEnabled(false);
-    Command5->setEnabled(false);
-    Command6->setEnabled(false);
-
-    connect(Command1, &QPushButton::clicked, this, &player_details::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &player_details::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &player_details::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &player_details::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &player_details::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &player_details::Command6_Click);
+    create_player_button_ =
+        command("create_player_button", "Create Player", 150, 1950, &player_details::on_create_player);
+    save_changes_button_ = command("save_changes_button", "Save Changes", 150, 1950, &player_details::on_save_changes);
+    delete_player_button_ =
+        command("delete_player_button", "Delete Player", 2250, 1950, &player_details::on_delete_player);
+    previous_player_button_ =
+        command("previous_player_button", "<-------", 4350, 1000, &player_details::on_previous_player);
+    next_player_button_ = command("next_player_button", "------>", 5400, 1000, &player_details::on_next_player);
+    close_button_ = command("close_button", "Cancel", 6600, 1800, &player_details::on_close);
+    save_changes_button_->hide();
+    delete_player_button_->setEnabled(false);
+    next_player_button_->setEnabled(false);
+    previous_player_button_->setEnabled(false);
 
     no_default_buttons(*this);
-    Form_Load();
+    make_picture(*this, 150, 150);
 }
-
-void player_details::Form_Load() { Image1 = make_picture(*this, 150, 150); }
 
 void player_details::set_player_number(int k) {
     player_number_ = k;
-    Text5->setText(QString::number(k));
+    player_number_edit_->setText(QString::number(k));
 }
 
-void player_details::prepare_new() { set_player_number(state_.squad_size + 1); }
+void player_details::prepare_new() { set_player_number(session_.squad_size + 1); }
 
 void player_details::prepare_existing(int k) {
     show_player(k);
-    Command5->setEnabled(true);
-    Command6->setEnabled(true);
-    Command2->setText("OK");
+    next_player_button_->setEnabled(true);
+    previous_player_button_->setEnabled(true);
+    close_button_->setText("OK");
 }
 
 void player_details::show_player(int k) {
-    const player_form form = to_form(state_.cur_team.players[static_cast<std::size_t>(k - 1)]);
+    const player_form form = to_form(session_.cur_team.players[static_cast<std::size_t>(k - 1)]);
     setWindowTitle("Statistics of " + shown(form.name));
-    show_in_field(*Text1, shown(form.name), name_limit);
-    show_in_field(*Text2, shown(form.bat_avg), number_limit);
-    Combo1->setCurrentText(shown(form.bat_type));
-    Combo2->setCurrentText(shown(form.bowl_type));
-    show_in_field(*Text4, shown(form.bowl_rpo), number_limit);
-    show_in_field(*Text3, shown(form.bowl_sr), number_limit);
-    Combo3->setCurrentText(shown(form.morale));
-    Combo4->setCurrentText(shown(form.keeper));
+    show_in_field(*name_edit_, shown(form.name), name_limit);
+    show_in_field(*bat_avg_edit_, shown(form.bat_avg), number_limit);
+    bat_type_list_->setCurrentText(shown(form.bat_type));
+    bowl_type_list_->setCurrentText(shown(form.bowl_type));
+    show_in_field(*bowl_rpo_edit_, shown(form.bowl_rpo), number_limit);
+    show_in_field(*bowl_sr_edit_, shown(form.bowl_sr), number_limit);
+    morale_list_->setCurrentText(shown(form.morale));
+    keeper_list_->setCurrentText(shown(form.keeper));
     set_player_number(k);
-    Command1->hide();
-    Command4->show();
-    Command3->setEnabled(true);
+    create_player_button_->hide();
+    save_changes_button_->show();
+    delete_player_button_->setEnabled(true);
 }
 
 std::optional<db::player_rec> player_details::typed_player() {
@@ -159,13 +156,15 @@ std::optional<db::player_rec> player_details::typed_player() {
         if (bytes) into = std::move(*bytes);
         return bytes.has_value();
     };
-    if (!text(Text1->text(), "Player Name", form.name) || !text(Combo1->currentText(), "Batting Type", form.bat_type) ||
-        !text(Combo2->currentText(), "Bowler Type", form.bowl_type) ||
-        !text(Combo3->currentText(), "Morale", form.morale) || !text(Combo4->currentText(), "Wicket Keeper", form.keeper))
+    if (!text(name_edit_->text(), "Player Name", form.name) ||
+        !text(bat_type_list_->currentText(), "Batting Type", form.bat_type) ||
+        !text(bowl_type_list_->currentText(), "Bowler Type", form.bowl_type) ||
+        !text(morale_list_->currentText(), "Morale", form.morale) ||
+        !text(keeper_list_->currentText(), "Wicket Keeper", form.keeper))
         return std::nullopt;
-    form.bat_avg = number_field(*Text2);
-    form.bowl_sr = number_field(*Text3);
-    form.bowl_rpo = number_field(*Text4);
+    form.bat_avg = number_field(*bat_avg_edit_);
+    form.bowl_sr = number_field(*bowl_sr_edit_);
+    form.bowl_rpo = number_field(*bowl_rpo_edit_);
     auto player = from_form(form);
     if (!player) {
         ui::show_message(this, QString::fromStdString(player.message()), error_title);
@@ -174,44 +173,44 @@ std::optional<db::player_rec> player_details::typed_player() {
     return std::move(*player);
 }
 
-void player_details::Command1_Click() {
-    if (squad_full(state_)) {
+void player_details::on_create_player() {
+    if (squad_full(session_)) {
         ui::show_message(this, squad_full_text, error_title);
         reject();
         return;
     }
     auto player = typed_player();
     if (!player) return;
-    if (status s = create_player(state_, std::move(*player)); !s) {
+    if (status s = create_player(session_, std::move(*player)); !s) {
         ui::show_message(this, QString::fromStdString(s.message()), error_title);
         return;
     }
     accept();
 }
 
-void player_details::Command4_Click() {
+void player_details::on_save_changes() {
     auto player = typed_player();
     if (!player) return;
-    if (status s = save_player(state_, player_number_, std::move(*player)); !s) {
+    if (status s = save_player(session_, player_number_, std::move(*player)); !s) {
         ui::show_message(this, QString::fromStdString(s.message()), error_title);
         return;
     }
     ui::show_message(this, "Changes saved successfully", "Saving..");
 }
 
-void player_details::Command3_Click() {
-    delete_player(state_, player_number_);
+void player_details::on_delete_player() {
+    delete_player(session_, player_number_);
     accept();
 }
 
-void player_details::Command5_Click() {
-    if (player_number_ < state_.squad_size) show_player(player_number_ + 1);
+void player_details::on_next_player() {
+    if (player_number_ < session_.squad_size) show_player(player_number_ + 1);
 }
 
-void player_details::Command6_Click() {
+void player_details::on_previous_player() {
     if (player_number_ > 1) show_player(player_number_ - 1);
 }
 
-void player_details::Command2_Click() { reject(); }
+void player_details::on_close() { reject(); }
 
 }  // namespace bail::editor

@@ -11,7 +11,6 @@
 #include "ui/common/modal_dialog.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,7 +19,7 @@ namespace bail::editor {
 class player_details : public ui::modal_dialog {
     Q_OBJECT
 public:
-    explicit player_details(editor_session& state, QWidget* parent = nullptr);
+    explicit player_details(editor_session& session, QWidget* parent = nullptr);
 
     // A new player, number squad_size + 1.
     void prepare_new();
@@ -28,40 +27,36 @@ public:
     void prepare_existing(int k);
     int player_number() const { return player_number_; }
 
-    // Controls.
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    QLineEdit* Text1;  // name
-    QLineEdit* Text2;  // batting average
-    QLineEdit* Text3;  // strike rate
-    QLineEdit* Text4;  // runs per over
-    QLineEdit* Text5;  // player number, read-only
-    QComboBox* Combo1;  // batting type
-    QComboBox* Combo2;  // bowler type
-    QComboBox* Combo3;  // morale
-    QComboBox* Combo4;  // wicket-keeper
-    QPushButton* Command1;  // "Create Player"
-    QPushButton* Command2;  // "Cancel" / "OK"
-    QPushButton* Command3;  // "Delete Player"
-    QPushButton* Command4;  // "Save Changes"
-    QPushButton* Command5;  // "------>"
-    QPushButton* Command6;  // "<-------"
-    QLabel* Image1;
-
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-
 private:
-    void Form_Load();
+    void on_create_player();
+    void on_close();  // "Cancel", or "OK" on an existing player
+    void on_delete_player();
+    void on_save_changes();
+    void on_next_player();
+    void on_previous_player();
+
     void show_player(int k);
     void set_player_number(int k);
     // The player the fields describe, or nothing after the message that refuses them.
     std::optional<db::player_rec> typed_player();
 
-    editor_session& state_;
+    QLineEdit* name_edit_;
+    QLineEdit* bat_avg_edit_;
+    QLineEdit* bowl_sr_edit_;        // strike rate
+    QLineEdit* bowl_rpo_edit_;       // runs per over
+    QLineEdit* player_number_edit_;  // read-only
+    QComboBox* bat_type_list_;
+    QComboBox* bowl_type_list_;
+    QComboBox* morale_list_;
+    QComboBox* keeper_list_;
+    QPushButton* create_player_button_;
+    QPushButton* close_button_;
+    QPushButton* delete_player_button_;
+    QPushButton* save_changes_button_;
+    QPushButton* next_player_button_;      // "------>"
+    QPushButton* previous_player_button_;  // "<-------"
+
+    editor_session& session_;
     int player_number_ = 0;
 };
 

@@ -17,110 +17,93 @@ namespace bail::editor {
 
 using ui::place;
 
-team_editor::team_editor(editor_session& state, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), state_(state) {
+team_editor::team_editor(editor_session& session, QWidget* parent)
+    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
     setObjectName("team_editor");
     setWindowTitle("Player Editor");
     ui::set_client_size(*this, 9060, 4110);
     setFont(ui::game_font(8));
 
-    Label2 = ui::plain_label("Enter Team Name:", this);
-    Label2->setObjectName("Label2");
-    place(*Label2, 4050, 330, 1500, 300);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    place(*Text1, 5550, 300, 3360, 360);
-    guard_code_page(*Text1, "Team Name");
+    auto* team_name_label = ui::plain_label("Enter Team Name:", this);
+    team_name_label->setObjectName("team_name_label");
+    place(*team_name_label, 4050, 330, 1500, 300);
+    team_name_edit_ = new QLineEdit(this);
+    team_name_edit_->setObjectName("team_name_edit");
+    place(*team_name_edit_, 5550, 300, 3360, 360);
+    guard_code_page(*team_name_edit_, "Team Name");
 
     // Four columns of five player buttons, numbered down each column.
     for (int k = 1; k <= squad_slots; ++k) {
         auto* button = new QPushButton(this);
-        button->setObjectName(QString("Command1_%1").arg(k));
+        button->setObjectName(QString("player_button_%1").arg(k));
         const int column = (k - 1) / 5, row = (k - 1) % 5;
         place(*button, 150 + column * 2190, 1050 + row * 450, 2100, 390);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
-        Command1[k - 1] = button;
+        connect(button, &QPushButton::clicked, this, [this, k] { on_player(k); });
+        player_buttons_[static_cast<std::size_t>(k - 1)] = button;
     }
 
-    auto command = [this](const char* name, const char* caption, int left) {
+    auto command = [this](const char* name, const char* caption, int left, void (team_editor::*handler)()) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
         place(*button, left, 3480, 2100, 450);
+        connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    Command2 = command("Command2", "New Player", 150);
-    Command4 = command("Command4", "Create Team", 2340);
-    Command5 = command("Command5", "Save Changes", 2340);
-    Command6 = command("Command6", "Delete Team", 4530);
-    Command3 = command("Command3", "Cancel", 6720);
-    Command5->hide();
-    Command6->setEnabled(false);
-
-    Label1 = ui::plain_label(this);
-    Label1->setObjectName("Label1");
-    Label1->hide();
-
-    connect(Command2, &QPushButton::clicked, this, &team_editor::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &team_editor::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &team_editor::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &team_editor::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &team_editor::Command6_Click);
+    new_player_button_ = command("new_player_button", "New Player", 150, &team_editor::on_new_player);
+    create_team_button_ = command("create_team_button", "Create Team", 2340, &team_editor::on_create_team);
+    save_changes_button_ = command("save_changes_button", "Save Changes", 2340, &team_editor::on_save_changes);
+    delete_team_button_ = command("delete_team_button", "Delete Team", 4530, &team_editor::on_delete_team);
+    cancel_button_ = command("cancel_button", "Cancel", 6720, &team_editor::on_cancel);
+    save_changes_button_->hide();
+    delete_team_button_->setEnabled(false);
 
     no_default_buttons(*this);
-    Form_Load();
-}
-
-void team_editor::Form_Load() {
-    Image1 = make_picture(*this, 150, 150);
-    load_squad(state_);
+    make_picture(*this, 150, 150);
+    load_squad(session_);
     show_player_buttons();
-    Text1->setText(shown(state_.cur_team.name));
-}
-
-void team_editor::set_team_number(int number) {
-    team_number_ = number;
-    Label1->setText(QString::number(number));
+    team_name_edit_->setText(shown(session_.cur_team.name));
 }
 
 void team_editor::prepare_existing(int k) {
-    set_team_number(k);
-    Command4->hide();
-    Command5->show();
-    Command6->setEnabled(true);
+    team_number_ = k;
+    create_team_button_->hide();
+    save_changes_button_->show();
+    delete_team_button_->setEnabled(true);
 }
 
-void team_editor::prepare_new(int number) { set_team_number(number); }
+void team_editor::prepare_new(int number) { team_number_ = number; }
 
 void team_editor::show_player_buttons() {
     // A player without a name counts in the squad but gets no button.
     for (int k = 1; k <= squad_slots; ++k) {
-        const std::string& name = state_.cur_team.players[k - 1].name;
-        set_fitted_caption(*Command1[k - 1], button_caption(name));
-        Command1[k - 1]->setVisible(k <= state_.squad_size && !name.empty());
+        const std::string& name = session_.cur_team.players[k - 1].name;
+        QPushButton* button = player_buttons_[static_cast<std::size_t>(k - 1)];
+        set_fitted_caption(*button, button_caption(name));
+        button->setVisible(k <= session_.squad_size && !name.empty());
     }
 }
 
-std::optional<std::string> team_editor::team_name() { return stored_text(this, Text1->text(), "Team Name"); }
+std::optional<std::string> team_editor::team_name() { return stored_text(this, team_name_edit_->text(), "Team Name"); }
 
-void team_editor::Command1_Click(int k) {
-    player_details window(state_);
+void team_editor::on_player(int k) {
+    player_details window(session_);
     window.prepare_existing(k);
     ui::run_modal(window, this);
     show_player_buttons();
 }
 
-void team_editor::Command2_Click() {
-    player_details window(state_);
+void team_editor::on_new_player() {
+    player_details window(session_);
     window.prepare_new();
     ui::run_modal(window, this);
     show_player_buttons();
 }
 
-void team_editor::Command4_Click() {
+void team_editor::on_create_team() {
     auto name = team_name();
     if (!name) return;
-    if (status s = create_team(state_, std::move(*name)); !s) {
+    if (status s = create_team(session_, std::move(*name)); !s) {
         ui::show_message(this, QString::fromStdString(s.message()), error_title);
         return;
     }
@@ -128,10 +111,10 @@ void team_editor::Command4_Click() {
     accept();
 }
 
-void team_editor::Command5_Click() {
+void team_editor::on_save_changes() {
     auto name = team_name();
     if (!name) return;
-    if (status s = save_team(state_, team_number_, std::move(*name)); !s) {
+    if (status s = save_team(session_, team_number_, std::move(*name)); !s) {
         ui::show_message(this, QString::fromStdString(s.message()), error_title);
         return;
     }
@@ -139,16 +122,16 @@ void team_editor::Command5_Click() {
     accept();
 }
 
-void team_editor::Command6_Click() {
-    if (status s = delete_team(state_, team_number_); !s) {
+void team_editor::on_delete_team() {
+    if (status s = delete_team(session_, team_number_); !s) {
         ui::show_message(this, QString::fromStdString(s.message()), error_title);
         return;
     }
     accept();
 }
 
-void team_editor::Command3_Click() {
-    state_.cur_team = {};
+void team_editor::on_cancel() {
+    session_.cur_team = {};
     reject();
 }
 

@@ -9,11 +9,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "editor/editor_session.h"
 #include "ui/common/modal_dialog.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -22,7 +23,7 @@ namespace bail::editor {
 class team_editor : public ui::modal_dialog {
     Q_OBJECT
 public:
-    explicit team_editor(editor_session& state, QWidget* parent = nullptr);
+    explicit team_editor(editor_session& session, QWidget* parent = nullptr);
 
     // Team k of the file, already read into cur_team.
     void prepare_existing(int k);
@@ -30,33 +31,28 @@ public:
     void prepare_new(int number);
     int team_number() const { return team_number_; }
 
-    // Controls. Command1[k - 1] is the player button `Command1(k)`.
-    QLabel* Label2;
-    QLineEdit* Text1;  // the team name
-    std::array<QPushButton*, squad_slots> Command1{};
-    QPushButton* Command2;  // "New Player"
-    QPushButton* Command3;  // "Cancel"
-    QPushButton* Command4;  // "Create Team"
-    QPushButton* Command5;  // "Save Changes"
-    QPushButton* Command6;  // "Delete Team"
-    QLabel* Label1;         // hidden: the team number
-    QLabel* Image1;
-
-    void Command1_Click(int k);
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-
 private:
-    void Form_Load();
+    void on_player(int k);  // the button of player k
+    void on_new_player();
+    void on_cancel();
+    void on_create_team();
+    void on_save_changes();
+    void on_delete_team();
+
     void show_player_buttons();
-    void set_team_number(int number);
     // The team name as stored, or nothing after saying why it cannot be.
     std::optional<std::string> team_name();
 
-    editor_session& state_;
+    QLineEdit* team_name_edit_;
+    // player_buttons_[k - 1] opens player k ("player_button_k").
+    std::array<QPushButton*, squad_slots> player_buttons_{};
+    QPushButton* new_player_button_;
+    QPushButton* cancel_button_;
+    QPushButton* create_team_button_;
+    QPushButton* save_changes_button_;
+    QPushButton* delete_team_button_;
+
+    editor_session& session_;
     int team_number_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // What the editor's window tests share: a temporary folder, teams and
 // grounds files written through the core, the raw bytes of files and
-// records, and the windows a modal answer receives.
+// records, the windows a modal answer receives, and their controls found
+// by object name.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +20,7 @@
 #include "core/database/field_codec.h"
 #include "core/database/records.h"
 #include "core/database/teams_file.h"
+#include "support/modal_script.h"
 
 namespace bail::test {
 
@@ -137,6 +140,27 @@ W& as(QDialog& window) {
     W* w = qobject_cast<W*>(&window);
     if (!w) QTest::qFail("the window is not the one expected", __FILE__, __LINE__);
     return *w;
+}
+
+// A control of a window by its object name; fails the test when there is none.
+template <class T = QPushButton>
+T* control(QObject& window, const QString& name) {
+    return child<T>(window, qPrintable(name));
+}
+
+// The numbered buttons "<prefix>_1" to "<prefix>_<count>" of a window, first to last.
+inline std::vector<QPushButton*> numbered_buttons(QObject& window, const QString& prefix, int count) {
+    std::vector<QPushButton*> buttons;
+    for (int k = 1; k <= count; ++k) buttons.push_back(control(window, prefix + "_" + QString::number(k)));
+    return buttons;
+}
+
+// The captions of the buttons shown, first to last.
+inline QStringList visible_captions(const std::vector<QPushButton*>& buttons) {
+    QStringList names;
+    for (QPushButton* b : buttons)
+        if (b->isVisible()) names << b->text();
+    return names;
 }
 
 }  // namespace bail::test

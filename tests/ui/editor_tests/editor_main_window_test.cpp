@@ -1,14 +1,20 @@
 // The main window through its real controls: the no-file state, Open and
 // New File through the file dialog (cancelled, new, existing, unreadable),
 // the team buttons, and the windows its buttons open.
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "editor/editor_main_window.h"
+#include "editor/ground_details.h"
+#include "editor/ground_list.h"
+#include "editor/player_details.h"
 #include "editor/team_editor.h"
 #include "editor_fixture.h"
 #include "support/modal_script.h"
@@ -21,11 +27,29 @@ namespace db = bail::db;
 
 namespace {
 
-QStringList visible_team_buttons(const editor_main_window& main) {
-    QStringList names;
-    for (QPushButton* b : main.Command1)
-        if (b->isVisible()) names << b->text();
-    return names;
+QStringList visible_team_buttons(editor_main_window& main) {
+    return visible_captions(numbered_buttons(main, "team_button", 16));
+}
+
+// Every control of a shown window goes by a lower-case name for its role,
+// not a form designer's code such as "Command1_2" or "Text1"; and every
+// field, label, list and scroll bar is on show: none is a hidden store for
+// a value. (Buttons are hidden while they do not apply.)
+void verify_controls(QWidget& window) {
+    window.show();
+    const QRegularExpression role_name("^[a-z]+(_[a-z0-9]+)*$");
+    const QRegularExpression designer_code("^(Command|Text|Label|Combo|Option|Image|Line|HScroll|Picture|Frame)");
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!controls.isEmpty());
+    for (QWidget* control : controls) {
+        const QString name = control->objectName();
+        QVERIFY2(role_name.match(name).hasMatch(), qPrintable(window.objectName() + ": " + name));
+        QVERIFY2(!designer_code.match(name).hasMatch(), qPrintable(window.objectName() + ": " + name));
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+            qobject_cast<QScrollBar*>(control))
+            QVERIFY2(control->isVisible(), qPrintable(window.objectName() + ": " + name + " is hidden"));
+    }
+    window.hide();
 }
 
 }  // namespace
@@ -39,7 +63,7 @@ class editor_main_window_test : public QObject {
     // Answers the next file dialog with `file` and presses Open or New File.
     static void choose(editor_main_window& main, modal_script& script, const QString& file, bool new_file = false) {
         script.on_file = [file](const bail::ui::file_request&) { return std::optional<QString>(file); };
-        new_file ? main.Command5_Click() : main.Command4_Click();
+        press(main, new_file ? "new_file_button" : "open_button");
         script.on_file = nullptr;
     }
 
@@ -54,15 +78,15 @@ private slots:
         editor_main_window main;
         main.show();
         QCOMPARE(main.windowTitle(), QString("Team Editor (No File Open)"));
-        QVERIFY(!main.Command2->isEnabled());
-        QCOMPARE(main.Command4->text(), QString("Open"));
-        QCOMPARE(main.Command5->text(), QString("New File"));
-        QCOMPARE(main.Command6->text(), QString("Grounds"));
-        QCOMPARE(main.Command3->text(), QString("Exit"));
+        QVERIFY(!control(main, "new_team_button")->isEnabled());
+        QCOMPARE(control(main, "open_button")->text(), QString("Open"));
+        QCOMPARE(control(main, "new_file_button")->text(), QString("New File"));
+        QCOMPARE(control(main, "grounds_button")->text(), QString("Grounds"));
+        QCOMPARE(control(main, "exit_button")->text(), QString("Exit"));
         QVERIFY(visible_team_buttons(main).isEmpty());
-        QCOMPARE(main.Image1->pixmap().size(), QSize(250, 49));
+        QCOMPARE(control<QLabel>(main, "picture")->pixmap().size(), QSize(250, 49));
 
-        press(main, "Command6");
+        press(main, "grounds_button");
         QCOMPARE(script.message_texts(), QStringList{"Sorry! No files open."});
         QCOMPARE(script.log[0].title, QString("Error!"));
         QCOMPARE(script.log[0].icon, message_icon::warning);
@@ -75,14 +99,14 @@ private slots:
         main.show();
 
         // Open cancelled with no file open.
-        press(main, "Command4");
+        press(main, "open_button");
         QCOMPARE(script.message_texts(), QStringList{"Error Opening File."});
         QCOMPARE(script.log.back().title, QString("Error.."));
         QCOMPARE(script.log.back().icon, message_icon::information);
         QCOMPARE(main.windowTitle(), QString("Team Editor (No File Open)"));
-        QVERIFY(!main.Command2->isEnabled());
+        QVERIFY(!control(main, "new_team_button")->isEnabled());
         script.clear();
-        press(main, "Command6");
+        press(main, "grounds_button");
         QCOMPARE(script.message_texts(), QStringList{"Sorry! No files open."});
 
         // New File on a new path: the save dialog as the file dialog is set up.
@@ -92,7 +116,7 @@ private slots:
             asked << r;
             return std::optional<QString>(file);
         };
-        press(main, "Command5");
+        press(main, "new_file_button");
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].kind, bail::ui::file_dialog_kind::save);
         QCOMPARE(asked[0].title, QString("Bailmoor"));
@@ -102,23 +126,23 @@ private slots:
         QVERIFY(QFile::exists(file));
         QCOMPARE(file_bytes(file).size(), 0);  // a new teams file: count 0 until the first team
         QCOMPARE(main.windowTitle(), "Team Editor ( " + file + " )");
-        QCOMPARE(QString::fromStdString(main.state().ground_path.string()), path("world.grd"));
-        QVERIFY(main.Command2->isEnabled());
+        QCOMPARE(QString::fromStdString(main.session().ground_path.string()), path("world.grd"));
+        QVERIFY(control(main, "new_team_button")->isEnabled());
 
         // Cancelled while a file is open: it stays open, its teams listed again.
         write_numbered_teams(file, 2);
         script.on_file = nullptr;
         script.clear();
-        press(main, "Command5");
+        press(main, "new_file_button");
         QCOMPARE(script.message_texts(), QStringList{"Error Saving File."});
         QCOMPARE(script.log.back().title, QString("Error.."));
         QCOMPARE(main.windowTitle(), "Team Editor ( " + file + " )");
         QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
         script.clear();
-        press(main, "Command4");
+        press(main, "open_button");
         QCOMPARE(script.message_texts(), QStringList{"Error Opening File."});
         QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
-        QCOMPARE(main.state().team_path, fs_path(file));
+        QCOMPARE(main.session().team_path, fs_path(file));
     }
 
     void the_open_dialog_starts_on_the_pattern() {
@@ -130,7 +154,7 @@ private slots:
             asked << r;
             return std::optional<QString>();
         };
-        press(main, "Command4");
+        press(main, "open_button");
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].kind, bail::ui::file_dialog_kind::open);
         QCOMPARE(asked[0].file_name, QString("*.team"));
@@ -158,7 +182,7 @@ private slots:
             // Nothing created; the open file stays open and listed.
             QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
             QCOMPARE(main.windowTitle(), "Team Editor ( " + open + " )");
-            QCOMPARE(main.state().team_path, fs_path(open));
+            QCOMPARE(main.session().team_path, fs_path(open));
             QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
         }
 
@@ -168,7 +192,7 @@ private slots:
         choose(fresh, script, path("*.team"), /*new_file=*/true);
         QCOMPARE(script.message_texts(), QStringList{QString::fromLatin1(bad_file_name_text)});
         QCOMPARE(fresh.windowTitle(), QString("Team Editor (No File Open)"));
-        QVERIFY(!fresh.Command2->isEnabled());
+        QVERIFY(!control(fresh, "new_team_button")->isEnabled());
         QVERIFY(!QFile::exists(path("*.team")));
     }
 
@@ -181,10 +205,10 @@ private slots:
         main.show();
         choose(main, script, file, /*new_file=*/true);
         QCOMPARE(file_bytes(file), before);
-        QCOMPARE(main.state().team_count, 3);
+        QCOMPARE(main.session().team_count, 3);
         // An ampersand shows as itself; a Windows-1252 name as its characters.
         QCOMPARE(visible_team_buttons(main), (QStringList{"Kenya", "Trinidad && Tobago", QString::fromUtf8("Zoë")}));
-        QCOMPARE(main.team_button(3)->text().replace("&&", "&"), QString("Trinidad & Tobago"));
+        QCOMPARE(control(main, "team_button_2")->text().replace("&&", "&"), QString("Trinidad & Tobago"));
     }
 
     void a_file_of_twenty_teams_shows_sixteen_and_takes_no_more() {
@@ -197,9 +221,9 @@ private slots:
         QStringList expected;
         for (int k = 1; k <= 16; ++k) expected << QString("Team %1").arg(k);
         QCOMPARE(visible_team_buttons(main), expected);
-        QCOMPARE(main.team_button(17)->text(), QString("Team 16"));
+        QCOMPARE(control(main, "team_button_16")->text(), QString("Team 16"));
 
-        press(main, "Command2");
+        press(main, "new_team_button");
         QCOMPARE(script.message_texts(), QStringList{"No more teams can be added: the editor lists 16 teams."});
         QCOMPARE(script.log.back().title, QString("Error.."));
         QVERIFY(script.window_names().isEmpty());
@@ -217,31 +241,32 @@ private slots:
             auto& team = as<team_editor>(w);
             QCOMPARE(team.windowTitle(), QString("Player Editor"));
             QCOMPARE(team.parentWidget(), &main);
-            QCOMPARE(team.Text1->text(), QString("India"));
-            QCOMPARE(team.Label1->text(), QString("2"));
-            QVERIFY(team.Command4->isHidden());
-            QVERIFY(team.Command5->isVisible());
-            QVERIFY(team.Command6->isEnabled());
-            QCOMPARE(main.state().squad_size, 4);
-            for (int k = 1; k <= 20; ++k) QCOMPARE(team.Command1[k - 1]->isVisible(), k <= 4);
-            QCOMPARE(team.Command1[3]->text(), QString("India 4"));
-            team.Text1->setText("Changed but cancelled");
-            press(team, "Command3");
+            QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString("India"));
+            QCOMPARE(team.team_number(), 2);
+            QVERIFY(control(team, "create_team_button")->isHidden());
+            QVERIFY(control(team, "save_changes_button")->isVisible());
+            QVERIFY(control(team, "delete_team_button")->isEnabled());
+            QCOMPARE(main.session().squad_size, 4);
+            for (int k = 1; k <= 20; ++k)
+                QCOMPARE(control(team, QString("player_button_%1").arg(k))->isVisible(), k <= 4);
+            QCOMPARE(control(team, "player_button_4")->text(), QString("India 4"));
+            control<QLineEdit>(team, "team_name_edit")->setText("Changed but cancelled");
+            press(team, "cancel_button");
         });
-        press(main, "Command1_3");
-        QCOMPARE(main.state().cur_team, db::team_rec{});
+        press(main, "team_button_2");
+        QCOMPARE(main.session().cur_team, db::team_rec{});
 
         script.next_window("team_editor", [&](QDialog& w) {
             auto& team = as<team_editor>(w);
-            QCOMPARE(team.Text1->text(), QString());
-            QCOMPARE(team.Label1->text(), QString("4"));
-            QVERIFY(team.Command4->isVisible());
-            QVERIFY(team.Command5->isHidden());
-            QVERIFY(!team.Command6->isEnabled());
-            for (QPushButton* b : team.Command1) QVERIFY(!b->isVisible());
+            QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString());
+            QCOMPARE(team.team_number(), 4);
+            QVERIFY(control(team, "create_team_button")->isVisible());
+            QVERIFY(control(team, "save_changes_button")->isHidden());
+            QVERIFY(!control(team, "delete_team_button")->isEnabled());
+            for (QPushButton* b : numbered_buttons(team, "player_button", 20)) QVERIFY(!b->isVisible());
             w.reject();  // the close box: the same as Cancel
         });
-        press(main, "Command2");
+        press(main, "new_team_button");
         QCOMPARE(script.window_names(), (QStringList{"team_editor", "team_editor"}));
         QCOMPARE(team_on_file(file, 2).name, std::string("India"));
         QCOMPARE(visible_team_buttons(main), (QStringList{"Kenya", "India", "Nepal"}));
@@ -266,7 +291,7 @@ private slots:
         QCOMPARE(script.log.back().title, QString("Error.."));
         QCOMPARE(main.windowTitle(), "Team Editor ( " + good + " )");
         QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
-        QCOMPARE(main.state().team_path, fs_path(good));
+        QCOMPARE(main.session().team_path, fs_path(good));
         QCOMPARE(file_bytes(damaged), QByteArray::fromHex("fbff"));
 
         // With no file open, a file in a missing folder leaves the no-file state.
@@ -275,14 +300,37 @@ private slots:
         choose(fresh, script, path("missing/x.team"));
         QCOMPARE(script.message_texts().size(), 1);
         QCOMPARE(fresh.windowTitle(), QString("Team Editor (No File Open)"));
-        QVERIFY(!fresh.Command2->isEnabled());
+        QVERIFY(!control(fresh, "new_team_button")->isEnabled());
+    }
+
+    void every_window_names_its_controls_for_their_roles_and_hides_no_values() {
+        editor_main_window main;
+        verify_controls(main);
+
+        editor_session session;
+        session.cur_team = make_team("Kenya", 3);
+        session.listed_names = {"Kenya"};
+        for (bool existing : {false, true}) {
+            team_editor team(session);
+            existing ? team.prepare_existing(1) : team.prepare_new(1);
+            verify_controls(team);
+            player_details player(session);
+            existing ? player.prepare_existing(1) : player.prepare_new();
+            verify_controls(player);
+            session.cur_ground = make_ground("Eden");
+            ground_details ground(session);
+            existing ? ground.prepare_existing(1) : ground.prepare_new(1);
+            verify_controls(ground);
+        }
+        ground_list grounds(session);
+        verify_controls(grounds);
     }
 
     void exit_closes_the_window() {
         editor_main_window main;
         main.show();
         QVERIFY(main.isVisible());
-        press(main, "Command3");
+        press(main, "exit_button");
         QVERIFY(!main.isVisible());
     }
 };

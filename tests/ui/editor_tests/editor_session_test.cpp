@@ -161,27 +161,27 @@ private slots:
         team.name += "X";
         QVERIFY(!team_fits(team));
 
-        editor_session m;
-        m.cur_team = team;
-        m.cur_team.name = "X";
-        m.squad_size = 16;
+        editor_session session;
+        session.cur_team = team;
+        session.cur_team.name = "X";
+        session.squad_size = 16;
         const db::player_rec long_one = make_player(std::string(20, 'z'), 30, 30, 4, false, "RH Middle Order",
                                                     "Medium Pacer", "V.Good");
-        const bail::status refused = create_player(m, long_one);
+        const bail::status refused = create_player(session, long_one);
         QVERIFY(!refused.ok());
         QVERIFY(QString::fromStdString(refused.message()).contains("too long"));
-        QCOMPARE(m.squad_size, 16);
-        QVERIFY(m.cur_team.players[16].empty());
-        QVERIFY(create_player(m, make_player("Short")).ok());
-        QCOMPARE(m.squad_size, 17);
+        QCOMPARE(session.squad_size, 16);
+        QVERIFY(session.cur_team.players[16].empty());
+        QVERIFY(create_player(session, make_player("Short")).ok());
+        QCOMPARE(session.squad_size, 17);
     }
 
     void a_squad_size_from_the_file_is_held_to_0_to_20() {
-        editor_session m;
+        editor_session session;
         for (auto [count, size] : {std::pair{-4, 0}, {0, 0}, {7, 7}, {20, 20}, {25, 20}}) {
-            m.cur_team.player_count = std::int16_t(count);
-            load_squad(m);
-            QCOMPARE(m.squad_size, size);
+            session.cur_team.player_count = std::int16_t(count);
+            load_squad(session);
+            QCOMPARE(session.squad_size, size);
         }
     }
 
@@ -189,25 +189,25 @@ private slots:
         QTemporaryDir dir;
         const QString grounds = dir.path() + "/x.grd";
         write_grounds(grounds, 32);
-        editor_session m;
-        m.ground_path = fs_path(grounds);
+        editor_session session;
+        session.ground_path = fs_path(grounds);
         ground_list_page list;
-        QVERIFY(load_ground_list(m, list).ok());
+        QVERIFY(load_ground_list(session, list).ok());
         QVERIFY(list.next_enabled);
-        QVERIFY(show_second_page(m, list).ok());
+        QVERIFY(show_second_page(session, list).ok());
         QCOMPARE(list.names.size(), std::size_t(2));
-        QVERIFY(delete_ground(m, 31).ok());
-        QVERIFY(delete_ground(m, 31).ok());
-        QVERIFY(after_ground_closed(m, list, 31).ok());
+        QVERIFY(delete_ground(session, 31).ok());
+        QVERIFY(delete_ground(session, 31).ok());
+        QVERIFY(after_ground_closed(session, list, 31).ok());
         QCOMPARE(list.page, 1);  // an empty second page
         QVERIFY(list.names.empty());
         // Add Ground cancelled: 30 grounds, so the first page, and the
         // buttons then belong to page 0.
-        QVERIFY(after_add_closed(m, list).ok());
+        QVERIFY(after_add_closed(session, list).ok());
         QCOMPARE(list.page, 0);
         QCOMPARE(list.names.size(), std::size_t(30));
         QVERIFY(!list.prev_enabled);
-        QCOMPARE(ground_on_button(list, 2), 1);
+        QCOMPARE(ground_on_button(list, 1), 1);
     }
 
     // A step that fails part-way (a full disk) leaves the file, its count and
@@ -217,17 +217,17 @@ private slots:
         const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
         write_numbered_teams(teams, 3);
         write_grounds(grounds, 3);
-        editor_session m;
-        QVERIFY(open_teams_file(m, fs_path(teams)).ok());
+        editor_session session;
+        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
         ground_list_page list;
-        QVERIFY(load_ground_list(m, list).ok());
+        QVERIFY(load_ground_list(session, list).ok());
         const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
 
         bail::set_write_fault_hook(full_disk);
-        const bail::status added = create_ground(m, 4, make_ground("Ground 4"));
-        const bail::status removed_ground = delete_ground(m, 1);
-        const bail::status removed_team = delete_team(m, 1);
-        const bail::status made_team = create_team(m, "Team 4");
+        const bail::status added = create_ground(session, 4, make_ground("Ground 4"));
+        const bail::status removed_ground = delete_ground(session, 1);
+        const bail::status removed_team = delete_team(session, 1);
+        const bail::status made_team = create_team(session, "Team 4");
         bail::set_write_fault_hook(nullptr);
 
         for (const bail::status* s : {&added, &removed_ground})
@@ -238,8 +238,8 @@ private slots:
                      s->ok() ? "written" : s->message().c_str());
         QCOMPARE(file_bytes(grounds), grounds_before);
         QCOMPARE(file_bytes(teams), teams_before);
-        QCOMPARE(m.ground_count, 3);
-        QCOMPARE(m.team_count, 3);
+        QCOMPARE(session.ground_count, 3);
+        QCOMPARE(session.team_count, 3);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
     }
 
@@ -251,10 +251,10 @@ private slots:
         const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
         write_numbered_teams(teams, 2);
         write_grounds(grounds, 2);
-        editor_session m;
-        QVERIFY(open_teams_file(m, fs_path(teams)).ok());
+        editor_session session;
+        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
         ground_list_page list;
-        QVERIFY(load_ground_list(m, list).ok());
+        QVERIFY(load_ground_list(session, list).ok());
         for (const QString& file : {teams, grounds}) {
             QFile f(file);
             QVERIFY(f.open(QIODevice::ReadWrite));
@@ -262,13 +262,13 @@ private slots:
         }
         const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
 
-        const bail::status steps[] = {delete_team(m, 1), create_team(m, "Team 3"), list_teams(m)};
+        const bail::status steps[] = {delete_team(session, 1), create_team(session, "Team 3"), list_teams(session)};
         for (const bail::status& s : steps)
             QVERIFY2(!s.ok() && s.message() == "The teams file could not be read.\nw.team is damaged: it counts "
                                                 "32767 teams but holds only 2",
                      s.ok() ? "done" : s.message().c_str());
-        const bail::status ground_steps[] = {create_ground(m, 3, make_ground("Ground 3")), delete_ground(m, 1),
-                                             load_ground_list(m, list)};
+        const bail::status ground_steps[] = {create_ground(session, 3, make_ground("Ground 3")),
+                                             delete_ground(session, 1), load_ground_list(session, list)};
         for (const bail::status& s : ground_steps)
             QVERIFY2(!s.ok() && s.message() == "The grounds file could not be read.\nw.grd is damaged: it counts "
                                                 "32767 grounds but holds only 2",

@@ -31,12 +31,7 @@ namespace {
 
 bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
 
-QStringList visible_buttons(const ground_list& list) {
-    QStringList names;
-    for (QPushButton* b : list.Command1)
-        if (b->isVisible()) names << b->text();
-    return names;
-}
+QStringList visible_buttons(ground_list& list) { return visible_captions(numbered_buttons(list, "ground_button", 30)); }
 
 QStringList ground_names(int first, int last) {
     QStringList names;
@@ -63,7 +58,7 @@ class ground_list_test : public QObject {
 
     void open_file(const QString& file) {
         script_->on_file = [file](const bail::ui::file_request&) { return std::optional<QString>(file); };
-        main_->Command5_Click();
+        press(*main_, "new_file_button");
         script_->on_file = nullptr;
         script_->clear();
     }
@@ -73,9 +68,9 @@ class ground_list_test : public QObject {
         script_->next_window("ground_list", [answer](QDialog& w) {
             auto& list = as<ground_list>(w);
             answer(list);
-            if (list.isVisible()) press(list, "Command4");
+            if (list.isVisible()) press(list, "ok_button");
         });
-        press(*main_, "Command6");
+        press(*main_, "grounds_button");
     }
 
 private slots:
@@ -101,41 +96,43 @@ private slots:
             QCOMPARE(list.parentWidget(), main_.get());
             QVERIFY(!QFile::exists(grounds_));  // listing reads; the first ground makes the file
             QVERIFY(visible_buttons(list).isEmpty());
-            QVERIFY(!list.Command3->isEnabled());
-            QVERIFY(!list.Command5->isEnabled());
-            QCOMPARE(list.Text1->text(), QString("0"));
+            QVERIFY(!control(list, "next_page_button")->isEnabled());
+            QVERIFY(!control(list, "previous_page_button")->isEnabled());
+            QCOMPARE(list.list().page, 0);
 
             script_->next_window("ground_details", [&](QDialog& w) {
                 auto& g = as<ground_details>(w);
                 QCOMPARE(g.windowTitle(), QString("Ground Details"));
-                QCOMPARE(g.Text2->text(), QString("1"));
-                QVERIFY(g.Command3->isVisible());
-                QVERIFY(g.Command1->isHidden());
-                QVERIFY(g.Command4->isVisible());
-                QCOMPARE(list_entries(*g.Combo1), (QStringList{"India", "Kenya", "Neutral"}));
-                QCOMPARE(g.Combo1->currentIndex(), -1);
-                for (int i = 1; i <= 5; ++i) QCOMPARE(g.Text1[i]->text(), QString("1"));
-                QVERIFY(g.Text1[3]->isReadOnly());
-                QCOMPARE(g.Label1[6]->text(), QString("Start Time (in 24 hr. format)"));
+                QCOMPARE(g.ground_number(), 1);
+                QVERIFY(control(g, "create_ground_button")->isVisible());
+                QVERIFY(control(g, "save_changes_button")->isHidden());
+                QVERIFY(control(g, "delete_button")->isVisible());
+                QCOMPARE(list_entries(*control<QComboBox>(g, "home_team_list")),
+                         (QStringList{"India", "Kenya", "Neutral"}));
+                QCOMPARE(control<QComboBox>(g, "home_team_list")->currentIndex(), -1);
+                for (const char* rating : {"spin", "medium", "fast", "pitch", "bounce"})
+                    QCOMPARE(control<QLineEdit>(g, QString(rating) + "_value")->text(), QString("1"));
+                QVERIFY(control<QLineEdit>(g, "fast_value")->isReadOnly());
+                QCOMPARE(control<QLabel>(g, "start_time_label")->text(), QString("Start Time (in 24 hr. format)"));
 
-                g.Text1[0]->setText("Eden");
-                g.Text1[6]->setText("930");
-                g.HScroll[3]->setValue(3);  // pitch
-                QCOMPARE(g.Text1[4]->text(), QString("3"));
-                g.HScroll[4]->triggerAction(QAbstractSlider::SliderToMaximum);  // bounce
-                QCOMPARE(g.Text1[5]->text(), QString("4"));
+                control<QLineEdit>(g, "name_edit")->setText("Eden");
+                control<QLineEdit>(g, "start_time_edit")->setText("930");
+                control<QScrollBar>(g, "pitch_bar")->setValue(3);  // pitch
+                QCOMPARE(control<QLineEdit>(g, "pitch_value")->text(), QString("3"));
+                control<QScrollBar>(g, "bounce_bar")->triggerAction(QAbstractSlider::SliderToMaximum);  // bounce
+                QCOMPARE(control<QLineEdit>(g, "bounce_value")->text(), QString("4"));
 
-                press(g, "Command3");  // no home team yet
+                press(g, "create_ground_button");  // no home team yet
                 QVERIFY(g.isVisible());
                 QCOMPARE(script_->message_texts(), QStringList{"Please Enter Team Name"});
                 QCOMPARE(script_->log.back().title, QString("Error.."));
                 QCOMPARE(script_->log.back().icon, message_icon::none);
                 QVERIFY(!QFile::exists(grounds_));  // a refused ground makes no file
 
-                g.Combo1->setCurrentIndex(0);
-                press(g, "Command3");
+                control<QComboBox>(g, "home_team_list")->setCurrentIndex(0);
+                press(g, "create_ground_button");
             });
-            press(list, "Command2");
+            press(list, "add_ground_button");
             QCOMPARE(visible_buttons(list), QStringList{"Eden"});
         });
 
@@ -156,21 +153,21 @@ private slots:
         write_grounds(grounds_, 30);
         in_ground_list([&](ground_list& list) {
             QCOMPARE(visible_buttons(list), ground_names(1, 30));
-            QVERIFY(!list.Command3->isEnabled());
+            QVERIFY(!control(list, "next_page_button")->isEnabled());
             script_->next_window("ground_details", [](QDialog& w) {
                 auto& g = as<ground_details>(w);
-                QCOMPARE(g.Text2->text(), QString("31"));
-                g.Text1[0]->setText("Ground 31");
-                g.Combo1->setCurrentText("Neutral");
-                g.Text1[6]->setText("1430");
-                press(g, "Command3");
+                QCOMPARE(g.ground_number(), 31);
+                control<QLineEdit>(g, "name_edit")->setText("Ground 31");
+                control<QComboBox>(g, "home_team_list")->setCurrentText("Neutral");
+                control<QLineEdit>(g, "start_time_edit")->setText("1430");
+                press(g, "create_ground_button");
             });
-            press(list, "Command2");
-            QCOMPARE(list.Text1->text(), QString("1"));
+            press(list, "add_ground_button");
+            QCOMPARE(list.list().page, 1);
             QCOMPARE(visible_buttons(list), QStringList{"Ground 31"});
-            QVERIFY(list.ground_button(2)->isVisible());
-            QVERIFY(list.Command5->isEnabled());
-            QVERIFY(!list.Command3->isEnabled());
+            QVERIFY(control(list, "ground_button_1")->isVisible());
+            QVERIFY(control(list, "previous_page_button")->isEnabled());
+            QVERIFY(!control(list, "next_page_button")->isEnabled());
         });
         QCOMPARE(record_bytes(grounds_, 1), padded(std::int16_t(31)));
         QCOMPARE(ground_on_file(grounds_, 31).start_time, 1430);
@@ -179,34 +176,35 @@ private slots:
     void forty_five_grounds_on_two_pages() {
         write_grounds(grounds_, 45);
         in_ground_list([&](ground_list& list) {
-            QVERIFY(list.Command3->isEnabled());
-            QVERIFY(!list.Command5->isEnabled());
-            press(list, "Command3");
+            QVERIFY(control(list, "next_page_button")->isEnabled());
+            QVERIFY(!control(list, "previous_page_button")->isEnabled());
+            press(list, "next_page_button");
             QCOMPARE(visible_buttons(list), ground_names(31, 45));
-            for (int j = 2; j <= 31; ++j) QCOMPARE(list.ground_button(j)->isVisible(), j <= 16);
-            QVERIFY(!list.Command3->isEnabled());
-            QVERIFY(list.Command5->isEnabled());
+            for (int slot = 1; slot <= 30; ++slot)
+                QCOMPARE(control(list, QString("ground_button_%1").arg(slot))->isVisible(), slot <= 15);
+            QVERIFY(!control(list, "next_page_button")->isEnabled());
+            QVERIFY(control(list, "previous_page_button")->isEnabled());
 
             // Ground 40 from the second page: saved, and the second page again.
             const QByteArray before = file_bytes(grounds_);
             script_->next_window("ground_details", [](QDialog& w) {
                 auto& g = as<ground_details>(w);
-                QCOMPARE(g.Text2->text(), QString("40"));
+                QCOMPARE(g.ground_number(), 40);
                 QCOMPARE(g.windowTitle(), QString("Ground 40 - Ground Details"));
-                g.Text1[0]->setText("Renamed 40");
-                press(g, "Command1");
+                control<QLineEdit>(g, "name_edit")->setText("Renamed 40");
+                press(g, "save_changes_button");
             });
-            press(list, "Command1_11");
-            QCOMPARE(list.Text1->text(), QString("1"));
-            QCOMPARE(list.ground_button(11)->text(), QString("Renamed 40"));
+            press(list, "ground_button_10");
+            QCOMPARE(list.list().page, 1);
+            QCOMPARE(control(list, "ground_button_10")->text(), QString("Renamed 40"));
             QCOMPARE(record_bytes(grounds_, 1), before.left(1500));
             QCOMPARE(ground_on_file(grounds_, 40).name, std::string("Renamed 40"));
 
-            press(list, "Command5");
-            QCOMPARE(list.Text1->text(), QString("0"));
+            press(list, "previous_page_button");
+            QCOMPARE(list.list().page, 0);
             QCOMPARE(visible_buttons(list), ground_names(1, 30));
-            QVERIFY(list.Command3->isEnabled());
-            QVERIFY(!list.Command5->isEnabled());
+            QVERIFY(control(list, "next_page_button")->isEnabled());
+            QVERIFY(!control(list, "previous_page_button")->isEnabled());
         });
     }
 
@@ -216,17 +214,17 @@ private slots:
         in_ground_list([&](ground_list& list) {
             script_->next_window("ground_details", [](QDialog& w) {
                 auto& g = as<ground_details>(w);
-                QCOMPARE(g.Text1[0]->text(), QString("Ground 12"));
-                QCOMPARE(g.Combo1->currentText(), QString("Neutral"));
-                QCOMPARE(g.Text1[1]->text(), QString("2"));  // spin, as stored
-                QCOMPARE(g.HScroll[3]->value(), 4);            // pitch
-                QCOMPARE(g.Text1[6]->text(), QString("1030"));
-                g.Combo1->setCurrentText("Kenya");
-                g.HScroll[0]->setValue(4);
-                g.Text1[6]->setText("0945");
-                press(g, "Command1");
+                QCOMPARE(control<QLineEdit>(g, "name_edit")->text(), QString("Ground 12"));
+                QCOMPARE(control<QComboBox>(g, "home_team_list")->currentText(), QString("Neutral"));
+                QCOMPARE(control<QLineEdit>(g, "spin_value")->text(), QString("2"));  // spin, as stored
+                QCOMPARE(control<QScrollBar>(g, "pitch_bar")->value(), 4);            // pitch
+                QCOMPARE(control<QLineEdit>(g, "start_time_edit")->text(), QString("1030"));
+                control<QComboBox>(g, "home_team_list")->setCurrentText("Kenya");
+                control<QScrollBar>(g, "spin_bar")->setValue(4);
+                control<QLineEdit>(g, "start_time_edit")->setText("0945");
+                press(g, "save_changes_button");
             });
-            press(list, "Command1_13");
+            press(list, "ground_button_12");
         });
         QCOMPARE(script_->message_texts(), QStringList{});
         db::ground_rec expected = make_ground("Ground 12", "Kenya", 945);
@@ -245,27 +243,27 @@ private slots:
             script_->next_window("ground_details", [&](QDialog& w) {
                 auto& g = as<ground_details>(w);
                 verify_no_default_buttons(g);
-                g.Text1[0]->setText("Renamed Oval");
-                g.Text1[6]->setText("0945");
-                press_enter(g.Text1[0]);
-                press_enter(g.Text1[6]);
+                control<QLineEdit>(g, "name_edit")->setText("Renamed Oval");
+                control<QLineEdit>(g, "start_time_edit")->setText("0945");
+                press_enter(control<QLineEdit>(g, "name_edit"));
+                press_enter(control<QLineEdit>(g, "start_time_edit"));
                 QVERIFY(g.isVisible());
                 QCOMPARE(file_bytes(grounds_), before);
-                press(g, "Command2");
+                press(g, "cancel_button");
             });
-            press(list, "Command1_3");
+            press(list, "ground_button_2");
             // A new ground with every field filled: Enter creates nothing.
             script_->next_window("ground_details", [&](QDialog& w) {
                 auto& g = as<ground_details>(w);
-                g.Text1[0]->setText("New Oval");
-                g.Combo1->setCurrentText("Kenya");
-                g.Text1[6]->setText("1030");
-                press_enter(g.Text1[0]);
-                press_enter(g.Text1[6]);
+                control<QLineEdit>(g, "name_edit")->setText("New Oval");
+                control<QComboBox>(g, "home_team_list")->setCurrentText("Kenya");
+                control<QLineEdit>(g, "start_time_edit")->setText("1030");
+                press_enter(control<QLineEdit>(g, "name_edit"));
+                press_enter(control<QLineEdit>(g, "start_time_edit"));
                 QVERIFY(g.isVisible());
-                press(g, "Command2");
+                press(g, "cancel_button");
             });
-            press(list, "Command2");
+            press(list, "add_ground_button");
         });
         QVERIFY(script_->message_texts().isEmpty());
         QCOMPARE(script_->window_names(), (QStringList{"ground_list", "ground_details", "ground_details"}));
@@ -276,10 +274,10 @@ private slots:
         write_grounds(grounds_, 8);
         const QByteArray before = file_bytes(grounds_);
         in_ground_list([&](ground_list& list) {
-            script_->next_window("ground_details", [](QDialog& w) { press(w, "Command4"); });
-            press(list, "Command1_6");
+            script_->next_window("ground_details", [](QDialog& w) { press(w, "delete_button"); });
+            press(list, "ground_button_5");
             QCOMPARE(visible_buttons(list), (ground_names(1, 4) + ground_names(6, 8)));
-            QVERIFY(list.ground_button(9)->isHidden());
+            QVERIFY(control(list, "ground_button_8")->isHidden());
         });
         QVERIFY(script_->message_texts().isEmpty());
         QCOMPARE(record_bytes(grounds_, 1), padded(std::int16_t(7)));
@@ -295,12 +293,12 @@ private slots:
             // Delete on a ground not yet created drops it; Cancel and the
             // close box write nothing either.
             script_->next_window("ground_details", [](QDialog& w) {
-                as<ground_details>(w).Combo1->setCurrentIndex(1);
-                press(w, "Command4");
+                control<QComboBox>(w, "home_team_list")->setCurrentIndex(1);
+                press(w, "delete_button");
             });
-            script_->next_window("ground_details", [](QDialog& w) { press(w, "Command2"); });
+            script_->next_window("ground_details", [](QDialog& w) { press(w, "cancel_button"); });
             script_->next_window("ground_details", [](QDialog& w) { w.reject(); });
-            for (int i = 0; i < 3; ++i) press(list, "Command2");
+            for (int i = 0; i < 3; ++i) press(list, "add_ground_button");
             QCOMPARE(visible_buttons(list), ground_names(1, 3));
         });
         QCOMPARE(file_bytes(grounds_), before);
@@ -313,15 +311,15 @@ private slots:
         in_ground_list([&](ground_list& list) {
             script_->next_window("ground_details", [](QDialog& w) {
                 auto& g = as<ground_details>(w);
-                QCOMPARE(g.Text1[6]->maxLength(), 4);
+                QCOMPARE(control<QLineEdit>(g, "start_time_edit")->maxLength(), 4);
                 for (const char* time : {"", "9:30", "-930"}) {
-                    g.Text1[6]->setText(time);
-                    press(g, "Command1");
+                    control<QLineEdit>(g, "start_time_edit")->setText(time);
+                    press(g, "save_changes_button");
                     QVERIFY(g.isVisible());
                 }
-                press(g, "Command2");
+                press(g, "cancel_button");
             });
-            press(list, "Command1_2");
+            press(list, "ground_button_1");
         });
         QCOMPARE(script_->message_texts().size(), 3);
         QVERIFY(script_->message_texts()[0].startsWith("Please enter the start time"));
@@ -334,12 +332,13 @@ private slots:
         in_ground_list([&](ground_list& list) {
             script_->next_window("ground_details", [](QDialog& w) {
                 auto& g = as<ground_details>(w);
-                QCOMPARE(list_entries(*g.Combo1), (QStringList{"India", "Kenya", "Neutral", "Atlantis"}));
-                QCOMPARE(g.Combo1->currentText(), QString("Atlantis"));
-                g.Text1[0]->setText("New Oval");
-                press(g, "Command1");
+                QCOMPARE(list_entries(*control<QComboBox>(g, "home_team_list")),
+                         (QStringList{"India", "Kenya", "Neutral", "Atlantis"}));
+                QCOMPARE(control<QComboBox>(g, "home_team_list")->currentText(), QString("Atlantis"));
+                control<QLineEdit>(g, "name_edit")->setText("New Oval");
+                press(g, "save_changes_button");
             });
-            press(list, "Command1_2");
+            press(list, "ground_button_1");
         });
         QCOMPARE(ground_on_file(grounds_, 1), make_ground("New Oval", "Atlantis", 1000));
     }
@@ -347,9 +346,9 @@ private slots:
     void sixty_grounds_take_no_more() {
         write_grounds(grounds_, 60);
         in_ground_list([&](ground_list& list) {
-            press(list, "Command3");
+            press(list, "next_page_button");
             QCOMPARE(visible_buttons(list), ground_names(31, 60));
-            press(list, "Command2");
+            press(list, "add_ground_button");
         });
         QCOMPARE(script_->message_texts(), QStringList{"No more grounds can be added: the editor lists 60 grounds."});
         QCOMPARE(script_->window_names(), QStringList{"ground_list"});
@@ -383,15 +382,15 @@ private slots:
                 QCOMPARE(visible_buttons(list), ground_names(1, 3));
                 script_->next_window("ground_details", [&](QDialog& w) {
                     auto& g = as<ground_details>(w);
-                    g.Text1[0]->setText("Eden");
-                    g.Text1[6]->setText("930");
-                    g.Combo1->setCurrentIndex(0);
-                    press(g, "Command3");
+                    control<QLineEdit>(g, "name_edit")->setText("Eden");
+                    control<QLineEdit>(g, "start_time_edit")->setText("930");
+                    control<QComboBox>(g, "home_team_list")->setCurrentIndex(0);
+                    press(g, "create_ground_button");
                     QVERIFY(g.isVisible());
-                    QCOMPARE(g.Text1[0]->text(), QString("Eden"));
-                    press(g, "Command2");
+                    QCOMPARE(control<QLineEdit>(g, "name_edit")->text(), QString("Eden"));
+                    press(g, "cancel_button");
                 });
-                press(list, "Command2");
+                press(list, "add_ground_button");
                 QCOMPARE(visible_buttons(list), ground_names(1, 3));
             });
             bail::set_write_fault_hook(nullptr);
@@ -399,7 +398,7 @@ private slots:
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages[0].startsWith("The grounds file could not be written.\n"), qPrintable(messages[0]));
             QCOMPARE(file_bytes(grounds_), before);
-            QCOMPARE(main_->state().ground_count, 3);
+            QCOMPARE(main_->session().ground_count, 3);
             script_->clear();
         }
     }
@@ -409,7 +408,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::fromHex("ffff"));  // a count of -1
         f.close();
-        press(*main_, "Command6");
+        press(*main_, "grounds_button");
         QCOMPARE(script_->window_names(), QStringList{});
         QCOMPARE(script_->message_texts().size(), 1);
         QVERIFY(script_->message_texts()[0].startsWith("The grounds file could not be read."));

@@ -59,13 +59,13 @@ private slots:
             w.prepare_new();
             script.on_window("player_details", [&](QDialog& d) {
                 auto& p = as<player_details>(d);
-                p.Text1->setText("New Man");
-                p.Text2->setText(c.avg);
-                p.Text3->setText(c.sr);
-                p.Text4->setText(c.rpo);
-                press(p, "Command1");
+                control<QLineEdit>(p, "name_edit")->setText("New Man");
+                control<QLineEdit>(p, "bat_avg_edit")->setText(c.avg);
+                control<QLineEdit>(p, "bowl_sr_edit")->setText(c.sr);
+                control<QLineEdit>(p, "bowl_rpo_edit")->setText(c.rpo);
+                press(p, "create_player_button");
                 QVERIFY(p.isVisible());
-                press(p, "Command2");
+                press(p, "close_button");
             });
             bail::ui::run_modal(w, nullptr);
             QCOMPARE(script.message_texts(), QStringList{"Data Incorrect!Please try again"});
@@ -84,24 +84,25 @@ private slots:
         player_details w(state_);
         w.prepare_existing(2);
         QCOMPARE(w.windowTitle(), QString("Statistics of C.D.Mwangi"));
-        QCOMPARE(w.Command2->text(), QString("OK"));
-        QVERIFY(w.Command1->isHidden());
-        QVERIFY(!w.Command4->isHidden());
-        QVERIFY(w.Command3->isEnabled() && w.Command5->isEnabled() && w.Command6->isEnabled());
-        QCOMPARE(w.Text5->text(), QString("2"));
-        QCOMPARE(w.Text2->text(), QString("31"));
-        QCOMPARE(w.Text3->text(), QString("33.3"));
-        QCOMPARE(w.Text4->text(), QString("4.5"));
-        QCOMPARE(w.Combo1->currentText(), QString("LH Opener"));
-        QCOMPARE(w.Combo2->currentText(), QString("Spinner"));
-        QCOMPARE(w.Combo3->currentText(), QString("Bad"));
-        QCOMPARE(w.Combo4->currentText(), QString("True"));
+        QCOMPARE(control(w, "close_button")->text(), QString("OK"));
+        QVERIFY(control(w, "create_player_button")->isHidden());
+        QVERIFY(!control(w, "save_changes_button")->isHidden());
+        QVERIFY(control(w, "delete_player_button")->isEnabled() && control(w, "next_player_button")->isEnabled() &&
+                control(w, "previous_player_button")->isEnabled());
+        QCOMPARE(control<QLineEdit>(w, "player_number_edit")->text(), QString("2"));
+        QCOMPARE(control<QLineEdit>(w, "bat_avg_edit")->text(), QString("31"));
+        QCOMPARE(control<QLineEdit>(w, "bowl_sr_edit")->text(), QString("33.3"));
+        QCOMPARE(control<QLineEdit>(w, "bowl_rpo_edit")->text(), QString("4.5"));
+        QCOMPARE(control<QComboBox>(w, "bat_type_list")->currentText(), QString("LH Opener"));
+        QCOMPARE(control<QComboBox>(w, "bowl_type_list")->currentText(), QString("Spinner"));
+        QCOMPARE(control<QComboBox>(w, "morale_list")->currentText(), QString("Bad"));
+        QCOMPARE(control<QComboBox>(w, "keeper_list")->currentText(), QString("True"));
 
-        w.Text2->setText("45.5");
-        w.Text3->setText("30");
-        w.Combo1->setCurrentText("Switch Hitter");  // typed, not from the list
-        w.Combo4->setCurrentText("False");
-        press(w, "Command4");
+        control<QLineEdit>(w, "bat_avg_edit")->setText("45.5");
+        control<QLineEdit>(w, "bowl_sr_edit")->setText("30");
+        control<QComboBox>(w, "bat_type_list")->setCurrentText("Switch Hitter");  // typed, not from the list
+        control<QComboBox>(w, "keeper_list")->setCurrentText("False");
+        press(w, "save_changes_button");
         QCOMPARE(script.message_texts(), QStringList{"Changes saved successfully"});
         QCOMPARE(script.log.back().title, QString("Saving.."));
         const db::player_rec& saved = state_.cur_team.players[1];
@@ -113,13 +114,13 @@ private slots:
 
         // A refused save stores nothing and keeps the window as it was.
         script.clear();
-        w.Text4->setText("");
-        press(w, "Command4");
+        control<QLineEdit>(w, "bowl_rpo_edit")->setText("");
+        press(w, "save_changes_button");
         QCOMPARE(script.message_texts(), QStringList{"Data Incorrect!Please try again"});
         QCOMPARE(state_.cur_team.players[1].bowl_rpo, 4.5f);
-        w.Combo4->setCurrentText("Maybe");
-        w.Text4->setText("4");
-        press(w, "Command4");
+        control<QComboBox>(w, "keeper_list")->setCurrentText("Maybe");
+        control<QLineEdit>(w, "bowl_rpo_edit")->setText("4");
+        press(w, "save_changes_button");
         QCOMPARE(script.message_texts().last(), QString("Please choose True or False for Wicket Keeper."));
         QCOMPARE(state_.cur_team.players[1].bowl_rpo, 4.5f);
     }
@@ -131,16 +132,16 @@ private slots:
         edit(team);
         player_details w(state_);
         w.prepare_existing(1);
-        QCOMPARE(w.Text1->text(), QString("A Name Of Twenty-Five Ch"));
-        QCOMPARE(w.Text3->text(), QString("33.33333"));
-        QCOMPARE(w.Text4->text(), QString("4.123457"));
-        press(w, "Command4");
+        QCOMPARE(control<QLineEdit>(w, "name_edit")->text(), QString("A Name Of Twenty-Five Ch"));
+        QCOMPARE(control<QLineEdit>(w, "bowl_sr_edit")->text(), QString("33.33333"));
+        QCOMPARE(control<QLineEdit>(w, "bowl_rpo_edit")->text(), QString("4.123457"));
+        press(w, "save_changes_button");
         QCOMPARE(state_.cur_team.players[0].name, team.players[0].name);
         QCOMPARE(state_.cur_team.players[0].bowl_rpo, 4.123457f);
         // The next player's fields take the usual limits again.
-        press(w, "Command5");
-        QCOMPARE(w.Text1->maxLength(), 20);
-        QCOMPARE(w.Text3->maxLength(), 5);
+        press(w, "next_player_button");
+        QCOMPARE(control<QLineEdit>(w, "name_edit")->maxLength(), 20);
+        QCOMPARE(control<QLineEdit>(w, "bowl_sr_edit")->maxLength(), 5);
     }
 
     void arrows_step_within_the_squad_and_drop_unsaved_edits() {
@@ -148,18 +149,18 @@ private slots:
         const db::team_rec before = state_.cur_team;
         player_details w(state_);
         w.prepare_existing(4);
-        w.Text1->setText("Edited, never saved");
-        press(w, "Command5");  // ------>
+        control<QLineEdit>(w, "name_edit")->setText("Edited, never saved");
+        press(w, "next_player_button");  // ------>
         QCOMPARE(w.player_number(), 5);
-        QCOMPARE(w.Text5->text(), QString("5"));
+        QCOMPARE(control<QLineEdit>(w, "player_number_edit")->text(), QString("5"));
         QCOMPARE(w.windowTitle(), QString("Statistics of Kenya 5"));
-        press(w, "Command5");  // on the last player: nothing
+        press(w, "next_player_button");  // on the last player: nothing
         QCOMPARE(w.player_number(), 5);
-        press(w, "Command6");
-        QCOMPARE(w.Text1->text(), QString("Kenya 4"));  // the edit is gone
-        for (int i = 0; i < 5; ++i) press(w, "Command6");
+        press(w, "previous_player_button");
+        QCOMPARE(control<QLineEdit>(w, "name_edit")->text(), QString("Kenya 4"));  // the edit is gone
+        for (int i = 0; i < 5; ++i) press(w, "previous_player_button");
         QCOMPARE(w.player_number(), 1);
-        press(w, "Command2");
+        press(w, "close_button");
         QCOMPARE(state_.cur_team, before);
     }
 
@@ -168,14 +169,14 @@ private slots:
         db::team_rec team = make_team("Kenya", 3);
         edit(team);
         team_editor window(state_);
-        script.next_window("player_details", [](QDialog& d) { press(d, "Command3"); });
-        window.Command1_Click(1);
+        script.next_window("player_details", [](QDialog& d) { press(d, "delete_player_button"); });
+        press(window, "player_button_1");
         QCOMPARE(state_.squad_size, 2);
         QCOMPARE(state_.cur_team.players[0], team.players[1]);
         QCOMPARE(state_.cur_team.players[1], team.players[2]);
         QVERIFY(state_.cur_team.players[2] == db::player_rec{});
-        QVERIFY(window.Command1[2]->isHidden());
-        QCOMPARE(window.Command1[0]->text(), QString("Kenya 2"));
+        QVERIFY(control(window, "player_button_3")->isHidden());
+        QCOMPARE(control(window, "player_button_1")->text(), QString("Kenya 2"));
     }
 
     void characters_outside_the_code_page_are_refused_as_they_are_typed() {
@@ -184,22 +185,22 @@ private slots:
         player_details w(state_);
         w.prepare_new();
         w.show();
-        type_text(w.Text1, QString::fromUtf8("Zoë €"));
-        type_text(w.Text1, QString::fromUtf8("Ж"));
-        type_text(w.Combo3->lineEdit(), QString::fromUtf8("→"));
+        type_text(control<QLineEdit>(w, "name_edit"), QString::fromUtf8("Zoë €"));
+        type_text(control<QLineEdit>(w, "name_edit"), QString::fromUtf8("Ж"));
+        type_text(control<QComboBox>(w, "morale_list")->lineEdit(), QString::fromUtf8("→"));
         QCoreApplication::processEvents();
-        QCOMPARE(w.Text1->text(), QString::fromUtf8("Zoë €"));
+        QCOMPARE(control<QLineEdit>(w, "name_edit")->text(), QString::fromUtf8("Zoë €"));
         QCOMPARE(script.message_texts(),
                  (QStringList{refusal_text("Player Name", QString::fromUtf8("Ж")),
                               refusal_text("Morale", QString::fromUtf8("→"))}));
         QCOMPARE(script.log[0].title, QString("Error.."));
         QVERIFY(script.message_texts()[0].contains("Windows-1252"));
 
-        w.Text2->setText("20");
-        w.Text3->setText("40");
-        w.Text4->setText("5");
+        control<QLineEdit>(w, "bat_avg_edit")->setText("20");
+        control<QLineEdit>(w, "bowl_sr_edit")->setText("40");
+        control<QLineEdit>(w, "bowl_rpo_edit")->setText("5");
         script.clear();
-        press(w, "Command1");
+        press(w, "create_player_button");
         QVERIFY(script.message_texts().isEmpty());
         QCOMPARE(state_.cur_team.players[0].name, std::string("Zo\xEB \x80"));
         QCOMPARE(state_.cur_team.players[0].morale, std::string("V.Good"));
@@ -211,13 +212,14 @@ private slots:
         player_details w(state_);
         w.prepare_new();
         w.show();
-        w.Text1->setText("CR\r\nLF");  // as a paste, or a name from another program, brings it
-        w.Text2->setText("20");
-        w.Text3->setText("40");
-        w.Text4->setText("5");
+        // As a paste, or a name from another program, brings it.
+        control<QLineEdit>(w, "name_edit")->setText("CR\r\nLF");
+        control<QLineEdit>(w, "bat_avg_edit")->setText("20");
+        control<QLineEdit>(w, "bowl_sr_edit")->setText("40");
+        control<QLineEdit>(w, "bowl_rpo_edit")->setText("5");
         QCoreApplication::processEvents();
         QVERIFY(script.message_texts().isEmpty());  // shown without a word
-        press(w, "Command1");
+        press(w, "create_player_button");
         QCOMPARE(script.message_texts(), QStringList{refusal_text("Player Name", "\r")});
         QVERIFY(script.message_texts()[0].startsWith("Player Name cannot hold a control character (code 13)"));
         QCOMPARE(state_.squad_size, 0);
@@ -225,14 +227,14 @@ private slots:
 
         for (const char* bad : {"Tab\there", "Del\x7F", "Nul\x01"}) {
             script.clear();
-            w.Text1->setText(bad);
-            press(w, "Command1");
+            control<QLineEdit>(w, "name_edit")->setText(bad);
+            press(w, "create_player_button");
             QCOMPARE(script.message_texts().size(), 1);
             QCOMPARE(state_.squad_size, 0);
         }
         script.clear();
-        w.Text1->setText("CR LF");
-        press(w, "Command1");
+        control<QLineEdit>(w, "name_edit")->setText("CR LF");
+        press(w, "create_player_button");
         QVERIFY(script.message_texts().isEmpty());
         QCOMPARE(state_.cur_team.players[0].name, std::string("CR LF"));
     }

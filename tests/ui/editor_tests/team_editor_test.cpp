@@ -34,22 +34,20 @@ namespace {
 
 bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
 
-QStringList visible_buttons(const auto& buttons) {
-    QStringList names;
-    for (QPushButton* b : buttons)
-        if (b->isVisible()) names << b->text();
-    return names;
+QStringList visible_team_buttons(QObject& main) { return visible_captions(numbered_buttons(main, "team_button", 16)); }
+QStringList visible_player_buttons(QObject& team) {
+    return visible_captions(numbered_buttons(team, "player_button", 20));
 }
 
 // Fills the player window's fields as a person would.
 void fill_player(player_details& w, const QString& name, const QString& avg, const QString& sr, const QString& rpo,
                  const QString& bat_type = "RH Opener", const QString& keeper = "False") {
-    w.Text1->setText(name);
-    w.Text2->setText(avg);
-    w.Text3->setText(sr);
-    w.Text4->setText(rpo);
-    w.Combo1->setCurrentText(bat_type);
-    w.Combo4->setCurrentText(keeper);
+    control<QLineEdit>(w, "name_edit")->setText(name);
+    control<QLineEdit>(w, "bat_avg_edit")->setText(avg);
+    control<QLineEdit>(w, "bowl_sr_edit")->setText(sr);
+    control<QLineEdit>(w, "bowl_rpo_edit")->setText(rpo);
+    control<QComboBox>(w, "bat_type_list")->setCurrentText(bat_type);
+    control<QComboBox>(w, "keeper_list")->setCurrentText(keeper);
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ class team_editor_test : public QObject {
 
     void open_file() {
         script_->on_file = [this](const bail::ui::file_request&) { return std::optional<QString>(file_); };
-        main_->Command4_Click();
+        press(*main_, "open_button");
         script_->on_file = nullptr;
         script_->clear();
     }
@@ -86,43 +84,43 @@ private slots:
         open_file();  // a new, empty teams file
         script_->on_window("team_editor", [&](QDialog& w) {
             auto& team = as<team_editor>(w);
-            QCOMPARE(team.Label2->text(), QString("Enter Team Name:"));
-            team.Text1->setText("Kowloon");
+            QCOMPARE(control<QLabel>(team, "team_name_label")->text(), QString("Enter Team Name:"));
+            control<QLineEdit>(team, "team_name_edit")->setText("Kowloon");
             script_->next_window("player_details", [&](QDialog& d) {
                 auto& player = as<player_details>(d);
                 QCOMPARE(player.windowTitle(), QString("Player Details"));
                 QCOMPARE(player.parentWidget(), &team);
-                QCOMPARE(player.Text5->text(), QString("1"));
-                QCOMPARE(player.Command2->text(), QString("Cancel"));
-                QVERIFY(player.Command1->isVisible());
-                QVERIFY(player.Command4->isHidden());
-                QVERIFY(!player.Command3->isEnabled());
-                QVERIFY(!player.Command5->isEnabled());
-                QVERIFY(!player.Command6->isEnabled());
+                QCOMPARE(control<QLineEdit>(player, "player_number_edit")->text(), QString("1"));
+                QCOMPARE(control(player, "close_button")->text(), QString("Cancel"));
+                QVERIFY(control(player, "create_player_button")->isVisible());
+                QVERIFY(control(player, "save_changes_button")->isHidden());
+                QVERIFY(!control(player, "delete_player_button")->isEnabled());
+                QVERIFY(!control(player, "next_player_button")->isEnabled());
+                QVERIFY(!control(player, "previous_player_button")->isEnabled());
                 // The lists start on their first entries; the number fields empty.
-                QCOMPARE(player.Combo1->currentText(), QString("RH Opener"));
-                QCOMPARE(player.Combo2->currentText(), QString("Fast Bowler"));
-                QCOMPARE(player.Combo3->currentText(), QString("V.Good"));
-                QCOMPARE(player.Combo4->currentText(), QString("True"));
-                QCOMPARE(player.Text2->text(), QString());
+                QCOMPARE(control<QComboBox>(player, "bat_type_list")->currentText(), QString("RH Opener"));
+                QCOMPARE(control<QComboBox>(player, "bowl_type_list")->currentText(), QString("Fast Bowler"));
+                QCOMPARE(control<QComboBox>(player, "morale_list")->currentText(), QString("V.Good"));
+                QCOMPARE(control<QComboBox>(player, "keeper_list")->currentText(), QString("True"));
+                QCOMPARE(control<QLineEdit>(player, "bat_avg_edit")->text(), QString());
                 fill_player(player, "R.T.Kowal", "44.5", "33.3", "4.5", "RH Slogger", "False");
-                press(player, "Command1");
+                press(player, "create_player_button");
             });
-            press(team, "Command2");
-            QCOMPARE(visible_buttons(team.Command1), QStringList{"R.T.Kowal"});
+            press(team, "new_player_button");
+            QCOMPARE(visible_player_buttons(team), QStringList{"R.T.Kowal"});
             script_->next_window("player_details", [&](QDialog& d) {
                 auto& player = as<player_details>(d);
-                QCOMPARE(player.Text5->text(), QString("2"));
+                QCOMPARE(control<QLineEdit>(player, "player_number_edit")->text(), QString("2"));
                 fill_player(player, "B.N.Okafor", "12", "28", "4.25", "LH Lower Order", "True");
-                player.Combo2->setCurrentText("Spinner");
-                player.Combo3->setCurrentText("Bad");
-                press(player, "Command1");
+                control<QComboBox>(player, "bowl_type_list")->setCurrentText("Spinner");
+                control<QComboBox>(player, "morale_list")->setCurrentText("Bad");
+                press(player, "create_player_button");
             });
-            press(team, "Command2");
-            QCOMPARE(visible_buttons(team.Command1), (QStringList{"R.T.Kowal", "B.N.Okafor"}));
-            press(team, "Command4");
+            press(team, "new_player_button");
+            QCOMPARE(visible_player_buttons(team), (QStringList{"R.T.Kowal", "B.N.Okafor"}));
+            press(team, "create_team_button");
         });
-        press(*main_, "Command2");
+        press(*main_, "new_team_button");
 
         QCOMPARE(script_->message_texts(), QStringList{"Team created successfully."});
         QCOMPARE(script_->log.back().title, QString("Creating.."));
@@ -138,25 +136,25 @@ private slots:
         QCOMPARE(record_bytes(file_, 2), padded(expected));
         QCOMPARE(team_on_file(file_, 1), expected);
 
-        QCOMPARE(main_->state().team_count, 1);
-        QCOMPARE(main_->state().cur_team, db::team_rec{});
-        QCOMPARE(visible_buttons(main_->Command1), QStringList{"Kowloon"});
+        QCOMPARE(main_->session().team_count, 1);
+        QCOMPARE(main_->session().cur_team, db::team_rec{});
+        QCOMPARE(visible_team_buttons(*main_), QStringList{"Kowloon"});
     }
 
     void a_team_without_players_has_twenty_empty_slots() {
         write_teams(file_, {make_team("Kenya", 2)});
         open_file();
         script_->on_window("team_editor", [&](QDialog& w) {
-            as<team_editor>(w).Text1->setText("Nepal");
-            press(w, "Command4");
+            control<QLineEdit>(w, "team_name_edit")->setText("Nepal");
+            press(w, "create_team_button");
         });
-        press(*main_, "Command2");
+        press(*main_, "new_team_button");
         // Record 3 (team 2) written before the count in record 1.
         QCOMPARE(record_bytes(file_, 1), padded(std::int16_t(2)));
         const QByteArray record = record_bytes(file_, 3);
         QCOMPARE(record.left(9), QByteArray("\x05\x00Nepal\x00\x00", 9));  // name, player_count 0
         QCOMPARE(record.mid(9), QByteArray(1500 - 9, '\0'));                  // 20 slots of 30 zero bytes, then padding
-        QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Kenya", "Nepal"}));
+        QCOMPARE(visible_team_buttons(*main_), (QStringList{"Kenya", "Nepal"}));
     }
 
     void cancel_after_deleting_a_player_leaves_the_file_as_it_was() {
@@ -165,14 +163,14 @@ private slots:
         open_file();
         script_->next_window("team_editor", [&](QDialog& w) {
             auto& team = as<team_editor>(w);
-            script_->next_window("player_details", [](QDialog& d) { press(d, "Command3"); });
-            press(team, "Command1_1");
-            QCOMPARE(main_->state().squad_size, 2);
-            QCOMPARE(visible_buttons(team.Command1), (QStringList{"Kenya 2", "Kenya 3"}));
-            team.Text1->setText("Renamed");
-            press(team, "Command3");
+            script_->next_window("player_details", [](QDialog& d) { press(d, "delete_player_button"); });
+            press(team, "player_button_1");
+            QCOMPARE(main_->session().squad_size, 2);
+            QCOMPARE(visible_player_buttons(team), (QStringList{"Kenya 2", "Kenya 3"}));
+            control<QLineEdit>(team, "team_name_edit")->setText("Renamed");
+            press(team, "cancel_button");
         });
-        press(*main_, "Command1_2");
+        press(*main_, "team_button_1");
         QCOMPARE(file_bytes(file_), before);
         QVERIFY(script_->message_texts().isEmpty());
     }
@@ -186,11 +184,11 @@ private slots:
         open_file();
         script_->next_window("team_editor", [&](QDialog& w) {
             auto& team = as<team_editor>(w);
-            QCOMPARE(team.Label1->text(), QString("3"));
-            team.Text1->setText("Oman");
-            press(team, "Command5");
+            QCOMPARE(team.team_number(), 3);
+            control<QLineEdit>(team, "team_name_edit")->setText("Oman");
+            press(team, "save_changes_button");
         });
-        press(*main_, "Command1_4");
+        press(*main_, "team_button_3");
         QCOMPARE(script_->message_texts(), QStringList{"Changes saved successfully."});
         QCOMPARE(script_->log.back().title, QString("Saving.."));
 
@@ -200,16 +198,16 @@ private slots:
             if (r != 4) QCOMPARE(record_bytes(file_, r), before.mid((r - 1) * 1500, 1500));
         long_name.name = "Oman";
         QCOMPARE(team_on_file(file_, 3), long_name);
-        QCOMPARE(main_->team_button(4)->text(), QString("Oman"));
+        QCOMPARE(control(*main_, "team_button_3")->text(), QString("Oman"));
 
         // New Team right after: an empty name and no player buttons.
         script_->next_window("team_editor", [&](QDialog& w) {
             auto& team = as<team_editor>(w);
-            QCOMPARE(team.Text1->text(), QString());
-            QVERIFY(visible_buttons(team.Command1).isEmpty());
-            press(team, "Command3");
+            QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString());
+            QVERIFY(visible_player_buttons(team).isEmpty());
+            press(team, "cancel_button");
         });
-        press(*main_, "Command2");
+        press(*main_, "new_team_button");
         QCOMPARE(script_->window_names(), (QStringList{"team_editor", "team_editor"}));
     }
 
@@ -217,23 +215,23 @@ private slots:
         write_numbered_teams(file_, 5, 1);
         const QByteArray before = file_bytes(file_);
         open_file();
-        script_->next_window("team_editor", [](QDialog& w) { press(w, "Command6"); });
-        press(*main_, "Command1_3");  // team 2
+        script_->next_window("team_editor", [](QDialog& w) { press(w, "delete_team_button"); });
+        press(*main_, "team_button_2");  // team 2
         QVERIFY(script_->message_texts().isEmpty());  // no confirmation, no message
 
         QCOMPARE(record_bytes(file_, 1), padded(std::int16_t(4)));
         QCOMPARE(record_bytes(file_, 2), before.mid(1 * 1500, 1500));
         for (int r = 3; r <= 5; ++r) QCOMPARE(record_bytes(file_, r), before.mid(r * 1500, 1500));
         QCOMPARE(record_bytes(file_, 6), before.mid(5 * 1500, 1500));  // the old last record stays
-        QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 3", "Team 4", "Team 5"}));
-        QVERIFY(main_->team_button(6)->isHidden());
+        QCOMPARE(visible_team_buttons(*main_), (QStringList{"Team 1", "Team 3", "Team 4", "Team 5"}));
+        QVERIFY(control(*main_, "team_button_5")->isHidden());
 
         // The last team: nothing moves, the count drops, its button goes.
-        script_->next_window("team_editor", [](QDialog& w) { press(w, "Command6"); });
-        press(*main_, "Command1_5");
+        script_->next_window("team_editor", [](QDialog& w) { press(w, "delete_team_button"); });
+        press(*main_, "team_button_4");
         QCOMPARE(record_bytes(file_, 1), padded(std::int16_t(3)));
         QCOMPARE(record_bytes(file_, 5), before.mid(5 * 1500, 1500));
-        QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 3", "Team 4"}));
+        QCOMPARE(visible_team_buttons(*main_), (QStringList{"Team 1", "Team 3", "Team 4"}));
     }
 
     void a_team_too_long_for_its_record_is_refused_and_nothing_written() {
@@ -255,25 +253,25 @@ private slots:
             script_->next_window("player_details", [&](QDialog& d) {
                 auto& player = as<player_details>(d);
                 fill_player(player, "ABCDEFGHIJKLMNOPQRST", "30", "30", "4", "RH Middle Order");
-                player.Combo2->setCurrentText("Medium Pacer");
-                press(player, "Command1");
+                control<QComboBox>(player, "bowl_type_list")->setCurrentText("Medium Pacer");
+                press(player, "create_player_button");
                 QVERIFY(player.isVisible());  // open, so that the person can shorten it
-                QCOMPARE(main_->state().squad_size, 16);
-                press(player, "Command2");
+                QCOMPARE(main_->session().squad_size, 16);
+                press(player, "close_button");
             });
-            press(t, "Command2");
+            press(t, "new_player_button");
             QCOMPARE(script_->message_texts().size(), 1);
             QVERIFY(script_->message_texts()[0].startsWith("The team is too long for the teams file"));
             QCOMPARE(script_->log.back().title, QString("Error.."));
 
-            t.Text1->setText(QString(60, 'N'));
-            press(t, "Command5");
+            control<QLineEdit>(t, "team_name_edit")->setText(QString(60, 'N'));
+            press(t, "save_changes_button");
             QVERIFY(t.isVisible());
             QCOMPARE(script_->message_texts().size(), 2);
             QVERIFY(script_->message_texts()[1].startsWith("The team is too long for the teams file"));
-            press(t, "Command3");
+            press(t, "cancel_button");
         });
-        press(*main_, "Command1_2");
+        press(*main_, "team_button_1");
         QCOMPARE(file_bytes(file_), before);
     }
 
@@ -282,20 +280,20 @@ private slots:
         open_file();
         script_->next_window("team_editor", [&](QDialog& w) {
             auto& team = as<team_editor>(w);
-            QCOMPARE(visible_buttons(team.Command1).size(), 20);
+            QCOMPARE(visible_player_buttons(team).size(), 20);
             script_->next_window("player_details", [&](QDialog& d) {
                 auto& player = as<player_details>(d);
-                QCOMPARE(player.Text5->text(), QString("21"));
+                QCOMPARE(control<QLineEdit>(player, "player_number_edit")->text(), QString("21"));
                 fill_player(player, "One Too Many", "30", "30", "4");
-                press(player, "Command1");
+                press(player, "create_player_button");
                 QVERIFY(!player.isVisible());  // closed by the refusal
             });
-            press(team, "Command2");
-            QCOMPARE(main_->state().squad_size, 20);
-            QCOMPARE(main_->state().cur_team, make_team("Kenya", 20));
-            press(team, "Command3");
+            press(team, "new_player_button");
+            QCOMPARE(main_->session().squad_size, 20);
+            QCOMPARE(main_->session().cur_team, make_team("Kenya", 20));
+            press(team, "cancel_button");
         });
-        press(*main_, "Command1_2");
+        press(*main_, "team_button_1");
         QCOMPARE(script_->message_texts(), QStringList{"No more players allowed in the squad."});
         QCOMPARE(script_->log.back().title, QString("Error.."));
         QCOMPARE(script_->log.back().icon, message_icon::information);
@@ -309,8 +307,8 @@ private slots:
             auto& team = as<team_editor>(w);
             verify_no_default_buttons(team);
             // A name ended with Enter opens no player's window.
-            team.Text1->setText("Kenya XI");
-            press_enter(team.Text1);
+            control<QLineEdit>(team, "team_name_edit")->setText("Kenya XI");
+            press_enter(control<QLineEdit>(team, "team_name_edit"));
             QCOMPARE(script_->window_names(), QStringList{"team_editor"});
             QVERIFY(team.isVisible());
 
@@ -318,29 +316,31 @@ private slots:
             script_->next_window("player_details", [&](QDialog& d) {
                 auto& player = as<player_details>(d);
                 verify_no_default_buttons(player);
-                player.Text1->setText("Renamed");
-                for (QLineEdit* field : {player.Text1, player.Text2, player.Text3, player.Text4}) press_enter(field);
+                control<QLineEdit>(player, "name_edit")->setText("Renamed");
+                for (const char* field : {"name_edit", "bat_avg_edit", "bowl_sr_edit", "bowl_rpo_edit"})
+                    press_enter(control<QLineEdit>(player, field));
                 QVERIFY(player.isVisible());
                 QVERIFY(script_->message_texts().isEmpty());
-                press(player, "Command2");
+                press(player, "close_button");
             });
-            press(team, "Command1_1");
-            QCOMPARE(main_->state().cur_team, make_team("Kenya", 3));
+            press(team, "player_button_1");
+            QCOMPARE(main_->session().cur_team, make_team("Kenya", 3));
 
             // In a new player's fields Enter creates nobody.
             script_->next_window("player_details", [&](QDialog& d) {
                 auto& player = as<player_details>(d);
                 fill_player(player, "New Man", "30", "30", "4");
-                for (QLineEdit* field : {player.Text1, player.Text2, player.Text3, player.Text4}) press_enter(field);
+                for (const char* field : {"name_edit", "bat_avg_edit", "bowl_sr_edit", "bowl_rpo_edit"})
+                    press_enter(control<QLineEdit>(player, field));
                 QVERIFY(player.isVisible());
-                press(player, "Command2");
+                press(player, "close_button");
             });
-            press(team, "Command2");
-            QCOMPARE(main_->state().squad_size, 3);
+            press(team, "new_player_button");
+            QCOMPARE(main_->session().squad_size, 3);
             QCOMPARE(script_->window_names(), (QStringList{"team_editor", "player_details", "player_details"}));
-            press(team, "Command3");
+            press(team, "cancel_button");
         });
-        press(*main_, "Command1_2");
+        press(*main_, "team_button_1");
         QVERIFY(script_->message_texts().isEmpty());
         QCOMPARE(file_bytes(file_), before);
     }
@@ -356,7 +356,7 @@ private slots:
         // The caption's width in the button's font against the room the
         // style leaves for it, and the button where the window puts it.
         const auto verify_fits = [](team_editor& team, int k, const QString& name) {
-            QPushButton* b = team.Command1[static_cast<std::size_t>(k - 1)];
+            QPushButton* b = control(team, QString("player_button_%1").arg(k));
             QCOMPARE(b->text(), name);
             QStyleOptionButton option;
             option.initFrom(b);
@@ -371,20 +371,20 @@ private slots:
             auto& team = as<team_editor>(w);
             for (int k = 1; k <= names.size(); ++k) verify_fits(team, k, names[k - 1]);
             // A name with room to spare keeps the window's font.
-            QCOMPARE(team.Command1[4]->font().pointSizeF(), team.font().pointSizeF());
+            QCOMPARE(control(team, "player_button_5")->font().pointSizeF(), team.font().pointSizeF());
 
             // A name lengthened in the player window fits when the button shows it again.
             script_->next_window("player_details", [&](QDialog& d) {
                 auto& player = as<player_details>(d);
-                player.Text1->setText("WWWWWWWWWWWWWWWWWWWW");
-                press(player, "Command4");
-                press(player, "Command2");
+                control<QLineEdit>(player, "name_edit")->setText("WWWWWWWWWWWWWWWWWWWW");
+                press(player, "save_changes_button");
+                press(player, "close_button");
             });
-            press(team, "Command1_6");
+            press(team, "player_button_6");
             verify_fits(team, 6, "WWWWWWWWWWWWWWWWWWWW");
-            press(team, "Command3");
+            press(team, "cancel_button");
         });
-        press(*main_, "Command1_2");
+        press(*main_, "team_button_1");
     }
 
     // A teams file that cannot be written still opens and lists; an edit
@@ -403,39 +403,39 @@ private slots:
                 bail::set_write_fault_hook(full_disk);
             }
             open_file();
-            QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 2"}));
+            QCOMPARE(visible_team_buttons(*main_), (QStringList{"Team 1", "Team 2"}));
             QVERIFY(script_->message_texts().isEmpty());
 
             script_->next_window("team_editor", [&](QDialog& w) {
                 auto& team = as<team_editor>(w);
-                team.Text1->setText("Renamed");
-                press(team, "Command5");  // Save Changes
+                control<QLineEdit>(team, "team_name_edit")->setText("Renamed");
+                press(team, "save_changes_button");  // Save Changes
                 QVERIFY(team.isVisible());
-                QCOMPARE(team.Text1->text(), QString("Renamed"));
-                QCOMPARE(visible_buttons(team.Command1), (QStringList{"Team 2 1", "Team 2 2"}));
-                press(team, "Command6");  // Delete Team
+                QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString("Renamed"));
+                QCOMPARE(visible_player_buttons(team), (QStringList{"Team 2 1", "Team 2 2"}));
+                press(team, "delete_team_button");  // Delete Team
                 QVERIFY(team.isVisible());
-                QCOMPARE(team.Text1->text(), QString("Renamed"));
-                press(team, "Command3");
+                QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString("Renamed"));
+                press(team, "cancel_button");
             });
-            press(*main_, "Command1_3");
+            press(*main_, "team_button_2");
             script_->next_window("team_editor", [&](QDialog& w) {
                 auto& team = as<team_editor>(w);
-                team.Text1->setText("Oman");
-                press(team, "Command4");  // Create Team
+                control<QLineEdit>(team, "team_name_edit")->setText("Oman");
+                press(team, "create_team_button");  // Create Team
                 QVERIFY(team.isVisible());
-                QCOMPARE(team.Text1->text(), QString("Oman"));
-                press(team, "Command3");
+                QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString("Oman"));
+                press(team, "cancel_button");
             });
-            press(*main_, "Command2");
+            press(*main_, "new_team_button");
             bail::set_write_fault_hook(nullptr);
 
             const QStringList messages = script_->message_texts();
             QCOMPARE(messages.size(), 3);
             for (const QString& m : messages) QVERIFY2(m.startsWith("The teams file could not be written.\n"), qPrintable(m));
             QCOMPARE(file_bytes(file_), before);
-            QCOMPARE(main_->state().team_count, 2);
-            QCOMPARE(visible_buttons(main_->Command1), (QStringList{"Team 1", "Team 2"}));
+            QCOMPARE(main_->session().team_count, 2);
+            QCOMPARE(visible_team_buttons(*main_), (QStringList{"Team 1", "Team 2"}));
             script_->clear();
         }
     }
