@@ -83,11 +83,11 @@ editor_main_window::editor_main_window(QString start_folder, QWidget* parent)
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    open_button_ = command("open_button", "Open", 1200, &editor_main_window::on_open);
-    new_file_button_ = command("new_file_button", "New File", 1710, &editor_main_window::on_new_file);
+    command("open_button", "Open", 1200, &editor_main_window::on_open);
+    command("new_file_button", "New File", 1710, &editor_main_window::on_new_file);
     new_team_button_ = command("new_team_button", "New Team", 2220, &editor_main_window::on_new_team);
-    grounds_button_ = command("grounds_button", "Grounds", 2730, &editor_main_window::on_grounds);
-    exit_button_ = command("exit_button", "Exit", 4320, &editor_main_window::on_exit);
+    command("grounds_button", "Grounds", 2730, &editor_main_window::on_grounds);
+    command("exit_button", "Exit", 4320, &editor_main_window::on_exit);
     new_team_button_->setEnabled(false);
 }
 

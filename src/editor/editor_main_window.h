@@ -50,10 +50,6 @@ private:
     // team_buttons_[k - 1] opens team k ("team_button_k").
     std::array<QPushButton*, listed_teams> team_buttons_{};
     QPushButton* new_team_button_;
-    QPushButton* exit_button_;
-    QPushButton* open_button_;
-    QPushButton* new_file_button_;
-    QPushButton* grounds_button_;
 
     editor_session session_;
     QString start_folder_;

@@ -90,8 +90,8 @@ ground_details::ground_details(editor_session& session, QWidget* parent)
     save_changes_button_ = command("save_changes_button", "Save Changes", 150, 1800, &ground_details::on_save_changes);
     create_ground_button_ =
         command("create_ground_button", "Create Ground", 150, 1800, &ground_details::on_create_ground);
-    delete_button_ = command("delete_button", "Delete", 2040, 1650, &ground_details::on_delete);
-    cancel_button_ = command("cancel_button", "Cancel", 3780, 1770, &ground_details::on_cancel);
+    command("delete_button", "Delete", 2040, 1650, &ground_details::on_delete);
+    command("cancel_button", "Cancel", 3780, 1770, &ground_details::on_cancel);
     save_changes_button_->hide();
     create_ground_button_->hide();
 

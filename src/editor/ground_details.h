@@ -54,9 +54,7 @@ private:
     std::array<rating_row, rating_count> ratings_{};  // spin, medium, fast, pitch, bounce
     QLineEdit* start_time_edit_;
     QPushButton* save_changes_button_;
-    QPushButton* cancel_button_;
     QPushButton* create_ground_button_;
-    QPushButton* delete_button_;
 
     editor_session& session_;
     int ground_number_ = 0;

@@ -41,8 +41,8 @@ ground_list::ground_list(editor_session& session, QWidget* parent)
     };
     previous_page_button_ = command("previous_page_button", "<----", 150, 1200, &ground_list::on_previous_page);
     next_page_button_ = command("next_page_button", "---->", 1440, 1200, &ground_list::on_next_page);
-    add_ground_button_ = command("add_ground_button", "Add Ground", 4350, 1800, &ground_list::on_add_ground);
-    ok_button_ = command("ok_button", "OK", 6270, 1650, &ground_list::on_ok);
+    command("add_ground_button", "Add Ground", 4350, 1800, &ground_list::on_add_ground);
+    command("ok_button", "OK", 6270, 1650, &ground_list::on_ok);
     next_page_button_->setEnabled(false);
     previous_page_button_->setEnabled(false);
 

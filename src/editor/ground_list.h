@@ -38,9 +38,7 @@ private:
     // ground_buttons_[slot - 1] is the page's ground button `slot`
     // ("ground_button_slot"), slot = 1 to 30.
     std::array<QPushButton*, page_grounds> ground_buttons_{};
-    QPushButton* add_ground_button_;
     QPushButton* next_page_button_;  // "---->"
-    QPushButton* ok_button_;
     QPushButton* previous_page_button_;  // "<----"
 
     editor_session& session_;

@@ -50,11 +50,11 @@ team_editor::team_editor(editor_session& session, QWidget* parent)
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    new_player_button_ = command("new_player_button", "New Player", 150, &team_editor::on_new_player);
+    command("new_player_button", "New Player", 150, &team_editor::on_new_player);
     create_team_button_ = command("create_team_button", "Create Team", 2340, &team_editor::on_create_team);
     save_changes_button_ = command("save_changes_button", "Save Changes", 2340, &team_editor::on_save_changes);
     delete_team_button_ = command("delete_team_button", "Delete Team", 4530, &team_editor::on_delete_team);
-    cancel_button_ = command("cancel_button", "Cancel", 6720, &team_editor::on_cancel);
+    command("cancel_button", "Cancel", 6720, &team_editor::on_cancel);
     save_changes_button_->hide();
     delete_team_button_->setEnabled(false);
 

@@ -46,8 +46,6 @@ private:
     QLineEdit* team_name_edit_;
     // player_buttons_[k - 1] opens player k ("player_button_k").
     std::array<QPushButton*, squad_slots> player_buttons_{};
-    QPushButton* new_player_button_;
-    QPushButton* cancel_button_;
     QPushButton* create_team_button_;
     QPushButton* save_changes_button_;
     QPushButton* delete_team_button_;
