@@ -183,6 +183,26 @@ private slots:
         QVERIFY(!ui::loaded_match_setup_window());
     }
 
+    void aDamagedGroundsFileIsToldAndNothingIsPlayed() {
+        f->use_default_database();
+        const auto grounds = f->game.paths.ground_path;
+        std::filesystem::resize_file(grounds, std::filesystem::file_size(grounds) / 2);  // cut short
+        modal_script script;
+        script.on_window("series_window", [](QDialog& w) {
+            // Only the home team's grounds are read: another away team reads nothing.
+            list(w, "away_team_list")->setCurrentText("India");
+            test::press(w, "ok_button");
+            QVERIFY(w.isVisible());
+            test::press(w, "cancel_button");
+        });
+        ui::open_series(f->tournaments, nullptr);
+        const QStringList messages = script.message_texts();
+        QCOMPARE(messages.size(), 2);  // the file's, when the window loads, then the refusal
+        QCOMPARE(messages[1], QString("There are no grounds of Bangladesh in the current database."));
+        QCOMPARE(script.window_names(), QStringList{"series_window"});
+        QVERIFY(!ui::loaded_match_setup_window());
+    }
+
     void theResultWindowGrowsARowAMatch() {
         f->use_default_database();
         auto& data = f->tables.series;

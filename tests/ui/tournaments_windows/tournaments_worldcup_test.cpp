@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -100,6 +101,23 @@ private slots:
         QVERIFY(!w->quit_chosen());
         w->show();
         test::picture(*w, "world_cup_window");
+    }
+
+    void eachSessionKeepsItsOwnWorldCupWindow() {
+        f->use_default_database();
+        ui::world_cup_window* mine = ui::load_world_cup_window(f->tournaments, nullptr);
+        QVERIFY(mine);
+        QPointer<ui::world_cup_window> theirs;
+        {
+            tournaments::tournament_tables other_tables;
+            ui::tournament_session other{f->session, other_tables};
+            QVERIFY(!ui::loaded_world_cup_window(other));
+            theirs = ui::load_world_cup_window(other, nullptr);
+            QVERIFY(theirs && theirs != mine);
+        }
+        QVERIFY(theirs.isNull());  // the session that ended took its window down
+        QCOMPARE(ui::loaded_world_cup_window(f->tournaments), mine);
+        QCOMPARE(ui::load_world_cup_window(f->tournaments, nullptr), mine);
     }
 
     void aTeamInTwoGroupsOrAShortSideIsRefused() {
