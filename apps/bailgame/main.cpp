@@ -41,7 +41,7 @@ void connect_menu_windows(bail::ui::start_menu& menu, bail::ui::play_session& se
     menu.set_opener(bail::ui::menu_window::series_window, [](QWidget& owner) { bail::ui::open_series(tournaments, &owner); });
     menu.set_opener(bail::ui::menu_window::tri_series_window, [](QWidget& owner) { bail::ui::open_tri_series(tournaments, &owner); });
     menu.set_opener(bail::ui::menu_window::world_cup_window, [](QWidget& owner) { bail::ui::open_world_cup(tournaments, &owner); });
-    menu.add_exit_closer([] { bail::ui::unload_world_cup_window(); });
+    menu.add_exit_closer([] { bail::ui::unload_world_cup_window(tournaments); });
 
     // The record screens; those with several lists read `record_mode` as the
     // menu has just stored it.

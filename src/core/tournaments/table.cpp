@@ -34,8 +34,8 @@ void add_row(table_row& into, const table_row& from) {
 
 void record_result(std::span<table_row> rows, const std::string& team1, const std::string& team2,
                    const engine::match_state& state) {
-    // 1. Played, and which rows are side A and side B (the last of equal
-    //    names counts, as every name look-up of the tables does).
+    // Played, and which rows are side A and side B (the last of equal
+    // names counts, as every name look-up of the tables does).
     table_row* a = nullptr;
     table_row* b = nullptr;
     for (table_row& r : rows) {
@@ -48,7 +48,7 @@ void record_result(std::span<table_row> rows, const std::string& team1, const st
             b = &r;
         }
     }
-    // 2. The outcome.
+    // The outcome: points, won, lost or tied.
     const std::string& winner = state.last_winner;
     const bool a_won = a && a->team == winner;
     const bool b_won = b && b->team == winner;
@@ -70,7 +70,7 @@ void record_result(std::span<table_row> rows, const std::string& team1, const st
     } else {
         win(b, a);
     }
-    // 3. Net run rates, by the names the match engine wrote.
+    // Net run rates, by the names the match engine wrote.
     for (table_row& r : rows) {
         if (r.team == state.nrr_first.team) r.nrr = add_tagged(r.nrr, state.nrr_first.nrr);
         if (r.team == state.nrr_second.team) r.nrr = add_tagged(r.nrr, state.nrr_second.nrr);

@@ -119,7 +119,7 @@ std::array<table_row, group_size> group_sums(const one_based<group_team, group_s
 }
 
 void finish_group_stage(world_cup& wc, const wc_setup& setup) {
-    // 1, 2. Group sums in table order; the groups follow their tables.
+    // Each group's sums in table order; the group's teams follow their table.
     auto sorted = [](one_based<group_team, group_size>& group) {
         auto rows = group_sums(group);
         sort_table(rows, [&](std::size_t j) {
@@ -129,12 +129,12 @@ void finish_group_stage(world_cup& wc, const wc_setup& setup) {
     };
     const auto a = sorted(wc.group_a);
     const auto b = sorted(wc.group_b);
-    // 3. The qualifiers.
+    // The top three of each group qualify for the Super Six.
     for (int i = 1; i <= 3; ++i) {
         wc.ss_table[i].team = a[static_cast<std::size_t>(i - 1)].team;
         wc.ss_table[3 + i].team = b[static_cast<std::size_t>(i - 1)].team;
     }
-    // 4. Their results against the other qualifiers of their group.
+    // The qualifiers carry their results against the other qualifiers of their group.
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             for (int k = 1; k <= group_size; ++k) {
@@ -142,7 +142,7 @@ void finish_group_stage(world_cup& wc, const wc_setup& setup) {
                 if (wc.group_b[i].vs[k].team == wc.ss_table[3 + j].team)
                     add_row(wc.ss_table[3 + i], wc.group_b[i].vs[k]);
             }
-    // 6. Who captains each qualifier, from the set-up's lists and ticks.
+    // Who captains each qualifier, from the set-up's lists and ticks.
     for (int i = 1; i <= 6; ++i)
         for (std::size_t j = 0; j < group_size; ++j) {
             if (setup.group_a[j] == wc.ss_table[i].team) wc.ss_human[i] = setup.human_a[j];
@@ -198,10 +198,10 @@ captaincy side(bool human) { return human ? captaincy::person() : captaincy::com
 tournament_end run_world_cup(tournament_context& ctx, world_cup& wc, const wc_setup& setup,
                              const std::vector<std::string>& venues, const world_cup_host& host) {
     engine::match_state& state = ctx.state;
-    // B. A fresh start, even after an earlier world cup in the same run.
+    // A fresh start, even after an earlier world cup in the same run.
     ctx.random.reseed();
     wc = world_cup{};
-    // D, E, F. Groups, fixtures, the shuffle and the match numbers.
+    // The groups and their fixtures, shuffled and numbered.
     draw_groups(wc, setup, venues, ctx.random);
     shuffle_fixtures(wc, 1, group_fixtures, 30, ctx.random);
     number_group_fixtures(wc);
@@ -219,7 +219,7 @@ tournament_end run_world_cup(tournament_context& ctx, world_cup& wc, const wc_se
         return !quit();
     };
 
-    // C. The group stage.
+    // The group stage.
     if (quit()) return tournament_end::given_up;
     for (int k = 1; k <= group_fixtures; ++k) {
         const wc_fixture f = wc.wc_fixtures[k];
@@ -227,7 +227,6 @@ tournament_end run_world_cup(tournament_context& ctx, world_cup& wc, const wc_se
         auto& group = in_a ? wc.group_a : wc.group_b;
         const auto& ticks = in_a ? setup.human_a : setup.human_b;
         const std::string team1 = group[f.index_a].team, team2 = group[f.index_b].team;
-        // run_wc_match_a / run_wc_match_b
         if (!play_fixture(ctx, {team1, team2, f.venue, side(ticks[static_cast<std::size_t>(f.index_a - 1)]),
                                 side(ticks[static_cast<std::size_t>(f.index_b - 1)])}))
             return tournament_end::unfinished;
@@ -235,13 +234,13 @@ tournament_end run_world_cup(tournament_context& ctx, world_cup& wc, const wc_se
         if (!after_match(k)) return tournament_end::given_up;
     }
 
-    // E. The qualifiers, and F. the Super Six draw.
+    // The qualifiers, and the Super Six draw.
     finish_group_stage(wc, setup);
     tables();
     draw_super_six(wc, venues, ctx.random);
     if (quit()) return tournament_end::given_up;
 
-    // G, H. The Super Six.
+    // The Super Six.
     for (int k = super_six_first; k < super_six_first + super_six_fixtures; ++k) {
         const wc_fixture f = wc.wc_fixtures[k];
         const int a = f.index_a, b = 3 + f.index_b;
@@ -252,7 +251,7 @@ tournament_end run_world_cup(tournament_context& ctx, world_cup& wc, const wc_se
         if (!after_match(k)) return tournament_end::given_up;
     }
 
-    // I, J. The semi-finals and the final, each at a ground drawn when it is played.
+    // The semi-finals and the final, each at a ground drawn when it is played.
     finish_super_six(wc);
     auto knock_out = [&](wc_tie& tie) {
         clear_last_result(state, false);

@@ -67,10 +67,10 @@ struct world_cup {
 
 // What the set-up window holds when its OK is pressed.
 struct wc_setup {
-    std::array<std::string, group_size> group_a;  // Combo1(0..4)
-    std::array<std::string, group_size> group_b;  // Combo2(0..4)
-    std::array<bool, group_size> human_a{};       // Check1(0..4)
-    std::array<bool, group_size> human_b{};       // Check2(0..4)
+    std::array<std::string, group_size> group_a;  // the teams listed for group A
+    std::array<std::string, group_size> group_b;  // for group B
+    std::array<bool, group_size> human_a{};       // a person captains that team of group A
+    std::array<bool, group_size> human_b{};       // of group B
 };
 
 // --- The draw ---------------------------------------------------------------

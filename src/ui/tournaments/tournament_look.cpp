@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "core/util/number_text.h"
 #include "ui/common/artwork.h"
 #include "ui/common/text.h"
 
@@ -41,6 +42,16 @@ void set_background(QWidget& window, const QColor& colour) {
     p.setColor(QPalette::Button, colour);
     window.setPalette(p);
     window.setAutoFillBackground(true);
+}
+
+void show_table_row(const table_line& line, const tournaments::table_row& row) {
+    line.team->setText(from_cp1252(row.team));
+    line.played->setText(QString::fromStdString(number_text(row.played)));
+    line.won->setText(QString::fromStdString(number_text(row.won)));
+    line.lost->setText(QString::fromStdString(number_text(row.lost)));
+    line.tied->setText(QString::fromStdString(number_text(row.tied)));
+    line.points->setText(QString::fromStdString(number_text(row.pts)));
+    line.net_run_rate->setText(QString::fromStdString(tournaments::nrr_text(row.nrr)));
 }
 
 std::string no_grounds_message(const std::string& home) {

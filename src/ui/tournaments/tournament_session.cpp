@@ -108,20 +108,6 @@ std::string selected_name(const QComboBox& list) {
     return to_cp1252(list.currentText()).value_or(std::string{});
 }
 
-void fill_venue_list(QComboBox& list, const std::vector<std::string>& venues) {
-    list.clear();
-    for (const std::string& v : venues) {
-        list.addItem(from_cp1252(v));
-        list.setItemData(list.count() - 1, QByteArray::fromStdString(v), stored_name_role);
-    }
-}
-
-std::vector<std::string> venue_names(const QComboBox& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.count(); ++i) out.push_back(list.itemData(i, stored_name_role).toByteArray().toStdString());
-    return out;
-}
-
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {
     auto grounds = db::list_grounds(session.play.game.paths.ground_path);
     if (!grounds) {

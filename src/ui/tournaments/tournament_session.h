@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,19 @@ class QWidget;
 
 namespace bail::ui {
 
+class world_cup_window;
+
+// Closes and deletes the world cup window (world_cup_window.h).
+struct world_cup_window_closer {
+    void operator()(world_cup_window* window) const;
+};
+
 struct tournament_session {
     play_session& play;
     tournaments::tournament_tables& tables;
+    // The world cup window while it is loaded: it stays loaded, hidden,
+    // after a completed world cup (load_world_cup_window()).
+    std::unique_ptr<world_cup_window, world_cup_window_closer> world_cup{};
 };
 
 // Plays one fixture through the match set-up window. The tournament's own
@@ -47,9 +58,6 @@ void fill_team_list(const tournament_session& session, QComboBox& list);
 void select_entry(QComboBox& list, int index);
 // The stored name of a list's selected entry (empty when none).
 std::string selected_name(const QComboBox& list);
-// Fills a hidden venue list with names, each keeping its stored bytes.
-void fill_venue_list(QComboBox& list, const std::vector<std::string>& venues);
-std::vector<std::string> venue_names(const QComboBox& list);
 // Shows why the chosen teams cannot play a tournament (one chosen twice, or
 // one with fewer than eleven players) and returns true; false when they can.
 bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner);

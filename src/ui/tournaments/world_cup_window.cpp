@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "core/tournaments/world_cup.h"
@@ -19,8 +19,6 @@ namespace bail::ui {
 using namespace bail::tournaments;
 
 namespace {
-
-QPointer<world_cup_window> g_world_cup_window;
 
 QComboBox* make_list(QWidget& parent, const QString& name, int left, int top, int width) {
     auto* list = new QComboBox(&parent);
@@ -44,55 +42,57 @@ world_cup_window::world_cup_window(tournament_session& session, QWidget* message
     set_background(*this, light_blue);
     set_client_size(*this, 7200, 5400);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    place(*Shape1, 120, 120, 6960, 2775);
+    groups_frame_ = new QFrame(this);
+    groups_frame_->setObjectName("groups_frame");
+    groups_frame_->setFrameShape(QFrame::Box);
+    place(*groups_frame_, 120, 120, 6960, 2775);
 
-    Label1[0] = make_label(*this, "Label1_0", "Group A", dark_red, Qt::AlignCenter);
-    place(*Label1[0], 600, 240, 2775, 255);
-    Label2 = make_label(*this, "Label2", "Group B", dark_red, Qt::AlignCenter);
-    place(*Label2, 4080, 240, 2775, 255);
-    for (int k = 0; k < 5; ++k) {
+    group_a_caption_ = make_label(*this, "group_a_caption", "Group A", dark_red, Qt::AlignCenter);
+    place(*group_a_caption_, 600, 240, 2775, 255);
+    group_b_caption_ = make_label(*this, "group_b_caption", "Group B", dark_red, Qt::AlignCenter);
+    place(*group_b_caption_, 4080, 240, 2775, 255);
+    // The places of both groups, row by row; named `group_a_human_1`,
+    // `group_a_team_1` and so on.
+    auto make_place = [this](const QString& group, int k, int left) {
         const int top = 600 + 420 * k;
-        const auto i = static_cast<std::size_t>(k);
-        Check1[i] = new QCheckBox(this);
-        Check1[i]->setObjectName(QString("Check1_%1").arg(k));
-        place(*Check1[i], 300, top + 30, 255, 255);
-        Combo1[i] = make_list(*this, QString("Combo1_%1").arg(k), 600, top, 2775);
-        Check2[i] = new QCheckBox(this);
-        Check2[i]->setObjectName(QString("Check2_%1").arg(k));
-        place(*Check2[i], 3780, top + 30, 255, 255);
-        Combo2[i] = make_list(*this, QString("Combo2_%1").arg(k), 4080, top, 2775);
+        group_place p{};
+        p.human_box = new QCheckBox(this);
+        p.human_box->setObjectName(QString("%1_human_%2").arg(group).arg(k + 1));
+        place(*p.human_box, left - 300, top + 30, 255, 255);
+        p.team_list = make_list(*this, QString("%1_team_%2").arg(group).arg(k + 1), left, top, 2775);
+        return p;
+    };
+    for (int k = 0; k < 5; ++k) {
+        group_a_[static_cast<std::size_t>(k)] = make_place("group_a", k, 600);
+        group_b_[static_cast<std::size_t>(k)] = make_place("group_b", k, 4080);
     }
-    Label1[1] = make_label(*this, "Label1_1", "Note: Select all the human controlled teams.", dark_red);
-    place(*Label1[1], 240, 3000, 6720, 255);
-    Label1[3] = make_label(*this, "Label1_3", "Select Host nation(s) :", dark_red);
-    place(*Label1[3], 240, 3420, 3000, 255);
+    note_label_ = make_label(*this, "note_label", "Note: Select all the human controlled teams.", dark_red);
+    place(*note_label_, 240, 3000, 6720, 255);
+    hosts_caption_ = make_label(*this, "hosts_caption", "Select Host nation(s) :", dark_red);
+    place(*hosts_caption_, 240, 3420, 3000, 255);
     for (int k = 0; k < 3; ++k)
-        Combo3[static_cast<std::size_t>(k)] = make_list(*this, QString("Combo3_%1").arg(k), 240 + 2340 * k, 3720, 2160);
-    Combo4 = new QComboBox(this);
-    Combo4->setObjectName("Combo4");
-    Combo4->hide();
+        host_lists_[static_cast<std::size_t>(k)] =
+            make_list(*this, QString("host_%1").arg(k + 1), 240 + 2340 * k, 3720, 2160);
 
-    Image1 = make_banner(*this, 120, 4380);
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setFont(button_font());
-    Command1->setDefault(true);
-    place(*Command1, 5760, 4320, 1215, 375);
-    Command2 = new QPushButton("Cancel", this);
-    Command2->setObjectName("Command2");
-    Command2->setFont(button_font());
-    place(*Command2, 5760, 4800, 1215, 375);
+    banner_ = make_banner(*this, 120, 4380);
+    banner_->setObjectName("banner");
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setFont(button_font());
+    ok_button_->setDefault(true);
+    place(*ok_button_, 5760, 4320, 1215, 375);
+    cancel_button_ = new QPushButton("Cancel", this);
+    cancel_button_->setObjectName("cancel_button");
+    cancel_button_->setFont(button_font());
+    place(*cancel_button_, 5760, 4800, 1215, 375);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ok_button_, &QPushButton::clicked, this, &world_cup_window::on_ok);
+    connect(cancel_button_, &QPushButton::clicked, this, &world_cup_window::on_cancel);
 
-    Form_Load();
+    load();
 }
 
-void world_cup_window::Form_Load() {
+void world_cup_window::load() {
     loaded_on_ = session_.play.game.paths;
     if (!load_team_table(session_, message_owner_)) {
         refused_ = true;
@@ -103,50 +103,50 @@ void world_cup_window::Form_Load() {
         refused_ = true;
         return;
     }
-    for (QComboBox* list : Combo1) fill_team_list(session_, *list);
-    for (QComboBox* list : Combo2) fill_team_list(session_, *list);
-    for (QComboBox* list : Combo3) fill_team_list(session_, *list);
+    for (const group_place& p : group_a_) fill_team_list(session_, *p.team_list);
+    for (const group_place& p : group_b_) fill_team_list(session_, *p.team_list);
+    for (QComboBox* list : host_lists_) fill_team_list(session_, *list);
+    // Group A the first five teams of the file, group B the next five.
     for (int k = 0; k < 5; ++k) {
-        select_entry(*Combo1[static_cast<std::size_t>(k)], k);
-        select_entry(*Combo2[static_cast<std::size_t>(k)], k + 5);
+        select_entry(*group_a_[static_cast<std::size_t>(k)].team_list, k);
+        select_entry(*group_b_[static_cast<std::size_t>(k)].team_list, k + 5);
     }
-    select_entry(*Combo3[0], 0);
-    Combo3[1]->setCurrentIndex(-1);
-    Combo3[2]->setCurrentIndex(-1);
+    select_entry(*host_lists_[0], 0);
+    host_lists_[1]->setCurrentIndex(-1);
+    host_lists_[2]->setCurrentIndex(-1);
 }
 
-void world_cup_window::Command1_Click() {
+void world_cup_window::on_ok() {
+    wc_setup setup;
+    for (std::size_t k = 0; k < 5; ++k) {
+        setup.group_a[k] = selected_name(*group_a_[k].team_list);
+        setup.group_b[k] = selected_name(*group_b_[k].team_list);
+        setup.human_a[k] = group_a_[k].human_box->isChecked();
+        setup.human_b[k] = group_b_[k].human_box->isChecked();
+    }
     {
-        std::vector<std::string> sides;
-        for (QComboBox* list : Combo1) sides.push_back(selected_name(*list));
-        for (QComboBox* list : Combo2) sides.push_back(selected_name(*list));
+        std::vector<std::string> sides(setup.group_a.begin(), setup.group_a.end());
+        sides.insert(sides.end(), setup.group_b.begin(), setup.group_b.end());
         if (refuse_sides(session_, sides, this)) return;
     }
-    // C. The host venues.
+    // The venues: the grounds of the host nations.
     std::vector<std::string> hosts;
-    for (QComboBox* list : Combo3) hosts.push_back(selected_name(*list));
-    fill_venue_list(*Combo4, host_venues(read_grounds(session_, this), hosts));
-    const std::vector<std::string> venues = venue_names(*Combo4);
+    for (QComboBox* list : host_lists_) hosts.push_back(selected_name(*list));
+    const std::vector<std::string> venues = host_venues(read_grounds(session_, this), hosts);
     if (venues.empty()) {
         show_message(this, "There are no grounds of the host nations in the current database.", "Error");
         return;
     }
 
-    wc_setup setup;
-    for (std::size_t k = 0; k < 5; ++k) {
-        setup.group_a[k] = selected_name(*Combo1[k]);
-        setup.group_b[k] = selected_name(*Combo2[k]);
-        setup.human_a[k] = Check1[k]->isChecked();
-        setup.human_b[k] = Check2[k]->isChecked();
-    }
     world_cup_host host;
     host.show_fixtures = [this] {
-        wc_fix fixtures(session_, *this);
+        world_cup_fixtures_window fixtures(session_);
+        connect(&fixtures, &world_cup_fixtures_window::quit_chosen, this, [this] { quit_chosen_ = true; });
         run_modal(fixtures, this);
-        return wc_quit;
+        return quit_chosen_;
     };
     host.show_tables = [this] {
-        wcsstab tables(session_);
+        world_cup_tables_window tables(session_);
         run_modal(tables, this);
     };
     auto ctx = tournament_context_for(session_, *this);
@@ -155,43 +155,46 @@ void world_cup_window::Command1_Click() {
         show_message(this, "The match was not completed, so the World Cup ends here.", "World Cup");
     if (end != tournament_end::completed) {
         // Given up: the window closes, and the next opening loads it afresh.
-        wc_quit = false;
+        quit_chosen_ = false;
         unload_requested_ = true;
     }
     done(QDialog::Accepted);
 }
 
-void world_cup_window::Command2_Click() {
+void world_cup_window::on_cancel() {
     unload_requested_ = true;
     done(QDialog::Rejected);
 }
 
+void world_cup_window_closer::operator()(world_cup_window* window) const {
+    // A window still loaded when the program ends after its application
+    // object is gone cannot be taken down any more; it goes with the process.
+    if (!QCoreApplication::instance()) return;
+    window->hide();
+    delete window;
+}
+
 world_cup_window* load_world_cup_window(tournament_session& session, QWidget* owner) {
-    if (g_world_cup_window && g_world_cup_window->loaded_on() != session.play.game.paths) unload_world_cup_window();
-    if (!g_world_cup_window) {
-        g_world_cup_window = new world_cup_window(session, owner);
-        if (g_world_cup_window->refused()) {
-            delete g_world_cup_window.data();
+    if (session.world_cup && session.world_cup->loaded_on() != session.play.game.paths) unload_world_cup_window(session);
+    if (!session.world_cup) {
+        session.world_cup.reset(new world_cup_window(session, owner));
+        if (session.world_cup->refused()) {
+            session.world_cup.reset();
             return nullptr;
         }
     }
-    return g_world_cup_window.data();
+    return session.world_cup.get();
 }
 
-world_cup_window* loaded_world_cup_window() { return g_world_cup_window.data(); }
+world_cup_window* loaded_world_cup_window(const tournament_session& session) { return session.world_cup.get(); }
 
-void unload_world_cup_window() {
-    if (g_world_cup_window) {
-        g_world_cup_window->hide();
-        delete g_world_cup_window.data();
-    }
-}
+void unload_world_cup_window(tournament_session& session) { session.world_cup.reset(); }
 
 void open_world_cup(tournament_session& session, QWidget* menu) {
     world_cup_window* window = load_world_cup_window(session, menu);
     if (!window) return;
     run_modal(*window, menu);
-    if (window->unload_requested()) unload_world_cup_window();
+    if (window->unload_requested()) unload_world_cup_window(session);
 }
 
 }  // namespace bail::ui

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(settings::write_options(f->folder(), settings::default_settings("default")).ok());
     }
     void cleanup() {
-        ui::unload_world_cup_window();
+        ui::unload_world_cup_window(f->tournaments);
         ui::unload_match_setup_window();
         f.reset();
     }
@@ -140,16 +140,15 @@ private slots:
         choose_database(script, menu, "other");
         script.clear();
         script.next_window("tri_series_window", [&](QDialog& d) {
-            QCOMPARE(items(static_cast<ui::tri_series_window&>(d).Combo1), other_teams_);
-            test::press(d, "Command2");
+            QCOMPARE(items(test::child<QComboBox>(d, "home_team_list")), other_teams_);
+            test::press(d, "cancel_button");
         });
         menu.Label10_Click();
-        script.next_window("series_window", [&](QDialog& d) {
-            auto& w = static_cast<ui::series_window&>(d);
-            QCOMPARE(items(w.Combo1), other_teams_);
-            w.Combo1->setCurrentText("Bangladesh");
-            w.Combo2->setCurrentText("England");
-            test::press(w, "Command1");
+        script.next_window("series_window", [&](QDialog& w) {
+            QCOMPARE(items(test::child<QComboBox>(w, "home_team_list")), other_teams_);
+            test::child<QComboBox>(w, "home_team_list")->setCurrentText("Bangladesh");
+            test::child<QComboBox>(w, "away_team_list")->setCurrentText("England");
+            test::press(w, "ok_button");
         });
         menu.Label9_Click();
         QCOMPARE(selection_titles(script),
@@ -164,14 +163,13 @@ private slots:
         // Closed as after a completed world cup: the window stays loaded.
         script.next_window("world_cup_window", [](QDialog& d) { d.done(QDialog::Accepted); });
         menu.Label11_Click();
-        QVERIFY(ui::loaded_world_cup_window());
+        QVERIFY(ui::loaded_world_cup_window(f->tournaments));
 
         // Kept as it was while the database stays.
         QStringList listed;
         script.next_window("world_cup_window", [&](QDialog& d) {
-            auto& w = static_cast<ui::world_cup_window&>(d);
-            listed = items(w.Combo1[0]);
-            w.Combo3[1]->setCurrentText("India");
+            listed = items(test::child<QComboBox>(d, "group_a_team_1"));
+            test::child<QComboBox>(d, "host_2")->setCurrentText("India");
             d.done(QDialog::Accepted);
         });
         menu.Label11_Click();
@@ -180,10 +178,9 @@ private slots:
         choose_database(script, menu, "other");
         QString second_host = "?";
         script.next_window("world_cup_window", [&](QDialog& d) {
-            auto& w = static_cast<ui::world_cup_window&>(d);
-            listed = items(w.Combo1[0]);
-            second_host = w.Combo3[1]->currentText();
-            test::press(d, "Command2");
+            listed = items(test::child<QComboBox>(d, "group_a_team_1"));
+            second_host = test::child<QComboBox>(d, "host_2")->currentText();
+            test::press(d, "cancel_button");
         });
         menu.Label11_Click();
         QCOMPARE(listed, other_teams_);

@@ -26,6 +26,16 @@ QStringList repeated(const QStringList& match, const QString& after, int times) 
     return out;
 }
 
+// The labels named `<name>_1`, `<name>_2`, ... of a window, as many as it has.
+QList<QLabel*> numbered(QObject& window, const QString& name) {
+    QList<QLabel*> out;
+    while (auto* label = window.findChild<QLabel*>(QString("%1_%2").arg(name).arg(out.size() + 1))) out << label;
+    return out;
+}
+
+QComboBox* list(QObject& window, const char* name) { return test::child<QComboBox>(window, name); }
+bool checked(QObject& window, const char* name) { return test::child<QRadioButton>(window, name)->isChecked(); }
+
 }  // namespace
 
 class tournaments_series_test : public QObject {
@@ -50,26 +60,24 @@ private slots:
             set_up = &w;
             QCOMPARE(w.windowTitle(), QString("New Series"));
             // Both sides the computer's, the second and third teams, one match.
-            QCOMPARE(w.Combo1->currentText(), QString("Bangladesh"));
-            QCOMPARE(w.Combo2->currentText(), QString("England"));
-            QVERIFY(w.Option1[0]->isChecked() && w.Option3[0]->isChecked());
-            QCOMPARE(w.Text1->text(), QString("1"));
-            QVERIFY(w.Text1->isReadOnly());
-            QVERIFY(w.Timer1.isActive());
-            QVERIFY(!w.Combo3->isVisible());
+            auto* matches = test::child<QLineEdit>(w, "matches_box");
+            auto* scroll = test::child<QScrollBar>(w, "matches_scroll");
+            QCOMPARE(list(w, "home_team_list")->currentText(), QString("Bangladesh"));
+            QCOMPARE(list(w, "away_team_list")->currentText(), QString("England"));
+            QVERIFY(checked(w, "home_cpu_button") && checked(w, "away_cpu_button"));
+            QCOMPARE(matches->text(), QString("1"));
+            QVERIFY(matches->isReadOnly());
             test::picture(w, "series_window");
-            w.Combo1->setCurrentText("England");
-            w.Combo2->setCurrentText("India");
-            QVERIFY(w.groundchg);
+            list(w, "home_team_list")->setCurrentText("England");
+            list(w, "away_team_list")->setCurrentText("India");
             // The upper arrow raises the number; the lower one lowers it; 1 to 10.
-            for (int i = 0; i < 12; ++i) w.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            QCOMPARE(w.Text1->text(), QString("10"));
-            for (int i = 0; i < 7; ++i) w.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            QCOMPARE(w.Text1->text(), QString("3"));
-            w.Timer1_Timer();
-            QCOMPARE(w.Combo3->count(), 4);  // England's four grounds
-            QVERIFY(!w.groundchg);
-            test::press(w, "Command1");
+            for (int i = 0; i < 12; ++i) scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QCOMPARE(matches->text(), QString("10"));
+            for (int i = 0; i < 7; ++i) scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCOMPARE(matches->text(), QString("3"));
+            // The venues follow the home team as soon as it is chosen.
+            QCOMPARE(int(w.venues().size()), 4);  // England's four grounds
+            test::press(w, "ok_button");
         });
         struct shown {
             QString title;
@@ -78,22 +86,22 @@ private slots:
             bool set_up_hidden;
         };
         std::vector<shown> results;
-        script.on_window("sri_result", [&](QDialog& d) {
-            auto& w = static_cast<ui::sri_result&>(d);
-            shown s{w.Label4_1->text(), {}, {}, w.Label4_0->text(), set_up && !set_up->isVisible()};
-            for (auto* l : w.Label1) s.left << l->text();
-            for (auto* l : w.Label2) s.right << l->text();
+        script.on_window("series_result_window", [&](QDialog& w) {
+            shown s{test::text_of(w, "title_label"), {}, {}, test::text_of(w, "summary_label"),
+                    set_up && !set_up->isVisible()};
+            for (auto* l : numbered(w, "venue")) s.left << l->text();
+            for (auto* l : numbered(w, "result")) s.right << l->text();
             QCOMPARE(w.windowTitle(), QString("Series Result"));
-            test::picture(w, "sri_result");
+            test::picture(w, "series_result_window");
             results.push_back(s);
-            test::press(w, "Command1");
+            test::press(w, "ok_button");
         });
 
         ui::open_series(f->tournaments, nullptr);
 
-        QCOMPARE(script.window_names(), QStringList{"series_window"} + repeated(match_windows, "sri_result", 3));
+        QCOMPARE(script.window_names(), QStringList{"series_window"} + repeated(match_windows, "series_result_window", 3));
         for (const auto& e : script.log)
-            if (e.name == "sri_result") QCOMPARE(e.owner, set_up);
+            if (e.name == "series_result_window") QCOMPARE(e.owner, set_up);
         QCOMPARE(script.message_texts().size(), 3);  // the end of each match
 
         QCOMPARE(int(results.size()), 3);
@@ -137,29 +145,27 @@ private slots:
         f->add_ground("Neutral", "Sharjah");
         modal_script script;
         test::answer_computer_match(script);
-        script.on_window("series_window", [](QDialog& d) {
-            auto& w = static_cast<ui::series_window&>(d);
+        script.on_window("series_window", [](QDialog& w) {
             // Each refusal leaves the window open with its choices.
-            w.Combo1->setCurrentText("Albania");
-            test::press(w, "Command1");
-            w.Combo1->setCurrentText("Bhutan");
-            test::press(w, "Command1");
-            w.Combo1->setCurrentText("Chad");
-            w.Combo2->setCurrentText("Chad");
-            test::press(w, "Command1");
+            list(w, "home_team_list")->setCurrentText("Albania");
+            test::press(w, "ok_button");
+            list(w, "home_team_list")->setCurrentText("Bhutan");
+            test::press(w, "ok_button");
+            list(w, "home_team_list")->setCurrentText("Chad");
+            list(w, "away_team_list")->setCurrentText("Chad");
+            test::press(w, "ok_button");
             QVERIFY(w.isVisible());
-            test::press(w, "Command2");
+            test::press(w, "cancel_button");
         });
-        script.on_window("tri_series_window", [](QDialog& d) {
-            auto& w = static_cast<ui::tri_series_window&>(d);
-            w.Combo1->setCurrentText("Chad");
-            w.Combo2->setCurrentText("Albania");
-            w.Combo3->setCurrentText("Bhutan");
-            test::press(w, "Command1");
-            w.Combo3->setCurrentText("Albania");
-            test::press(w, "Command1");
+        script.on_window("tri_series_window", [](QDialog& w) {
+            list(w, "home_team_list")->setCurrentText("Chad");
+            list(w, "first_away_team_list")->setCurrentText("Albania");
+            list(w, "second_away_team_list")->setCurrentText("Bhutan");
+            test::press(w, "ok_button");
+            list(w, "second_away_team_list")->setCurrentText("Albania");
+            test::press(w, "ok_button");
             QVERIFY(w.isVisible());
-            test::press(w, "Command2");
+            test::press(w, "cancel_button");
         });
         ui::open_series(f->tournaments, nullptr);
         ui::open_tri_series(f->tournaments, nullptr);
@@ -177,6 +183,26 @@ private slots:
         QVERIFY(!ui::loaded_match_setup_window());
     }
 
+    void aDamagedGroundsFileIsToldAndNothingIsPlayed() {
+        f->use_default_database();
+        const auto grounds = f->game.paths.ground_path;
+        std::filesystem::resize_file(grounds, std::filesystem::file_size(grounds) / 2);  // cut short
+        modal_script script;
+        script.on_window("series_window", [](QDialog& w) {
+            // Only the home team's grounds are read: another away team reads nothing.
+            list(w, "away_team_list")->setCurrentText("India");
+            test::press(w, "ok_button");
+            QVERIFY(w.isVisible());
+            test::press(w, "cancel_button");
+        });
+        ui::open_series(f->tournaments, nullptr);
+        const QStringList messages = script.message_texts();
+        QCOMPARE(messages.size(), 2);  // the file's, when the window loads, then the refusal
+        QCOMPARE(messages[1], QString("There are no grounds of Bangladesh in the current database."));
+        QCOMPARE(script.window_names(), QStringList{"series_window"});
+        QVERIFY(!ui::loaded_match_setup_window());
+    }
+
     void theResultWindowGrowsARowAMatch() {
         f->use_default_database();
         auto& data = f->tables.series;
@@ -188,24 +214,26 @@ private slots:
             data.series_winner[n] = n % 3 ? "South Africa" : "";
             data.series_result[n] = n % 3 ? "  won by  10  wickets " : "Match tied.";
             data.end_of_series = n == 10;
-            ui::sri_result w(f->tournaments);
-            QCOMPARE(int(w.Label1.size()), n);
+            ui::series_result_window w(f->tournaments);
+            const QList<QLabel*> venues = numbered(w, "venue"), results = numbered(w, "result");
+            auto* summary = test::child<QLabel>(w, "summary_label");
+            QCOMPARE(int(venues.size()), n);
             if (n == 1) height_with_one = w.height();
             QCOMPARE(w.height(), height_with_one + ui::px(360 * (n - 1)));
             // Nothing is cut short, and the columns keep apart.
-            for (std::size_t i = 0; i < w.Label1.size(); ++i) {
-                QVERIFY(w.Label1[i]->width() >= w.Label1[i]->sizeHint().width());
-                QVERIFY(w.Label2[i]->width() >= w.Label2[i]->sizeHint().width());
-                QVERIFY(w.Label1[i]->geometry().right() < w.Label2[i]->geometry().left());
+            for (int i = 0; i < venues.size(); ++i) {
+                QVERIFY(venues[i]->width() >= venues[i]->sizeHint().width());
+                QVERIFY(results[i]->width() >= results[i]->sizeHint().width());
+                QVERIFY(venues[i]->geometry().right() < results[i]->geometry().left());
             }
-            QVERIFY(w.Label4_0->geometry().bottom() < w.Image1->geometry().top());
+            QVERIFY(summary->geometry().bottom() < test::child<QLabel>(w, "banner")->geometry().top());
             if (n == 10) {
-                QCOMPARE(w.Label1[9]->text(), QString("10th ODI - Rangiri Dambulla Stadium"));
-                QCOMPARE(w.Label2[2]->text(), QString("Match tied."));
-                QCOMPARE(w.Label4_0->text(), QString("South Africa wins the series 7 - 0"));
+                QCOMPARE(venues[9]->text(), QString("10th ODI - Rangiri Dambulla Stadium"));
+                QCOMPARE(results[2]->text(), QString("Match tied."));
+                QCOMPARE(summary->text(), QString("South Africa wins the series 7 - 0"));
                 w.show();
-                test::picture(w, "sri_result_ten");
-                test::press(w, "Command1");
+                test::picture(w, "series_result_window_ten");
+                test::press(w, "ok_button");
                 QCOMPARE(data.series_result[1], std::string{});
             }
         }
@@ -214,8 +242,8 @@ private slots:
     void cancelPlaysNothing() {
         f->use_default_database();
         modal_script script;
-        script.on_window("series_window", [](QDialog& d) { test::press(d, "Command2"); });
-        script.on_window("tri_series_window", [](QDialog& d) { test::press(d, "Command2"); });
+        script.on_window("series_window", [](QDialog& d) { test::press(d, "cancel_button"); });
+        script.on_window("tri_series_window", [](QDialog& d) { test::press(d, "cancel_button"); });
         ui::open_series(f->tournaments, nullptr);
         ui::open_tri_series(f->tournaments, nullptr);
         QCOMPARE(script.window_names(), (QStringList{"series_window", "tri_series_window"}));
@@ -228,45 +256,50 @@ private slots:
         test::answer_computer_match(script);
         script.on_window("tri_series_window", [](QDialog& d) {
             auto& w = static_cast<ui::tri_series_window&>(d);
+            auto* stages = test::child<QLineEdit>(w, "stages_box");
+            auto* scroll = test::child<QScrollBar>(w, "stages_scroll");
             QCOMPARE(w.windowTitle(), QString("Tri Series"));
-            QCOMPARE(w.Combo1->currentText(), QString("Bangladesh"));
-            QCOMPARE(w.Combo2->currentText(), QString("England"));
-            QCOMPARE(w.Combo3->currentText(), QString("India"));
-            QVERIFY(w.Option1[0]->isChecked() && w.Option3[0]->isChecked() && w.Option2[0]->isChecked());
-            QCOMPARE(w.Frame3->title(), QString(" Away Team"));
-            for (int i = 0; i < 7; ++i) w.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            QCOMPARE(w.Text1->text(), QString("5"));
-            while (w.Text1->text() != "1") w.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCOMPARE(list(w, "home_team_list")->currentText(), QString("Bangladesh"));
+            QCOMPARE(list(w, "first_away_team_list")->currentText(), QString("England"));
+            QCOMPARE(list(w, "second_away_team_list")->currentText(), QString("India"));
+            QVERIFY(checked(w, "home_cpu_button") && checked(w, "first_away_cpu_button") &&
+                    checked(w, "second_away_cpu_button"));
+            QCOMPARE(test::child<QGroupBox>(w, "second_away_side_frame")->title(), QString(" Away Team"));
+            for (int i = 0; i < 7; ++i) scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QCOMPARE(stages->text(), QString("5"));
+            while (stages->text() != "1") scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             test::picture(w, "tri_series_window");
-            w.Combo1->setCurrentText("England");
-            w.Combo2->setCurrentText("India");
-            w.Combo3->setCurrentText("Australia");
-            test::press(w, "Command1");  // the venue list is built before the first match
+            list(w, "home_team_list")->setCurrentText("England");
+            list(w, "first_away_team_list")->setCurrentText("India");
+            list(w, "second_away_team_list")->setCurrentText("Australia");
+            // The venues follow the home team as soon as it is chosen.
+            QCOMPARE(int(w.venues().size()), 4);  // England's four grounds
+            test::press(w, "ok_button");
         });
         struct shown {
             QString caption, title, final_line, final_result;
             QStringList teams, played, points, rates;
         };
         std::vector<shown> tables;
-        script.on_window("triserresult", [&](QDialog& d) {
-            auto& w = static_cast<ui::triserresult&>(d);
-            shown s{w.windowTitle(), w.Label4_1->text(), w.Label5[0]->text(), w.Label5[1]->text(), {}, {}, {}, {}};
-            for (std::size_t i = 1; i <= 3; ++i) {
-                s.teams << w.Label1[i]->text();
-                s.played << w.Label6[i]->text();
-                s.points << w.Label10[i]->text();
-                s.rates << w.Label11[i]->text();
+        script.on_window("tri_series_table_window", [&](QDialog& w) {
+            shown s{w.windowTitle(), test::text_of(w, "title_label"), test::text_of(w, "final_fixture_label"),
+                    test::text_of(w, "final_result_label"), {}, {}, {}, {}};
+            for (int i = 1; i <= 3; ++i) {
+                s.teams << test::text_of(w, QString("team_%1").arg(i));
+                s.played << test::text_of(w, QString("played_%1").arg(i));
+                s.points << test::text_of(w, QString("points_%1").arg(i));
+                s.rates << test::text_of(w, QString("net_run_rate_%1").arg(i));
             }
-            QCOMPARE(w.Label1[0]->text(), QString("Team"));
-            QCOMPARE(w.Label11[0]->text(), QString("Net RR"));
-            test::picture(w, "triserresult");
+            QCOMPARE(test::text_of(w, "team_heading"), QString("Team"));
+            QCOMPARE(test::text_of(w, "net_run_rate_heading"), QString("Net RR"));
+            test::picture(w, "tri_series_table_window");
             tables.push_back(s);
-            test::press(w, "Command1");
+            test::press(w, "ok_button");
         });
 
         ui::open_tri_series(f->tournaments, nullptr);
 
-        QCOMPARE(script.window_names(), QStringList{"tri_series_window"} + repeated(match_windows, "triserresult", 4));
+        QCOMPARE(script.window_names(), QStringList{"tri_series_window"} + repeated(match_windows, "tri_series_table_window", 4));
         QCOMPARE(int(tables.size()), 4);
         for (const shown& s : tables) {
             QCOMPARE(s.caption, QString("NatWest Tri Series"));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +26,22 @@ QStringList items(const QComboBox* list) {
 }
 
 QColor text_colour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor text_colour(QObject& window, const QString& name) {
+    auto* label = window.findChild<QLabel*>(name);
+    if (!label) QTest::qFail(qPrintable("no label " + name), __FILE__, __LINE__);
+    return label ? text_colour(label) : QColor();
+}
+
+QComboBox* list(QObject& window, const QString& name) {
+    auto* found = window.findChild<QComboBox*>(name);
+    if (!found) QTest::qFail(qPrintable("no list " + name), __FILE__, __LINE__);
+    return found;
+}
+QCheckBox* check_box(QObject& window, const QString& name) {
+    auto* found = window.findChild<QCheckBox*>(name);
+    if (!found) QTest::qFail(qPrintable("no check box " + name), __FILE__, __LINE__);
+    return found;
+}
 
 }  // namespace
 
@@ -36,7 +53,7 @@ class tournaments_worldcup_test : public QObject {
 private slots:
     void init() { f = std::make_unique<test::tournament_fixture>(); }
     void cleanup() {
-        ui::unload_world_cup_window();
+        ui::unload_world_cup_window(f->tournaments);
         ui::unload_match_setup_window();
         f.reset();
     }
@@ -53,7 +70,7 @@ private slots:
         QCOMPARE(script.log[0].title, QString("Error"));
         QCOMPARE(script.log[0].icon, ui::message_icon::information);
         QCOMPARE(script.log[0].owner, &owner);
-        QVERIFY(!ui::loaded_world_cup_window());
+        QVERIFY(!ui::loaded_world_cup_window(f->tournaments));
         // The teams file is free again for anything else.
         f->add_team(test::make_team("Team10"));
         QVERIFY(ui::load_world_cup_window(f->tournaments, nullptr));
@@ -64,24 +81,43 @@ private slots:
         ui::world_cup_window* w = ui::load_world_cup_window(f->tournaments, nullptr);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("World Cup"));
-        const QStringList all = items(w->Combo1[0]);
+        const QStringList all = items(list(*w, "group_a_team_1"));
         QCOMPARE(all.size(), 12);
         for (int k = 0; k < 5; ++k) {
-            QCOMPARE(items(w->Combo1[k]), all);
-            QCOMPARE(items(w->Combo2[k]), all);
-            QCOMPARE(w->Combo1[k]->currentText(), all[k]);
-            QCOMPARE(w->Combo2[k]->currentText(), all[k + 5]);
-            QVERIFY(!w->Check1[k]->isChecked() && !w->Check2[k]->isChecked());
+            const QString place = QString::number(k + 1);
+            QCOMPARE(items(list(*w, "group_a_team_" + place)), all);
+            QCOMPARE(items(list(*w, "group_b_team_" + place)), all);
+            QCOMPARE(list(*w, "group_a_team_" + place)->currentText(), all[k]);
+            QCOMPARE(list(*w, "group_b_team_" + place)->currentText(), all[k + 5]);
+            QVERIFY(!check_box(*w, "group_a_human_" + place)->isChecked() &&
+                    !check_box(*w, "group_b_human_" + place)->isChecked());
         }
-        for (int k = 0; k < 3; ++k) QCOMPARE(items(w->Combo3[k]), all);
-        QCOMPARE(w->Combo3[0]->currentText(), QString("Australia"));
-        QCOMPARE(w->Combo3[1]->currentIndex(), -1);
-        QCOMPARE(w->Combo3[2]->currentIndex(), -1);
-        QCOMPARE(w->Label1[1]->text(), QString("Note: Select all the human controlled teams."));
-        QCOMPARE(w->Label1[3]->text(), QString("Select Host nation(s) :"));
-        QVERIFY(!w->wc_quit);
+        for (int k = 1; k <= 3; ++k) QCOMPARE(items(list(*w, QString("host_%1").arg(k))), all);
+        QCOMPARE(list(*w, "host_1")->currentText(), QString("Australia"));
+        QCOMPARE(list(*w, "host_2")->currentIndex(), -1);
+        QCOMPARE(list(*w, "host_3")->currentIndex(), -1);
+        QCOMPARE(test::text_of(*w, "note_label"), QString("Note: Select all the human controlled teams."));
+        QCOMPARE(test::text_of(*w, "hosts_caption"), QString("Select Host nation(s) :"));
+        QVERIFY(!w->quit_chosen());
         w->show();
         test::picture(*w, "world_cup_window");
+    }
+
+    void eachSessionKeepsItsOwnWorldCupWindow() {
+        f->use_default_database();
+        ui::world_cup_window* mine = ui::load_world_cup_window(f->tournaments, nullptr);
+        QVERIFY(mine);
+        QPointer<ui::world_cup_window> theirs;
+        {
+            tournaments::tournament_tables other_tables;
+            ui::tournament_session other{f->session, other_tables};
+            QVERIFY(!ui::loaded_world_cup_window(other));
+            theirs = ui::load_world_cup_window(other, nullptr);
+            QVERIFY(theirs && theirs != mine);
+        }
+        QVERIFY(theirs.isNull());  // the session that ended took its window down
+        QCOMPARE(ui::loaded_world_cup_window(f->tournaments), mine);
+        QCOMPARE(ui::load_world_cup_window(f->tournaments, nullptr), mine);
     }
 
     void aTeamInTwoGroupsOrAShortSideIsRefused() {
@@ -89,13 +125,12 @@ private slots:
         for (int t = 1; t <= 10; ++t) f->add_team(test::make_team("Team" + std::to_string(t), t == 7 ? 9 : 15));
         f->add_ground("Team1", "Ground1");
         modal_script script;
-        script.on_window("world_cup_window", [](QDialog& d) {
-            auto& w = static_cast<ui::world_cup_window&>(d);
-            test::press(w, "Command1");  // group B holds Team7, with nine players
-            w.Combo2[1]->setCurrentText("Team2");
-            test::press(w, "Command1");  // Team2 stands in both groups
+        script.on_window("world_cup_window", [](QDialog& w) {
+            test::press(w, "ok_button");  // group B holds Team7, with nine players
+            list(w, "group_b_team_2")->setCurrentText("Team2");
+            test::press(w, "ok_button");  // Team2 stands in both groups
             QVERIFY(w.isVisible());
-            test::press(w, "Command2");
+            test::press(w, "cancel_button");
         });
         ui::open_world_cup(f->tournaments, nullptr);
         QCOMPARE(script.message_texts(), (QStringList{"Team7 has fewer than eleven players. Please choose another team.",
@@ -111,45 +146,46 @@ private slots:
         ui::world_cup_window* cup = nullptr;
         script.on_window("world_cup_window", [&](QDialog& d) {
             cup = static_cast<ui::world_cup_window*>(&d);
-            test::press(d, "Command1");
+            test::press(d, "ok_button");
         });
-        script.on_window("wcsstab", [&](QDialog& d) {
-            auto& t = static_cast<ui::wcsstab&>(d);
+        script.on_window("world_cup_tables_window", [&](QDialog& t) {
             // Before any match: the groups in draw order with nothing in them.
-            QCOMPARE(t.Label1[1]->text(), QString("Australia"));
-            QCOMPARE(t.Label1[11]->text(), QString("Sri Lanka"));
-            QCOMPARE(t.Label2[1]->text(), QString("0"));
-            QCOMPARE(t.Label7[1]->text(), QString("0"));
-            QCOMPARE(t.Label1[13]->text(), QString());
-            QCOMPARE(t.Label1[22]->text(), QString());
-            QCOMPARE(t.Label8->text(), QString("World Cup winners : "));
-            QCOMPARE(t.Label7[0]->text(), QString("NRR"));
-            test::picture(t, "wcsstab_empty");
-            test::press(d, "Command1");
+            QCOMPARE(test::text_of(t, "group_a_team_1"), QString("Australia"));
+            QCOMPARE(test::text_of(t, "group_b_team_5"), QString("Sri Lanka"));
+            QCOMPARE(test::text_of(t, "group_a_played_1"), QString("0"));
+            QCOMPARE(test::text_of(t, "group_a_net_run_rate_1"), QString("0"));
+            QCOMPARE(test::text_of(t, "super_six_team_1"), QString());
+            QCOMPARE(test::text_of(t, "semi_final_1_result"), QString());
+            QCOMPARE(test::text_of(t, "winners_label"), QString("World Cup winners : "));
+            QCOMPARE(test::text_of(t, "group_a_net_run_rate_heading"), QString("NRR"));
+            test::picture(t, "world_cup_tables_window_empty");
+            test::press(t, "ok_button");
         });
-        script.on_window("wc_fix", [&](QDialog& d) {
-            auto& w = static_cast<ui::wc_fix&>(d);
+        script.on_window("world_cup_fixtures_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::world_cup_fixtures_window&>(d);
+            auto* scroll = test::child<QScrollBar>(w, "fixtures_scroll");
             QCOMPARE(w.windowTitle(), QString("World Cup Fixtures"));
             QCOMPARE(w.next_match(), 1);
-            QCOMPARE(w.VScroll1->minimum(), 1);
-            QCOMPARE(w.VScroll1->maximum(), 11);
-            QCOMPARE(w.VScroll1->value(), 1);
-            QCOMPARE(text_colour(w.Label1[1]), ui::dark_blue);
-            QCOMPARE(text_colour(w.Label1[2]), QApplication::palette().color(QPalette::ButtonText));
-            QVERIFY(w.Label6[1]->text().startsWith("Gr "));
-            QCOMPARE(w.Label8[1]->text(), QString("vs"));
-            QCOMPARE(w.Label7[1]->text(), QString("@"));
-            test::picture(w, "wc_fix_draw");
-            test::press(w, "Command2");  // the tables, then back here
+            QCOMPARE(scroll->minimum(), 1);
+            QCOMPARE(scroll->maximum(), 11);
+            QCOMPARE(scroll->value(), 1);
+            QCOMPARE(text_colour(w, "team_a_1"), ui::dark_blue);
+            QCOMPARE(text_colour(w, "team_a_2"), QApplication::palette().color(QPalette::ButtonText));
+            QVERIFY(test::text_of(w, "match_1").startsWith("Gr "));
+            QCOMPARE(test::text_of(w, "vs_1"), QString("vs"));
+            QCOMPARE(test::text_of(w, "at_1"), QString("@"));
+            test::picture(w, "world_cup_fixtures_window_draw");
+            test::press(w, "tables_button");  // the tables, then back here
             QVERIFY(w.isVisible());
-            QVERIFY(!cup->wc_quit);
-            test::press(w, "Command3");
-            QVERIFY(cup->wc_quit);
+            QVERIFY(!cup->quit_chosen());
+            test::press(w, "quit_button");
+            QVERIFY(cup->quit_chosen());
         });
         ui::open_world_cup(f->tournaments, nullptr);
-        QCOMPARE(script.window_names(), (QStringList{"world_cup_window", "wc_fix", "wcsstab"}));
-        QCOMPARE(script.log[2].owner->objectName(), QString("wc_fix"));
-        QVERIFY(!ui::loaded_world_cup_window());  // closed: the next opening loads it afresh
+        QCOMPARE(script.window_names(),
+                 (QStringList{"world_cup_window", "world_cup_fixtures_window", "world_cup_tables_window"}));
+        QCOMPARE(script.log[2].owner->objectName(), QString("world_cup_fixtures_window"));
+        QVERIFY(!ui::loaded_world_cup_window(f->tournaments));  // closed: the next opening loads it afresh
         QVERIFY(!ui::loaded_match_setup_window());  // no match was started
     }
 
@@ -157,53 +193,52 @@ private slots:
         f->use_default_database();
         modal_script script;
         test::answer_computer_match(script);
-        script.on_window("world_cup_window", [&](QDialog& d) {
-            auto& w = static_cast<ui::world_cup_window&>(d);
-            w.Combo3[0]->setCurrentText("England");
-            w.Combo3[1]->setCurrentText("India");
-            w.Combo3[2]->setCurrentText("England");  // its grounds come once
-            w.Combo2[4]->setCurrentText("West Indies");
-            test::press(w, "Command1");
+        script.on_window("world_cup_window", [&](QDialog& w) {
+            list(w, "host_1")->setCurrentText("England");
+            list(w, "host_2")->setCurrentText("India");
+            list(w, "host_3")->setCurrentText("England");  // its grounds come once
+            list(w, "group_b_team_5")->setCurrentText("West Indies");
+            test::press(w, "ok_button");
         });
         int fixtures_shown = 0, tables_shown = 0;
-        script.on_window("wc_fix", [&](QDialog& d) {
-            auto& w = static_cast<ui::wc_fix&>(d);
+        script.on_window("world_cup_fixtures_window", [&](QDialog& d) {
+            auto& w = static_cast<ui::world_cup_fixtures_window&>(d);
+            auto* scroll = test::child<QScrollBar>(w, "fixtures_scroll");
             ++fixtures_shown;
             if (fixtures_shown == 13) {
                 // After the twelfth group match the next fixture is the bottom row.
                 QCOMPARE(w.next_match(), 13);
-                QCOMPARE(w.VScroll1->value(), 4);
-                QCOMPARE(text_colour(w.Label3[10]), ui::dark_blue);
-                QCOMPARE(text_colour(w.Label4[9]), ui::dark_red);
-                QVERIFY(!w.Label4[9]->text().isEmpty());  // fixture 12 has its result
-                test::picture(w, "wc_fix_group");
-                w.VScroll1->setValue(5);  // scrolling moves the highlight with its fixture
-                QCOMPARE(text_colour(w.Label3[9]), ui::dark_blue);
-                QCOMPARE(text_colour(w.Label3[10]), QApplication::palette().color(QPalette::ButtonText));
+                QCOMPARE(scroll->value(), 4);
+                QCOMPARE(text_colour(w, "venue_10"), ui::dark_blue);
+                QCOMPARE(text_colour(w, "result_9"), ui::dark_red);
+                QVERIFY(!test::text_of(w, "result_9").isEmpty());  // fixture 12 has its result
+                test::picture(w, "world_cup_fixtures_window_group");
+                scroll->setValue(5);  // scrolling moves the highlight with its fixture
+                QCOMPARE(text_colour(w, "venue_9"), ui::dark_blue);
+                QCOMPARE(text_colour(w, "venue_10"), QApplication::palette().color(QPalette::ButtonText));
             }
             if (fixtures_shown == 22) {
                 // Right after the Super Six draw the list stays at the top.
-                QCOMPARE(w.VScroll1->maximum(), 20);
-                QCOMPARE(w.VScroll1->value(), 1);
+                QCOMPARE(scroll->maximum(), 20);
+                QCOMPARE(scroll->value(), 1);
                 QCOMPARE(w.next_match(), 21);
-                w.VScroll1->setValue(20);
-                QCOMPARE(text_colour(w.Label1[2]), ui::dark_blue);
-                QCOMPARE(w.Label6[2]->text().left(9), QString("Gr SS Mt "));
-                test::picture(w, "wc_fix_super_six");
+                scroll->setValue(20);
+                QCOMPARE(text_colour(w, "team_a_2"), ui::dark_blue);
+                QCOMPARE(test::text_of(w, "match_2").left(9), QString("Gr SS Mt "));
+                test::picture(w, "world_cup_fixtures_window_super_six");
             }
-            test::press(w, "Command1");
+            test::press(w, "next_match_button");
         });
         QStringList winners_lines;
-        script.on_window("wcsstab", [&](QDialog& d) {
-            auto& t = static_cast<ui::wcsstab&>(d);
+        script.on_window("world_cup_tables_window", [&](QDialog& t) {
             ++tables_shown;
-            winners_lines << t.Label8->text();
+            winners_lines << test::text_of(t, "winners_label");
             if (tables_shown == 21) {
                 // The qualifiers enter the Super Six with two matches each.
-                for (int r = 13; r <= 18; ++r) QCOMPARE(t.Label2[r]->text(), QString("2"));
+                for (int r = 1; r <= 6; ++r) QCOMPARE(test::text_of(t, QString("super_six_played_%1").arg(r)), QString("2"));
             }
-            if (tables_shown == 33) test::picture(t, "wcsstab_final");
-            test::press(d, "Command1");
+            if (tables_shown == 33) test::picture(t, "world_cup_tables_window_final");
+            test::press(t, "ok_button");
         });
 
         ui::open_world_cup(f->tournaments, nullptr);
@@ -223,19 +258,18 @@ private slots:
         QCOMPARE(winners_lines[31], QString("World Cup winners : "));
 
         // The window stays loaded and hidden; the next opening shows it as it was.
-        ui::world_cup_window* kept = ui::loaded_world_cup_window();
+        ui::world_cup_window* kept = ui::loaded_world_cup_window(f->tournaments);
         QVERIFY(kept && !kept->isVisible());
-        QVERIFY(!kept->wc_quit);
+        QVERIFY(!kept->quit_chosen());
         script.clear();
-        script.on_window("world_cup_window", [](QDialog& d) {
-            auto& w = static_cast<ui::world_cup_window&>(d);
-            QCOMPARE(w.Combo3[1]->currentText(), QString("India"));
-            QCOMPARE(w.Combo2[4]->currentText(), QString("West Indies"));
-            test::press(d, "Command2");
+        script.on_window("world_cup_window", [](QDialog& w) {
+            QCOMPARE(list(w, "host_2")->currentText(), QString("India"));
+            QCOMPARE(list(w, "group_b_team_5")->currentText(), QString("West Indies"));
+            test::press(w, "cancel_button");
         });
         ui::open_world_cup(f->tournaments, nullptr);
         QCOMPARE(script.window_names(), QStringList{"world_cup_window"});
-        QVERIFY(!ui::loaded_world_cup_window());
+        QVERIFY(!ui::loaded_world_cup_window(f->tournaments));
         // The world cup data keep their values until the next world cup.
         QVERIFY(!f->tables.wc.wc_final.team_a.empty());
     }
