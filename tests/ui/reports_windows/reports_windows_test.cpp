@@ -35,6 +35,13 @@ std::string file_bytes(const QString& path) {
 
 QRect twips(int left, int top, int width, int height) { return ui::twips_rect(left, top, width, height); }
 
+QString label_text(QDialog& w, const char* name) { return bail::test::child<QLabel>(w, name)->text(); }
+
+// Line 0 (red, the side batting first) or 1 (blue) of the worm graph.
+QLineSeries* worm_line(QDialog& w, int side) {
+    return static_cast<QLineSeries*>(bail::test::child<QChartView>(w, "worm_chart")->chart()->series().at(side));
+}
+
 }  // namespace
 
 class reports_windows_test : public QObject {
@@ -159,77 +166,74 @@ private slots:
     void wormGraphCollectsThePointsOfTheMatch() {
         engine::match_state s = reports::testing::first_innings_in_play();
         QWidget match_screen;
-        ui::end_worm_graph();
-        ui::feed_worm_graph(s, &match_screen);
-        ui::worm_graph* w = ui::current_worm_graph();
-        QVERIFY(w);
-        QCOMPARE(w->parentWidget(), &match_screen);
-        QCOMPARE(w->windowTitle(), QString("Worm Graph"));
-        QCOMPARE(w->Label9->text(), QString("India"));
-        QCOMPARE(w->Label10->text(), QString("Kenya"));
-        QCOMPARE(w->Label3->text(), QString("87/2"));
-        QCOMPARE(w->Label4->text(), QString("0/0"));
-        QCOMPARE(w->series[0]->count(), 1);
-        QCOMPARE(w->series[0]->at(0), QPointF(20, 87));  // 123 balls: row 21, over 20 on the chart
+        match_screen.setObjectName("match_screen");
+        engine::record_worm_point(s);
+        modal_script script;
+        script.next_window("worm_graph", [&](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("Worm Graph"));
+            QCOMPARE(label_text(w, "first_side_name"), QString("India"));
+            QCOMPARE(label_text(w, "second_side_name"), QString("Kenya"));
+            QCOMPARE(label_text(w, "first_side_score"), QString("87/2"));
+            QCOMPARE(label_text(w, "second_side_score"), QString("0/0"));
+            QCOMPARE(worm_line(w, 0)->count(), 1);
+            QCOMPARE(worm_line(w, 0)->at(0), QPointF(20, 87));  // 123 balls: row 21, over 20 on the chart
+            press(w, "ok_button");
+        });
+        ui::show_worm_graph(s, &match_screen);
 
         // Later points of the same match; the chase goes to the blue line.
         s.inns.balls = 126;
         s.live_runs = 90;
-        ui::feed_worm_graph(s, &match_screen);
+        engine::record_worm_point(s);
         engine::match_state t = reports::testing::second_innings_in_play();
         t.batting_team_name = "Kenya";  // India batted first
-        ui::feed_worm_graph(t, nullptr);
-        QVERIFY(ui::current_worm_graph() == w);
-        QCOMPARE(w->series[0]->count(), 2);
-        QCOMPARE(w->series[1]->count(), 1);
-        QCOMPARE(w->series[1]->at(0), QPointF(12, 64));
-        QCOMPARE(w->Label4->text(), QString("64/1"));
-        QCOMPARE(w->series[0]->pen().color(), QColor(220, 0, 0));
+        t.worm = s.worm;
+        engine::record_worm_point(t);
 
         // Shown twice: "OK" only hides it, and the points stay.
-        modal_script script;
         int shown = 0;
         script.on_window("worm_graph", [&](QDialog& d) {
             ++shown;
-            QCOMPARE(&d, static_cast<QDialog*>(w));
-            QCOMPARE(static_cast<ui::worm_graph&>(d).series[0]->count(), 2);
-            press(d, "Command1");
+            QCOMPARE(worm_line(d, 0)->count(), 2);
+            QCOMPARE(worm_line(d, 1)->count(), 1);
+            QCOMPARE(worm_line(d, 1)->at(0), QPointF(12, 64));
+            QCOMPARE(label_text(d, "second_side_score"), QString("64/1"));
+            QCOMPARE(worm_line(d, 0)->pen().color(), QColor(220, 0, 0));
+            press(d, "ok_button");
+            QVERIFY(d.isHidden());
         });
         ui::show_worm_graph(t, nullptr);
         ui::show_worm_graph(t, nullptr);
         QCOMPARE(shown, 2);
-        QCOMPARE(script.log[0].owner, &match_screen);
-        QVERIFY(ui::current_worm_graph() == w);
-        QVERIFY(w->isHidden());
+        QCOMPARE(script.log[1].owner, &match_screen);
+        QCOMPARE(script.log[2].owner, &match_screen);
     }
 
     void eachMatchHasAFreshWormGraph() {
         engine::match_state s = reports::testing::first_innings_in_play();
-        {
-            QWidget match_screen;
-            ui::feed_worm_graph(s, &match_screen);
-            QVERIFY(ui::current_worm_graph());
-        }
-        // The match screen has gone, and its worm graph with it.
-        QVERIFY(!ui::current_worm_graph());
+        engine::record_worm_point(s);
+        QCOMPARE(s.worm.sides[0].team, std::string("India"));
 
         // A match between two other sides does not draw on an old graph.
-        QWidget screen;
-        ui::feed_worm_graph(s, &screen);
         engine::match_state other = s;
         other.batting_team_name = "Zimbabwe";
         other.bowling_team_name = "Namibia";
-        ui::feed_worm_graph(other, &screen);
-        QCOMPARE(ui::current_worm_graph()->Label9->text(), QString("Zimbabwe"));
-        QCOMPARE(ui::current_worm_graph()->series[0]->count(), 1);
+        modal_script script;
+        script.on_window("worm_graph", [](QDialog& w) {
+            QCOMPARE(label_text(w, "first_side_name"), QString("Zimbabwe"));
+            QCOMPARE(worm_line(w, 0)->count(), 0);
+            press(w, "ok_button");
+        });
+        ui::show_worm_graph(other, nullptr);  // opened before its first ball
+        engine::record_worm_point(other);
+        QCOMPARE(other.worm.sides[0].team, std::string("Zimbabwe"));
+        QVERIFY(other.worm.sides[0].runs[20].has_value());
+        QCOMPARE(other.worm.sides[1].team, std::string("Namibia"));
 
-        // The next match between the same two sides starts afresh after the end.
-        ui::end_worm_graph();
-        QVERIFY(!ui::current_worm_graph());
-        ui::feed_worm_graph(other, nullptr);
-        QCOMPARE(ui::current_worm_graph()->parentWidget(), nullptr);
-        QVERIFY(!ui::current_worm_graph()->add_point("Kenya", 6, 10, 0));
-        ui::end_worm_graph();
+        // A side named neither way is not fed.
+        QCOMPARE(engine::add_worm_point(other.worm, "Kenya", 6, 10, 0), -1);
+        QCOMPARE(script.window_names(), QStringList{"worm_graph"});
+        QCOMPARE(script.log[0].owner, nullptr);  // no match screen in play
     }
 
     void savingTheThreeReports() {
