@@ -1,6 +1,7 @@
 // The two scorecard windows on a match state made for the test: the rows and
 // their marks, the totals, the "1st Innings" button and the first innings'
 // card, and the batsman details a name opens.
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +105,25 @@ private slots:
         first.innings = 1;
         ui::scorecard at_first_end(first);
         QVERIFY(!button(at_first_end, "first_innings_button")->isEnabled());
+    }
+
+    void theScoreComparisonGraphBelongsToTheMatchScreen() {
+        engine::match_state s = chase();
+        s.worm = engine::new_worm("India", "Kenya");
+        engine::record_worm_point(s);
+        QDialog screen;
+        screen.setObjectName("match_screen");
+        ui::scorecard w(s);  // at the end of an innings: no owner
+        modal_script script;
+        QString chase_score;
+        script.on_window("worm_graph", [&](QDialog& d) {
+            chase_score = text(d, "second_side_score");
+            test::press(d, "ok_button");
+        });
+        test::press(w, "score_comparison_button");
+        QCOMPARE(script.window_names(), QStringList{"worm_graph"});
+        QCOMPARE(script.log[0].owner, &screen);
+        QCOMPARE(chase_score, QString("101/2"));
     }
 
     void aNameOpensTheBatsmanDetails() {
