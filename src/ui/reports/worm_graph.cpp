@@ -64,7 +64,7 @@ worm_graph::worm_graph(const engine::worm_data& worm, QWidget* parent)
     chart->addAxis(runs_axis_, Qt::AlignLeft);
     const char* const titles[2] = {"Team A", "Team B"};
     for (int c = 0; c < 2; ++c) {
-        QLineSeries* s = side_lines_[c] = new QLineSeries;
+        QLineSeries* s = side_lines_[static_cast<std::size_t>(c)] = new QLineSeries;
         s->setName(titles[c]);
         s->setPen(QPen(side_colour[c], 2));
         chart->addSeries(s);
@@ -85,12 +85,12 @@ worm_graph::worm_graph(const engine::worm_data& worm, QWidget* parent)
         const int row_top = legend_top + 300 * c;
         new graph_line(this, legend_left, row_top + 120, legend_left + 360, row_top + 120, side_colour[c], 2);
         const engine::worm_side& side = worm_.sides[static_cast<std::size_t>(c)];
-        side_names_[c] = text_label(this, QString(side_keys[c]) + "_name", from_cp1252(side.team), legend_left + 480,
-                                    row_top, 2400);
-        side_scores_[c] = text_label(this, QString(side_keys[c]) + "_score", QString::fromLatin1(side.score.c_str()),
-                                     legend_left + 2940, row_top, 900);
-        side_names_[c]->setFont(game_font(8, true));
-        side_scores_[c]->setFont(game_font(8, true));
+        QLabel* name = text_label(this, QString(side_keys[c]) + "_name", from_cp1252(side.team), legend_left + 480,
+                                  row_top, 2400);
+        QLabel* score = text_label(this, QString(side_keys[c]) + "_score", QString::fromLatin1(side.score.c_str()),
+                                   legend_left + 2940, row_top, 900);
+        name->setFont(game_font(8, true));
+        score->setFont(game_font(8, true));
     }
 
     QLabel* runs_caption = text_label(this, "runs_caption", "R\nU\nN\nS", 60, chart_top + plot_top + 1200, 240, 1500);
@@ -121,7 +121,7 @@ void worm_graph::draw_side(int side) {
     const auto& runs = worm_.sides[static_cast<std::size_t>(side)].runs;
     for (int r = 1; r <= engine::worm_rows; ++r)
         if (const auto& v = runs[static_cast<std::size_t>(r - 1)]) points.append(QPointF(r - 1, *v));
-    side_lines_[side]->replace(points);
+    side_lines_[static_cast<std::size_t>(side)]->replace(points);
 
     // The run scale grows in steps of fifty with the higher score.
     int top = 0;

@@ -7,6 +7,11 @@
 // The window draws them when it is shown, so showing it twice shows the same
 // points plus those played in between.
 //
+// Object names: "worm_chart" (the chart view), the legend's
+// "first_side_name", "first_side_score", "second_side_name",
+// "second_side_score", the over labels "over_mark_0" to "over_mark_50",
+// "runs_caption", "overs_caption" and "ok_button".
+//
 // Showing it ("Worm Graph" on the match screen, "Score Comparison Graph" on
 // the scorecard), always with the match screen as owner:
 //
@@ -14,11 +19,12 @@
 //                                             // window named "match_screen"
 #pragma once
 
+#include <array>
+
 #include "core/engine/match_state.h"
 #include "core/engine/worm.h"
 #include "ui/common/modal_dialog.h"
 
-class QLabel;
 class QPushButton;
 class QChartView;
 class QLineSeries;
@@ -40,12 +46,9 @@ private:
     engine::worm_data worm_;
     QChartView* chart_view_;
     // The chart's two lines (side 0 red, side 1 blue) and its axes.
-    QLineSeries* side_lines_[2];
+    std::array<QLineSeries*, 2> side_lines_{};
     QValueAxis* overs_axis_;
     QValueAxis* runs_axis_;
-    // The legend: each side's name and its score.
-    QLabel* side_names_[2];
-    QLabel* side_scores_[2];
     QPushButton* ok_button_;
 };
 
