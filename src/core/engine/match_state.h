@@ -31,6 +31,7 @@
 
 #include "core/database/field_codec.h"
 #include "core/database/records.h"
+#include "core/engine/worm.h"
 
 namespace bail::engine {
 
@@ -466,6 +467,8 @@ struct match_state {
     std::int16_t last_wicket_score = 0;
     // The runs of the striker and of the non-striker at the last over end.
     std::optional<std::array<std::int16_t, 2>> over_end_runs;
+    // The worm graph's points of both innings, one after every delivery.
+    worm_data worm;
 
     // --- First-innings copies (empty while the first innings is in play) -----
     innings_totals first_inns;

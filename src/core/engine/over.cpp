@@ -9,6 +9,7 @@
 #include "core/engine/milestones.h"
 #include "core/engine/panels.h"
 #include "core/engine/wickets.h"
+#include "core/engine/worm.h"
 
 namespace bail::engine {
 namespace {
@@ -133,6 +134,8 @@ void load_match(match_context& ctx) {
                           "Opening Bowlers");
     choose_openers(ctx);
     name_cards(s);
+    // Every match starts its own worm, even between the two sides of the last.
+    s.worm = new_worm(s);
     s.strip_bowler = 0;
     show_batsmen(s);
     show_projections(s);
@@ -228,6 +231,7 @@ void play_over(match_context& ctx) {
         s.deliveries += 1;
         show_batsmen(s);
         show_bowling_figures(s);
+        record_worm_point(s);
         ctx.host.refresh(s, refresh_point::delivery);
 
         if (carry.runs > 0 && (innings_complete(s) || target_passed(s))) carry.flush_back(s, ball);

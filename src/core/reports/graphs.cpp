@@ -42,34 +42,4 @@ int manhattan::rate_height(double run_rate) {
     return static_cast<int>(round_half_even(run_rate * twips_per_run));
 }
 
-worm_data new_worm(std::string batting_first, std::string bowling_first) {
-    worm_data w;
-    w.sides[0].team = std::move(batting_first);
-    w.sides[1].team = std::move(bowling_first);
-    return w;
-}
-
-worm_data new_worm(const engine::match_state& s) {
-    if (engine::second_innings(s)) return new_worm(s.bowling_team_name, s.batting_team_name);
-    return new_worm(s.batting_team_name, s.bowling_team_name);
-}
-
-int add_worm_point(worm_data& worm, std::string_view batting_team, int legal_balls, int runs, int wickets) {
-    int side = -1;
-    if (batting_team == worm.sides[0].team)
-        side = 0;
-    else if (batting_team == worm.sides[1].team)
-        side = 1;
-    const int row = worm_row(legal_balls);
-    if (side < 0 || legal_balls < 0 || row > worm_rows) return -1;
-    worm_side& w = worm.sides[static_cast<std::size_t>(side)];
-    w.runs[static_cast<std::size_t>(row - 1)] = runs;
-    w.score = number_text(runs) + "/" + number_text(wickets);
-    return side;
-}
-
-int feed_worm(worm_data& worm, const engine::match_state& s) {
-    return add_worm_point(worm, s.batting_team_name, s.inns.balls, s.live_runs, s.live_wickets);
-}
-
 }  // namespace bail::reports

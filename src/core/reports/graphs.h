@@ -6,10 +6,8 @@
 // window (twips, y downwards) is here too, so that it is tested with the
 // numbers.
 //
-// `worm_graph` (the worm graph): the running score of both sides, fed one point
-// per delivery by the match screen's over. Row r (1 to 51) of a side holds
-// its score after 6r - 1 legal balls, or after the last ball of an innings
-// that ended sooner; row 51 the score after the 300th ball.
+// `worm_graph` (the worm graph): the running score of both sides, which the
+// match records after every delivery (engine/worm.h).
 #pragma once
 
 #include <array>
@@ -18,6 +16,7 @@
 #include <string_view>
 
 #include "core/engine/match_state.h"
+#include "core/engine/worm.h"
 
 namespace bail::reports {
 
@@ -66,42 +65,14 @@ int rate_height(double run_rate);
 }  // namespace manhattan
 
 // --- The worm graph ----------------------------------------------------------
+// The match keeps its own worm (engine/worm.h); the window draws it.
 
-inline constexpr int worm_rows = 51;
-
-struct worm_side {
-    std::string team;
-    std::array<std::optional<int>, worm_rows> runs;  // row r at [r - 1]; none until fed
-    std::string score = "0/0";                        // "245/6"
-
-    bool operator==(const worm_side&) const = default;
-};
-
-// Side 0 batted first (drawn red), side 1 second (drawn blue).
-struct worm_data {
-    std::array<worm_side, 2> sides;
-
-    bool operator==(const worm_data&) const = default;
-};
-
-// A fresh worm graph for the two sides, the side batting first first.
-worm_data new_worm(std::string batting_first, std::string bowling_first);
-// For the match in `state`: the side that batted (or bats) first first.
-worm_data new_worm(const engine::match_state& state);
-
-// The row a point belongs to after `legal_balls` legal balls: legal_balls /
-// 6 + 1 (1 after the first ball, 2 after the sixth, 51 after the 300th).
-constexpr int worm_row(int legal_balls) { return legal_balls / engine::balls_per_over + 1; }
-
-// One point: the side named `batting_team` (side 0 when it is the first
-// name, else side 1 when it is the second) gets `runs` in the row of
-// `legal_balls`, overwriting an earlier point of that row, and its score
-// label becomes "runs/wickets". Returns the side fed, or -1 when neither
-// side has that name or the row is outside 1 to 51 (nothing changes).
-int add_worm_point(worm_data& worm, std::string_view batting_team, int legal_balls, int runs, int wickets);
-
-// The point of the delivery just played in `state`: the side batting now,
-// the legal balls of the innings, its runs and wickets.
-int feed_worm(worm_data& worm, const engine::match_state& state);
+using engine::add_worm_point;
+using engine::feed_worm;
+using engine::new_worm;
+using engine::worm_data;
+using engine::worm_row;
+using engine::worm_rows;
+using engine::worm_side;
 
 }  // namespace bail::reports

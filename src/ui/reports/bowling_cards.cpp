@@ -36,49 +36,48 @@ bowling_card_window::bowling_card_window(const char* name, const engine::bowling
     setFont(game_font(8));
     set_client_size(*this, 6600, 5460);
 
-    Label6 = cell(this, "Label6", name_left, 240, 4200);
-    Label6->setText("Bowling Figures");
-    Label6->setFont(game_font(12, true));
+    QLabel* title = cell(this, "title", name_left, 240, 4200);
+    title->setText("Bowling Figures");
+    title->setFont(game_font(12, true));
 
+    // The headings of the five figures, in their columns.
     const int head = 720;
-    Label7 = cell(this, "Label7", figure_left[0], head, figure_width[0], true);
-    Label8 = cell(this, "Label8", figure_left[1], head, figure_width[1], true);
-    Label9 = cell(this, "Label9", figure_left[2], head, figure_width[2], true);
-    Label10 = cell(this, "Label10", figure_left[3], head, figure_width[3], true);
-    Label11[0] = cell(this, "Label11_0", figure_left[4], head, figure_width[4], true);
-    Label7->setText("Overs");
-    Label8->setText("Mdns");
-    Label9->setText("Runs");
-    Label10->setText("Wkts");
-    Label11[0]->setText("R.P.O");
-    for (QLabel* h : {Label7, Label8, Label9, Label10, Label11[0]}) h->setFont(game_font(8, true));
+    const char* const heading_names[5] = {"overs_heading", "maidens_heading", "runs_heading", "wickets_heading",
+                                          "runs_per_over_heading"};
+    const char* const headings[5] = {"Overs", "Mdns", "Runs", "Wkts", "R.P.O"};
+    for (std::size_t c = 0; c < 5; ++c) {
+        QLabel* h = cell(this, heading_names[c], figure_left[c], head, figure_width[c], true);
+        h->setText(headings[c]);
+        h->setFont(game_font(8, true));
+    }
 
-    const auto rows = reports::bowling_card_rows(card);
+    const auto figures = reports::bowling_card_rows(card);
     for (int i = 1; i <= engine::players_per_side; ++i) {
         const int top = first_row_top + (i - 1) * row_step;
         const QString n = "_" + QString::number(i);
-        Label1[i] = cell(this, "Label1" + n, name_left, top, name_width);
-        Label2[i] = cell(this, "Label2" + n, figure_left[0], top, figure_width[0], true);
-        Label3[i] = cell(this, "Label3" + n, figure_left[1], top, figure_width[1], true);
-        Label4[i] = cell(this, "Label4" + n, figure_left[2], top, figure_width[2], true);
-        Label5[i] = cell(this, "Label5" + n, figure_left[3], top, figure_width[3], true);
-        Label11[i] = cell(this, "Label11" + n, figure_left[4], top, figure_width[4], true);
+        bowler_row& row = rows_[static_cast<std::size_t>(i - 1)];
+        row.name = cell(this, "name" + n, name_left, top, name_width);
+        row.overs = cell(this, "overs" + n, figure_left[0], top, figure_width[0], true);
+        row.maidens = cell(this, "maidens" + n, figure_left[1], top, figure_width[1], true);
+        row.runs = cell(this, "runs" + n, figure_left[2], top, figure_width[2], true);
+        row.wickets = cell(this, "wickets" + n, figure_left[3], top, figure_width[3], true);
+        row.runs_per_over = cell(this, "runs_per_over" + n, figure_left[4], top, figure_width[4], true);
 
-        const reports::bowling_card_row& r = rows[static_cast<std::size_t>(i - 1)];
-        Label1[i]->setText(from_cp1252(r.name));
-        Label2[i]->setText(from_cp1252(r.overs));
-        Label3[i]->setText(from_cp1252(r.maidens));
-        Label4[i]->setText(from_cp1252(r.runs));
-        Label5[i]->setText(from_cp1252(r.wickets));
-        Label11[i]->setText(from_cp1252(r.rpo));
+        const reports::bowling_card_row& r = figures[static_cast<std::size_t>(i - 1)];
+        row.name->setText(from_cp1252(r.name));
+        row.overs->setText(from_cp1252(r.overs));
+        row.maidens->setText(from_cp1252(r.maidens));
+        row.runs->setText(from_cp1252(r.runs));
+        row.wickets->setText(from_cp1252(r.wickets));
+        row.runs_per_over->setText(from_cp1252(r.rpo));
     }
 
-    Image1 = make_banner(*this, 120, 4620);
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 5160, 4860, 1215, 375);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    make_banner(*this, 120, 4620);
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setDefault(true);
+    place(*ok_button_, 5160, 4860, 1215, 375);
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bowling_cards::bowling_cards(const engine::match_state& state, QWidget* parent)

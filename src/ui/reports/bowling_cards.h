@@ -6,6 +6,11 @@
 // only his name. Each reads the match state when it opens and changes
 // nothing; "OK" closes it.
 //
+// Object names: row i (1 to 11) "name_i", "overs_i", "maidens_i", "runs_i",
+// "wickets_i", "runs_per_over_i"; the headings "title", "overs_heading",
+// "maidens_heading", "runs_heading", "wickets_heading", "runs_per_over_heading";
+// "ok_button".
+//
 //     show_bowling_card(this, state);               // bowling_cards, owner this
 //     show_first_innings_bowling_card(this, state); // first_innings_bowling_cards
 #pragma once
@@ -22,18 +27,22 @@ namespace bail::ui {
 
 class bowling_card_window : public modal_dialog {
     Q_OBJECT
-public:
-    void Command1_Click() { accept(); }
-
-    QLabel* Image1;
-    QLabel* Label6;   // "Bowling Figures"
-    QLabel *Label7, *Label8, *Label9, *Label10;  // "Overs", "Mdns", "Runs", "Wkts"
-    // Rows 1 to 11 (index 0 unused, except Label11[0], the "R.P.O" heading).
-    std::array<QLabel*, 12> Label1{}, Label2{}, Label3{}, Label4{}, Label5{}, Label11{};
-    QPushButton* Command1;  // "OK"
-
 protected:
     bowling_card_window(const char* name, const engine::bowling_card& card, QWidget* parent);
+
+private:
+    // One line of the card, for a player of the bowling side.
+    struct bowler_row {
+        QLabel* name;
+        QLabel* overs;
+        QLabel* maidens;
+        QLabel* runs;
+        QLabel* wickets;
+        QLabel* runs_per_over;
+    };
+
+    std::array<bowler_row, engine::players_per_side> rows_{};
+    QPushButton* ok_button_;
 };
 
 class bowling_cards : public bowling_card_window {

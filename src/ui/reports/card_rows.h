@@ -1,6 +1,11 @@
 // The part the two scorecard windows share: the eleven rows of a batting
 // card (name button, fielder part, bowler part, runs, balls) and the totals
 // beneath them, laid out alike and filled from the texts of the core.
+//
+// Object names: "batting_side" (the heading), "venue", row i (1 to 11)
+// "batsman_i" (the name button), "fielder_i", "dismissal_i", "runs_i",
+// "balls_i"; "extras", "extras_total", "innings_summary", "innings_total",
+// "run_rate" and "ok_button".
 #pragma once
 
 #include <QString>
@@ -18,36 +23,38 @@ namespace bail::ui {
 
 class card_window : public modal_dialog {
     Q_OBJECT
-public:
-    std::array<QPushButton*, 12> Command4{};  // rows 1 to 11: the batsmen's names
-    std::array<QLabel*, 12> Label8{};         // fielder part
-    std::array<QLabel*, 12> Label9{};         // bowler part or the not-out mark
-    std::array<QLabel*, 12> Label2{};         // runs
-    std::array<QLabel*, 12> Label3{};         // "(balls)"
-    QLabel* Label11;                          // "Venue:"
-    QLabel* Label12;                          // the venue
-    QLabel* Label14;                          // the extras
-    QLabel* Label13;                          // their total
-    QLabel* Label5;                           // "(3 wickets , 25.4  Overs)"
-    QLabel* Label4;                           // the innings' runs
-    QLabel* Label6;                           // "Run Rate: "
-    QLabel* Label7;                           // the run rate
-    QLabel* Image1;
-    QPushButton* Command1;                    // OK
-
 protected:
     explicit card_window(QWidget* parent);
-    // The heading label at the top (Label10 of `scorecard`, Label1 of
-    // `scorecard2`).
-    QLabel* make_heading(const char* name);
     // A frame of buttons at the right.
     QGroupBox* make_frame(const char* name, const QString& title, int top, int buttons);
     QPushButton* frame_button(QGroupBox* frame, const char* name, const QString& caption, int row);
-    void fill(const engine::scorecard_texts& texts, QLabel* heading);
+    void fill(const engine::scorecard_texts& texts);
+    // The name button of batting position `position`, 1 to 11.
+    QPushButton* batsman_button(int position) const { return rows_[static_cast<std::size_t>(position - 1)].name; }
 
     // The column at the right holding the frames and buttons.
     static constexpr int side_left = 8160;
     static constexpr int side_width = 2535;
+
+private:
+    // One line of the card.
+    struct batting_row {
+        QPushButton* name;
+        QLabel* fielder;    // " c X", " st X"
+        QLabel* dismissal;  // the bowler part or the not-out mark
+        QLabel* runs;
+        QLabel* balls;      // "(balls)"
+    };
+
+    QLabel* batting_side_;
+    QLabel* venue_;
+    std::array<batting_row, engine::players_per_side> rows_{};
+    QLabel* extras_;
+    QLabel* extras_total_;
+    QLabel* innings_summary_;  // "(3 wickets , 25.4  Overs)"
+    QLabel* innings_total_;
+    QLabel* run_rate_;
+    QPushButton* ok_button_;
 };
 
 }  // namespace bail::ui

@@ -41,51 +41,56 @@ partnership_window::partnership_window(const char* name, const std::string& team
     setFont(game_font(8));
     set_client_size(*this, 8160, 5160);
 
-    Label7 = plain_label(from_cp1252(team), this);
-    Label7->setObjectName("Label7");
-    Label7->setFont(game_font(12, true));
-    place(*Label7, 240, 240, 7680, 375);
+    QLabel* batting_side = plain_label(from_cp1252(team), this);
+    batting_side->setObjectName("batting_side");
+    batting_side->setFont(game_font(12, true));
+    place(*batting_side, 240, 240, 7680, 375);
 
     const int head = 720;
-    Label6[0] = cell(this, "Label6_0", wicket_col, head);
-    Label1[0] = cell(this, "Label1_0", batsmen_col, head);
-    Label3[0] = cell(this, "Label3_0", stand_col, head);
-    Label4[0] = cell(this, "Label4_0", score_col, head);
-    Label5[0] = cell(this, "Label5_0", overs_col, head);
-    Label6[0]->setText("Wkt.");
-    Label1[0]->setText("  Batsmen");
-    Label3[0]->setText("Partnership");
-    Label4[0]->setText("Score");
-    Label5[0]->setText("Overs");
-    for (QLabel* h : {Label6[0], Label1[0], Label3[0], Label4[0], Label5[0]}) h->setFont(game_font(8, true));
+    struct heading {
+        const char* name;
+        const column& col;
+        const char* text;
+    };
+    const heading headings[5] = {{"wicket_heading", wicket_col, "Wkt."},
+                                 {"batsmen_heading", batsmen_col, "  Batsmen"},
+                                 {"stand_heading", stand_col, "Partnership"},
+                                 {"score_heading", score_col, "Score"},
+                                 {"overs_heading", overs_col, "Overs"}};
+    for (const heading& h : headings) {
+        QLabel* l = cell(this, h.name, h.col, head);
+        l->setText(h.text);
+        l->setFont(game_font(8, true));
+    }
 
     for (int i = 1; i <= engine::max_wickets; ++i) {
         const int top = first_row_top + (i - 1) * row_step;
         const QString n = "_" + QString::number(i);
-        Label6[i] = cell(this, "Label6" + n, wicket_col, top);
-        Label1[i] = cell(this, "Label1" + n, batsmen_col, top);
-        Label3[i] = cell(this, "Label3" + n, stand_col, top);
-        Label4[i] = cell(this, "Label4" + n, score_col, top);
-        Label5[i] = cell(this, "Label5" + n, overs_col, top);
+        stand_row& row = rows_[static_cast<std::size_t>(i - 1)];
+        row.wicket = cell(this, "wicket" + n, wicket_col, top);
+        row.batsmen = cell(this, "batsmen" + n, batsmen_col, top);
+        row.stand = cell(this, "stand" + n, stand_col, top);
+        row.score = cell(this, "score" + n, score_col, top);
+        row.overs = cell(this, "overs" + n, overs_col, top);
 
         const reports::partnership_row& r = rows[static_cast<std::size_t>(i - 1)];
-        Label6[i]->setText(from_cp1252(r.wicket));
-        Label1[i]->setText(from_cp1252(r.batsmen));
-        Label3[i]->setText(from_cp1252(r.stand));
-        Label4[i]->setText(from_cp1252(r.score));
-        Label5[i]->setText(from_cp1252(r.overs));
-        Label1[i]->setVisible(r.names_shown);
-        Label3[i]->setVisible(r.names_shown);
-        Label4[i]->setVisible(r.score_shown);
-        Label5[i]->setVisible(r.score_shown);
+        row.wicket->setText(from_cp1252(r.wicket));
+        row.batsmen->setText(from_cp1252(r.batsmen));
+        row.stand->setText(from_cp1252(r.stand));
+        row.score->setText(from_cp1252(r.score));
+        row.overs->setText(from_cp1252(r.overs));
+        row.batsmen->setVisible(r.names_shown);
+        row.stand->setVisible(r.names_shown);
+        row.score->setVisible(r.score_shown);
+        row.overs->setVisible(r.score_shown);
     }
 
-    Image1 = make_banner(*this, 120, 4320);
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 6720, 4560, 1215, 375);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    make_banner(*this, 120, 4320);
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setDefault(true);
+    place(*ok_button_, 6720, 4560, 1215, 375);
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 partnerships::partnerships(engine::match_state& state, QWidget* parent)

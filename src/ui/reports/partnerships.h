@@ -11,8 +11,13 @@
 // stand). A caller that holds the match state read-only opens the same
 // window from a copy, and the state's texts stay as they were.
 //
-//     show_partnerships(this, state);               // partners, owner this
-//     show_first_innings_partnerships(this, state); // partners2
+//     show_partnerships(this, state);               // partnerships, owner this
+//     show_first_innings_partnerships(this, state); // first_innings_partnerships
+//
+// Object names: "batting_side"; row i (1 to 10) "wicket_i", "batsmen_i",
+// "stand_i", "score_i", "overs_i"; the headings "wicket_heading",
+// "batsmen_heading", "stand_heading", "score_heading", "overs_heading";
+// "ok_button".
 #pragma once
 
 #include <array>
@@ -28,19 +33,22 @@ namespace bail::ui {
 
 class partnership_window : public modal_dialog {
     Q_OBJECT
-public:
-    void Command1_Click() { accept(); }
-
-    QLabel* Image1;
-    QLabel* Label7;  // the batting side of the innings
-    // Index 0: the headings "Wkt.", "  Batsmen", "Partnership", "Score",
-    // "Overs"; 1 to 10: the wickets.
-    std::array<QLabel*, 11> Label6{}, Label1{}, Label3{}, Label4{}, Label5{};
-    QPushButton* Command1;  // "OK"
-
 protected:
     partnership_window(const char* name, const std::string& team, const reports::partnership_rows& rows,
                        QWidget* parent);
+
+private:
+    // One line: the wicket that ended the stand.
+    struct stand_row {
+        QLabel* wicket;   // its number
+        QLabel* batsmen;
+        QLabel* stand;    // runs and balls
+        QLabel* score;    // at the fall
+        QLabel* overs;    // at the fall
+    };
+
+    std::array<stand_row, engine::max_wickets> rows_{};
+    QPushButton* ok_button_;
 };
 
 class partnerships : public partnership_window {

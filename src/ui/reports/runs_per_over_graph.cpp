@@ -79,7 +79,8 @@ void graph_line::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(c, 0), QPointF(c, height()));
 }
 
-runs_per_over_graph::runs_per_over_graph(const engine::match_state& state, QWidget* parent) : modal_dialog(close_policy::closable, parent) {
+runs_per_over_graph::runs_per_over_graph(const engine::match_state& state, QWidget* parent)
+    : modal_dialog(close_policy::closable, parent) {
     setObjectName("runs_per_over_graph");
     setWindowTitle("Manhattan Graph");
     setFont(game_font(8));
@@ -89,59 +90,62 @@ runs_per_over_graph::runs_per_over_graph(const engine::match_state& state, QWidg
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    // Fixed decorations of both charts.
+    // The two charts: the innings in play above, the first innings below.
     struct chart_frame {
+        const char* key;
         int baseline, axis_top;
         std::array<int, 3> tick_y;  // 5, 10 and 15 runs
+        int caption_top;
+        int marker_top;
+        QColor bar, marker;
     };
-    const chart_frame frames[2] = {{mh::upper_baseline, 420, {2460, 1680, 840}},
-                                   {mh::lower_baseline, 3900, {6000, 5220, 4380}}};
-    const char* const run_marks[3] = {"5", "10", "15"};
+    const chart_frame frames[2] = {
+        {"upper", mh::upper_baseline, 420, {2460, 1680, 840}, 240, mh::upper_marker_top, upper_bar, upper_marker},
+        {"lower", mh::lower_baseline, 3900, {6000, 5220, 4380}, 3780, mh::lower_marker_top, lower_bar, lower_marker}};
+    const int run_marks[3] = {5, 10, 15};
     const int over_x[5] = {2580, 4560, 6540, 8700, 10440};
+    std::array<QLabel*, 2> captions{};
     for (int c = 0; c < 2; ++c) {
         const chart_frame& f = frames[c];
-        const QString n = "_" + QString::number(c);
-        Line2[c] = new graph_line(this, 840, f.baseline, 10560, f.baseline, axis_colour, 2);
-        Line2[c]->setObjectName("Line2" + n);
-        Line1[c] = new graph_line(this, 840, f.axis_top, 840, f.baseline, axis_colour, 2);
-        Line1[c]->setObjectName("Line1" + n);
-        std::array<QLabel*, 2>* mark_labels[3] = {&Label1, &Label2, &Label3};
+        const QString key = QString(f.key) + "_";
+        auto* baseline = new graph_line(this, 840, f.baseline, 10560, f.baseline, axis_colour, 2);
+        baseline->setObjectName(key + "baseline");
+        auto* axis = new graph_line(this, 840, f.axis_top, 840, f.baseline, axis_colour, 2);
+        axis->setObjectName(key + "axis");
         for (int t = 0; t < 3; ++t) {
             new graph_line(this, t == 0 ? 720 : 660, f.tick_y[t], 840, f.tick_y[t], axis_colour, 1);
-            const QString name = QString("Label%1").arg(t + 1) + n;
-            QLabel* mark = text_label(this, name, run_marks[t], 360, f.tick_y[t] - 120, 300);
+            QLabel* mark = text_label(this, key + "mark_" + QString::number(run_marks[t]),
+                                      QString::number(run_marks[t]), 360, f.tick_y[t] - 120, 300);
             mark->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            (*mark_labels[t])[c] = mark;
         }
-        Label4[c] = text_label(this, "Label4" + n, "R\nU\nN\nS", 120, f.axis_top + 600, 240, 1500);
-        Label4[c]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QLabel* runs_caption = text_label(this, key + "runs_caption", "R\nU\nN\nS", 120, f.axis_top + 600, 240, 1500);
+        runs_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         for (int k = 0; k < 5; ++k) {
-            const int index = c * 5 + k;
-            Label5[static_cast<std::size_t>(index)] =
-                text_label(this, "Label5_" + QString::number(index), QString::number(10 * (k + 1)), over_x[k] - 60,
-                           f.baseline + 60, 420);
+            const QString overs = QString::number(10 * (k + 1));
+            text_label(this, key + "over_" + overs, overs, over_x[k] - 60, f.baseline + 60, 420);
         }
-        Label6[c] = text_label(this, "Label6" + n, "", 3780, c == 0 ? 240 : 3780, 3675, 285);
-        Label6[c]->setFont(game_font(9, true));
-        Label6[c]->setAlignment(Qt::AlignCenter);
+        captions[c] = text_label(this, key + "caption", "", 3780, f.caption_top, 3675, 285);
+        captions[c]->setFont(game_font(9, true));
+        captions[c]->setAlignment(Qt::AlignCenter);
     }
-    Label7 = text_label(this, "Label7", "O V E R S", 4920, 7200, 1800);
-    Label7->setAlignment(Qt::AlignCenter);
+    text_label(this, "overs_caption", "O V E R S", 4920, 7200, 1800)->setAlignment(Qt::AlignCenter);
 
     // Bars and wicket markers, all hidden until an over has runs or a wicket.
+    using over_shapes = std::array<graph_shape*, engine::overs_per_innings>;
+    std::array<over_shapes, 2> bars{}, markers{};
     for (int k = 1; k <= engine::overs_per_innings; ++k) {
         for (int c = 0; c < 2; ++c) {
-            const int index = c == 0 ? k : 102 - k;
-            const int marker_top = c == 0 ? mh::upper_marker_top : mh::lower_marker_top;
-            auto* bar = new graph_shape(graph_shape::form::rectangle, c == 0 ? upper_bar : lower_bar, this);
-            bar->setObjectName("Shape1_" + QString::number(index));
+            const chart_frame& f = frames[c];
+            const QString suffix = "_" + QString::number(k);
+            auto* bar = new graph_shape(graph_shape::form::rectangle, f.bar, this);
+            bar->setObjectName(QString(f.key) + "_bar" + suffix);
             bar->hide();
-            Shape1[static_cast<std::size_t>(index)] = bar;
-            auto* marker = new graph_shape(graph_shape::form::circle, c == 0 ? upper_marker : lower_marker, this);
-            marker->setObjectName("Shape2_" + QString::number(index));
-            place(*marker, mh::bar_left(k), marker_top, mh::bar_width, mh::bar_width);
+            bars[c][static_cast<std::size_t>(k - 1)] = bar;
+            auto* marker = new graph_shape(graph_shape::form::circle, f.marker, this);
+            marker->setObjectName(QString(f.key) + "_wicket" + suffix);
+            place(*marker, mh::bar_left(k), f.marker_top, mh::bar_width, mh::bar_width);
             marker->hide();
-            Shape2[static_cast<std::size_t>(index)] = marker;
+            markers[c][static_cast<std::size_t>(k - 1)] = marker;
         }
     }
 
@@ -149,29 +153,30 @@ runs_per_over_graph::runs_per_over_graph(const engine::match_state& state, QWidg
     const reports::manhattan_chart charts[2] = {reports::manhattan_in_play(state),
                                                 reports::manhattan_first_innings(state)};
     for (int c = 0; c < 2; ++c) {
-        const int baseline = c == 0 ? mh::upper_baseline : mh::lower_baseline;
+        const int baseline = frames[c].baseline;
         const reports::manhattan_chart& chart = charts[c];
-        Label6[c]->setText(from_cp1252(chart.caption));
-        Line6[c] = new graph_line(this, 840, baseline, 10620, baseline, Qt::black, 1, Qt::DotLine);
-        Line6[c]->setObjectName("Line6_" + QString::number(c));
-        Line6[c]->move_to_y(baseline - mh::rate_height(chart.run_rate));
+        captions[c]->setText(from_cp1252(chart.caption));
+        auto* rate_line = new graph_line(this, 840, baseline, 10620, baseline, Qt::black, 1, Qt::DotLine);
+        rate_line->setObjectName(QString(frames[c].key) + "_rate_line");
+        rate_line->move_to_y(baseline - mh::rate_height(chart.run_rate));
         for (int k = 1; k <= engine::overs_per_innings; ++k) {
             const reports::over_bar& o = chart.overs[static_cast<std::size_t>(k - 1)];
-            const std::size_t index = static_cast<std::size_t>(c == 0 ? k : 102 - k);
+            graph_shape* bar = bars[c][static_cast<std::size_t>(k - 1)];
+            graph_shape* marker = markers[c][static_cast<std::size_t>(k - 1)];
             const int height = mh::bar_height(o.runs);
-            place(*Shape1[index], mh::bar_left(k), baseline - height, mh::bar_width, height);
-            Shape1[index]->setVisible(o.runs > 0);
-            Shape2[index]->setVisible(o.wicket);
-            Shape2[index]->raise();
+            place(*bar, mh::bar_left(k), baseline - height, mh::bar_width, height);
+            bar->setVisible(o.runs > 0);
+            marker->setVisible(o.wicket);
+            marker->raise();
         }
     }
 
-    Image1 = make_banner(*this, 120, 7320);
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 9120, 7560, 1215, 375);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    make_banner(*this, 120, 7320);
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setDefault(true);
+    place(*ok_button_, 9120, 7560, 1215, 375);
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void show_runs_per_over(QWidget* owner, const engine::match_state& state) {

@@ -8,6 +8,13 @@
 // 3300, lower 6840, bars 195 wide from x 855, 165 twips to a run. Bars are
 // not clipped: an over of 18 runs or more rises past its chart's axis.
 //
+// Object names, with `upper` for the innings in play and `lower` for the
+// first innings: "upper_bar_k" and "upper_wicket_k" for over k (1 to 50),
+// "upper_rate_line", "upper_caption" ("Team   ( 245/6 )"), "upper_axis" and
+// "upper_baseline"; the marks "upper_mark_5", "upper_mark_10",
+// "upper_mark_15", "upper_runs_caption", the over labels "upper_over_10" to
+// "upper_over_50"; "overs_caption" and "ok_button".
+//
 //     show_runs_per_over(this, state);
 #pragma once
 
@@ -66,20 +73,8 @@ class runs_per_over_graph : public modal_dialog {
 public:
     explicit runs_per_over_graph(const engine::match_state& state, QWidget* parent = nullptr);
 
-    void Command1_Click() { accept(); }
-
-    QLabel* Image1;
-    // Bars: over k of the innings in play is Shape1[k], over k of the first
-    // innings Shape1[102 - k]; wicket markers alike in Shape2. Index 0 and
-    // 51 are unused.
-    std::array<graph_shape*, 102> Shape1{}, Shape2{};
-    std::array<graph_line*, 2> Line6{};  // run-rate lines: upper, lower
-    std::array<graph_line*, 2> Line1{}, Line2{};  // uprights and baselines
-    std::array<QLabel*, 2> Label6{};  // the captions "Team   ( 245/6 )"
-    std::array<QLabel*, 2> Label1{}, Label2{}, Label3{}, Label4{};  // "5", "10", "15", "R U N S"
-    std::array<QLabel*, 10> Label5{};  // the over labels "10" to "50" of both charts
-    QLabel* Label7;                     // "O V E R S"
-    QPushButton* Command1;              // "OK"
+private:
+    QPushButton* ok_button_;
 };
 
 void show_runs_per_over(QWidget* owner, const engine::match_state& state);

@@ -4,14 +4,19 @@
 // figures, partnerships, the two graphs, the first innings' card, the batsman
 // details and the three ways of saving (each connected when its window
 // exists). It is shown at the end of each innings with no owner.
+//
+// Object names besides the card's (card_rows.h): in `scorecard` the
+// "Statistics" buttons "bowling_figures_button", "partnerships_button",
+// "runs_per_over_button", "score_comparison_button", then
+// "first_innings_button" and the "Save" buttons "save_html_button",
+// "save_text_button", "save_ball_by_ball_button"; in `scorecard2`
+// "bowling_figures_button" and "partnerships_button" of the first innings.
 #pragma once
-
-#include <array>
 
 #include "core/engine/match_state.h"
 #include "ui/reports/card_rows.h"
 
-class QGroupBox;
+class QPushButton;
 
 namespace bail::ui {
 
@@ -20,31 +25,17 @@ class scorecard : public card_window {
 public:
     explicit scorecard(const engine::match_state& state, QWidget* parent = nullptr);
 
-    void Command1_Click() { accept(); }
-    void Command2_Click();   // "Bowling Figures"
-    void Command3_Click();    // "1st Innings"
-    void Command4_Click(int index);
-    void Command5_Click();   // "Partnerships"
-    void Command6_Click();   // "Runs Per Over Graph"
-    void Command10_Click();  // "Score Comparison Graph"
-    void Command7_Click();   // save "As HTML"
-    void Command8_Click();   // save "As Text"
-    void Command9_Click();   // save "Ball by Ball"
-
-    QLabel* Label10;                  // the batting side
-    std::array<QLabel*, 12> Label1{};  // rows 1 to 11: the names, never shown
-    QGroupBox* Frame1;                // "Statistics"
-    QPushButton* Command2;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command10;
-    QPushButton* Command3;  // "1st Innings"
-    QGroupBox* Frame2;      // "Save"
-    QPushButton* Command7;
-    QPushButton* Command8;
-    QPushButton* Command9;
-
 private:
+    void on_bowling_figures();
+    void on_first_innings();
+    void on_batsman(int position);
+    void on_partnerships();
+    void on_runs_per_over();
+    void on_score_comparison();
+    void on_save_html();
+    void on_save_text();
+    void on_save_ball_by_ball();
+
     const engine::match_state& state_;
 };
 
@@ -53,17 +44,11 @@ class scorecard2 : public card_window {
 public:
     explicit scorecard2(const engine::match_state& state, QWidget* parent = nullptr);
 
-    void Command1_Click() { accept(); }
-    void Command2_Click();  // "1st Innings Bowling Figures"
-    void Command3_Click();  // "1st Innings Partnerships"
-    void Command4_Click(int index);
-
-    QLabel* Label1;      // the side that batted first
-    QGroupBox* Frame1;   // "Statistics"
-    QPushButton* Command2;
-    QPushButton* Command3;
-
 private:
+    void on_bowling_figures();
+    void on_partnerships();
+    void on_batsman(int position);
+
     const engine::match_state& state_;
 };
 

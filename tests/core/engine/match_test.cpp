@@ -522,6 +522,35 @@ TEST(MatchEnd, ASaveWithANoticeIsPassedOnAsANoticeNotAFailure) {
     EXPECT_EQ(host.closes, 1);
 }
 
+TEST(ComputerMatch, TheMatchRecordsItsOwnWormAfresh) {
+    match_state s;
+    testing::set_up_match(s);
+    const std::string first = s.batting_team_name, second = s.bowling_team_name;
+    // A worm left from an earlier match between the same two sides.
+    s.worm = new_worm(first, second);
+    s.worm.sides[0].runs[worm_rows - 1] = 999;
+    random_source random(7);
+    computer_host host;
+    recording_saver saver;
+    match_context ctx{s, random, host, &saver};
+    load_match(ctx);
+    ASSERT_EQ(saver.calls, 1);
+    const match_state& f = saver.finished;
+    const worm_data& w = f.worm;
+    EXPECT_EQ(w.sides[0].team, first);
+    EXPECT_EQ(w.sides[1].team, second);
+    // The last point of each innings is its final score.
+    const auto& first_row = w.sides[0].runs[static_cast<std::size_t>(worm_row(f.first_inns.balls) - 1)];
+    ASSERT_TRUE(first_row.has_value());
+    EXPECT_EQ(*first_row, f.first_inns.runs);
+    EXPECT_EQ(w.sides[0].score, std::to_string(f.first_inns.runs) + "/" + std::to_string(f.first_inns.wickets));
+    EXPECT_EQ(w.sides[1].score, std::to_string(f.live_runs) + "/" + std::to_string(f.live_wickets));
+    EXPECT_TRUE(w.sides[1].runs[0].has_value());
+    if (f.first_inns.balls < balls_per_innings) EXPECT_FALSE(w.sides[0].runs[worm_rows - 1].has_value());
+    for (const worm_side& side : w.sides)
+        for (const auto& v : side.runs) EXPECT_NE(v, std::optional<int>(999));
+}
+
 TEST(MatchEnd, AFirstInningsOfNoRunsIsFollowedByAProperChase) {
     // Every ball a wicket: all out for 0 in the first innings.
     match_state s;

@@ -97,7 +97,7 @@ struct captain {
         script.on_window("batsman_choice", [this](QDialog& w) { answer_batsman(static_cast<ui::batsman_choice&>(w)); });
         script.on_window("bowler_choice", [this](QDialog& w) { answer_bowler(static_cast<ui::bowler_choice&>(w)); });
         script.on_window("batsman_details", [](QDialog& w) { press(w, "Command1"); });
-        script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("scorecard", [](QDialog& w) { press(w, "ok_button"); });
     }
 
     void answer_batsman(ui::batsman_choice& w) {

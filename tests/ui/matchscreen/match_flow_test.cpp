@@ -163,7 +163,7 @@ private slots:
         engine::random_source random(3);
         recording_saver saver;
         modal_script script;
-        script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("scorecard", [](QDialog& w) { press(w, "ok_button"); });
         QStringList captions;
         script.on_message = [&](const ui::message_request&) {
             for (QWidget* w : QApplication::topLevelWidgets())

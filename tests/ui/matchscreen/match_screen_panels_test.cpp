@@ -292,8 +292,8 @@ private slots:
         m.Command1->click();
         script_->clear();
         script_->next_window("scorecard", [](QDialog& w) {
-            bail::test::press(w, "Command4_1");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "batsman_1");
+            bail::test::press(w, "ok_button");
         });
         m.Command2->click();
         QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsman_details"}));

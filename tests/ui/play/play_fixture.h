@@ -114,7 +114,7 @@ inline void answer_computer_match(modal_script& script) {
         pick_eleven(w);
         press_selection_ok(w);
     });
-    script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
+    script.on_window("scorecard", [](QDialog& w) { press(w, "ok_button"); });
 }
 
 }  // namespace bail::test

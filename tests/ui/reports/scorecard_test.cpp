@@ -1,6 +1,7 @@
 // The two scorecard windows on a match state made for the test: the rows and
 // their marks, the totals, the "1st Innings" button and the first innings'
 // card, and the batsman details a name opens.
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -47,6 +48,9 @@ engine::match_state chase() {
     return s;
 }
 
+QString text(QWidget& w, const char* name) { return test::child<QLabel>(w, name)->text(); }
+QPushButton* button(QWidget& w, const char* name) { return test::child<QPushButton>(w, name); }
+
 }  // namespace
 
 class scorecard_test : public QObject {
@@ -57,24 +61,23 @@ private slots:
         const engine::match_state s = chase();
         ui::scorecard w(s);
         QCOMPARE(w.windowTitle(), QString("Scorecard"));
-        QCOMPARE(w.Label10->text(), QString("Kenya"));
-        QCOMPARE(w.Label12->text(), QString("Nairobi Gymkhana"));
-        QCOMPARE(w.Command4[1]->text(), QString("K Otieno"));
-        QCOMPARE(w.Label9[1]->text(), QString(" c & b Kumble"));  // one ampersand shown
-        QCOMPARE(w.Label8[3]->text(), QString(" c Dravid"));
-        QCOMPARE(w.Label9[2]->text(), QString("  Not Out   "));
-        QCOMPARE(w.Label9[3]->text(), QString(" b Srinath"));
-        QCOMPARE(w.Label2[1]->text(), QString("45"));
-        QCOMPARE(w.Label3[1]->text(), QString("(60)"));
-        QVERIFY(w.Command4[4]->isHidden());
-        QCOMPARE(w.Label2[4]->text(), QString());
-        QCOMPARE(w.Label1[1]->text(), QString("K Otieno"));
-        QCOMPARE(w.Label4->text(), QString("101"));
-        QCOMPARE(w.Label5->text(), QString("(2 wickets , 25.4  Overs)"));
-        QCOMPARE(w.Label7->text(), QString("3.94"));
-        QCOMPARE(w.Label14->text(), QString("Extras ( No Balls 0 Wides 3 Leg Byes 0 Byes 0 ) "));
-        QCOMPARE(w.Label13->text(), QString("3"));
-        QVERIFY(w.Command3->isEnabled());
+        QCOMPARE(text(w, "batting_side"), QString("Kenya"));
+        QCOMPARE(text(w, "venue"), QString("Nairobi Gymkhana"));
+        QCOMPARE(button(w, "batsman_1")->text(), QString("K Otieno"));
+        QCOMPARE(text(w, "dismissal_1"), QString(" c & b Kumble"));  // one ampersand shown
+        QCOMPARE(text(w, "fielder_3"), QString(" c Dravid"));
+        QCOMPARE(text(w, "dismissal_2"), QString("  Not Out   "));
+        QCOMPARE(text(w, "dismissal_3"), QString(" b Srinath"));
+        QCOMPARE(text(w, "runs_1"), QString("45"));
+        QCOMPARE(text(w, "balls_1"), QString("(60)"));
+        QVERIFY(button(w, "batsman_4")->isHidden());
+        QCOMPARE(text(w, "runs_4"), QString());
+        QCOMPARE(text(w, "innings_total"), QString("101"));
+        QCOMPARE(text(w, "innings_summary"), QString("(2 wickets , 25.4  Overs)"));
+        QCOMPARE(text(w, "run_rate"), QString("3.94"));
+        QCOMPARE(text(w, "extras"), QString("Extras ( No Balls 0 Wides 3 Leg Byes 0 Byes 0 ) "));
+        QCOMPARE(text(w, "extras_total"), QString("3"));
+        QVERIFY(button(w, "first_innings_button")->isEnabled());
     }
 
     void firstInningsButtonAndTheFirstCard() {
@@ -83,14 +86,13 @@ private slots:
         modal_script script;
         QString heading, mark, summary, extras;
         script.on_window("scorecard2", [&](QDialog& d) {
-            auto& c = static_cast<ui::scorecard2&>(d);
-            heading = c.Label1->text();
-            mark = c.Label9[1]->text();
-            summary = c.Label5->text();
-            extras = c.Label14->text();
-            test::press(d, "Command1");
+            heading = text(d, "batting_side");
+            mark = text(d, "dismissal_1");
+            summary = text(d, "innings_summary");
+            extras = text(d, "extras");
+            test::press(d, "ok_button");
         });
-        w.Command3_Click();
+        test::press(w, "first_innings_button");
         QCOMPARE(script.window_names(), QStringList{"scorecard2"});
         QCOMPARE(script.log[0].owner, &w);
         QCOMPARE(heading, QString("India"));
@@ -102,7 +104,26 @@ private slots:
         engine::match_state first = chase();
         first.innings = 1;
         ui::scorecard at_first_end(first);
-        QVERIFY(!at_first_end.Command3->isEnabled());
+        QVERIFY(!button(at_first_end, "first_innings_button")->isEnabled());
+    }
+
+    void theScoreComparisonGraphBelongsToTheMatchScreen() {
+        engine::match_state s = chase();
+        s.worm = engine::new_worm("India", "Kenya");
+        engine::record_worm_point(s);
+        QDialog screen;
+        screen.setObjectName("match_screen");
+        ui::scorecard w(s);  // at the end of an innings: no owner
+        modal_script script;
+        QString chase_score;
+        script.on_window("worm_graph", [&](QDialog& d) {
+            chase_score = text(d, "second_side_score");
+            test::press(d, "ok_button");
+        });
+        test::press(w, "score_comparison_button");
+        QCOMPARE(script.window_names(), QStringList{"worm_graph"});
+        QCOMPARE(script.log[0].owner, &screen);
+        QCOMPARE(chase_score, QString("101/2"));
     }
 
     void aNameOpensTheBatsmanDetails() {
@@ -114,12 +135,12 @@ private slots:
             got = d;
             owner = o;
         });
-        w.Command4[2]->click();
+        test::press(w, "batsman_2");
         QCOMPARE(QString::fromStdString(got.line), QString("R Shah  Not Out         30 (41)."));
         QCOMPARE(QString::fromStdString(got.strike_rate), QString("73.17"));
         QCOMPARE(owner, &w);
         ui::scorecard2 second(s);
-        second.Command4[1]->click();
+        test::press(second, "batsman_1");
         QCOMPARE(QString::fromStdString(got.line), QString("S Ganguly  Not Out         102 (110)."));
         QCOMPARE(owner, &second);
         ui::set_batsman_details_opener(nullptr);

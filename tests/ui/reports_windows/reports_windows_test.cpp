@@ -35,6 +35,13 @@ std::string file_bytes(const QString& path) {
 
 QRect twips(int left, int top, int width, int height) { return ui::twips_rect(left, top, width, height); }
 
+QString label_text(QDialog& w, const char* name) { return bail::test::child<QLabel>(w, name)->text(); }
+
+// Line 0 (red, the side batting first) or 1 (blue) of the worm graph.
+QLineSeries* worm_line(QDialog& w, int side) {
+    return static_cast<QLineSeries*>(bail::test::child<QChartView>(w, "worm_chart")->chart()->series().at(side));
+}
+
 }  // namespace
 
 class reports_windows_test : public QObject {
@@ -45,28 +52,26 @@ private slots:
         const engine::match_state s = reports::testing::second_innings_in_play();
         modal_script script;
         script.on_window("bowling_cards", [](QDialog& w) {
-            auto& card = static_cast<ui::bowling_cards&>(w);
-            QCOMPARE(card.windowTitle(), QString("Bowling Card"));
-            QCOMPARE(card.Label6->text(), QString("Bowling Figures"));
-            QCOMPARE(card.Label11[0]->text(), QString("R.P.O"));
+            QCOMPARE(w.windowTitle(), QString("Bowling Card"));
+            QCOMPARE(label_text(w, "title"), QString("Bowling Figures"));
+            QCOMPARE(label_text(w, "runs_per_over_heading"), QString("R.P.O"));
             // Line 9 (J Srinath): 36 balls, 30 runs.
-            QCOMPARE(card.Label1[9]->text(), QString("J Srinath"));
-            QCOMPARE(card.Label2[9]->text(), QString("6.0"));
-            QCOMPARE(card.Label4[9]->text(), QString("30"));
-            QCOMPARE(card.Label11[9]->text(), QString("5"));
+            QCOMPARE(label_text(w, "name_9"), QString("J Srinath"));
+            QCOMPARE(label_text(w, "overs_9"), QString("6.0"));
+            QCOMPARE(label_text(w, "runs_9"), QString("30"));
+            QCOMPARE(label_text(w, "runs_per_over_9"), QString("5"));
             // Line 1 has not bowled: only his name.
-            QCOMPARE(card.Label1[1]->text(), QString("S Ganguly"));
-            QCOMPARE(card.Label2[1]->text(), QString());
-            QCOMPARE(card.Label11[1]->text(), QString());
-            press(w, "Command1");
+            QCOMPARE(label_text(w, "name_1"), QString("S Ganguly"));
+            QCOMPARE(label_text(w, "overs_1"), QString());
+            QCOMPARE(label_text(w, "runs_per_over_1"), QString());
+            press(w, "ok_button");
         });
         script.on_window("first_innings_bowling_cards", [](QDialog& w) {
-            auto& card = static_cast<ui::first_innings_bowling_cards&>(w);
-            QCOMPARE(card.Label1[6]->text(), QString("H Modi"));
-            QCOMPARE(card.Label2[6]->text(), QString("9.4"));
-            QCOMPARE(card.Label11[6]->text(), QString("4.86"));  // 47 / 58 * 6 = 4.862...
-            QCOMPARE(card.Label2[2]->text(), QString());  // a wide and no legal ball
-            press(w, "Command1");
+            QCOMPARE(label_text(w, "name_6"), QString("H Modi"));
+            QCOMPARE(label_text(w, "overs_6"), QString("9.4"));
+            QCOMPARE(label_text(w, "runs_per_over_6"), QString("4.86"));  // 47 / 58 * 6 = 4.862...
+            QCOMPARE(label_text(w, "overs_2"), QString());  // a wide and no legal ball
+            press(w, "ok_button");
         });
         QWidget owner;
         ui::show_bowling_card(&owner, s);
@@ -80,29 +85,28 @@ private slots:
         engine::match_state s = reports::testing::second_innings_in_play();
         modal_script script;
         script.on_window("partnerships", [](QDialog& w) {
-            auto& p = static_cast<ui::partnerships&>(w);
-            QCOMPARE(p.windowTitle(), QString("Partnerships"));
-            QCOMPARE(p.Label7->text(), QString("Trinidad & Tobago"));
-            QCOMPARE(p.Label1[1]->text(), QString("B <Lara>  &  D Ganga"));
-            QCOMPARE(p.Label3[1]->text(), QString("51 (55)"));
-            QCOMPARE(p.Label5[1]->text(), QString("9.1"));
-            QVERIFY(!p.Label1[1]->isHidden() && !p.Label4[1]->isHidden());
+            auto cell = [&w](const char* name) { return bail::test::child<QLabel>(w, name); };
+            QCOMPARE(w.windowTitle(), QString("Partnerships"));
+            QCOMPARE(cell("batting_side")->text(), QString("Trinidad & Tobago"));
+            QCOMPARE(cell("batsmen_1")->text(), QString("B <Lara>  &  D Ganga"));
+            QCOMPARE(cell("stand_1")->text(), QString("51 (55)"));
+            QCOMPARE(cell("overs_1")->text(), QString("9.1"));
+            QVERIFY(!cell("batsmen_1")->isHidden() && !cell("score_1")->isHidden());
             // The stand still going: 64 - 51 from 72 - 55 balls.
-            QCOMPARE(p.Label1[2]->text(), QString("B <Lara>  &  D Ramdin & Son"));
-            QCOMPARE(p.Label3[2]->text(), QString("13*  (17)"));
-            QVERIFY(!p.Label1[2]->isHidden());
-            QVERIFY(p.Label4[2]->isHidden() && p.Label5[2]->isHidden());
+            QCOMPARE(cell("batsmen_2")->text(), QString("B <Lara>  &  D Ramdin & Son"));
+            QCOMPARE(cell("stand_2")->text(), QString("13*  (17)"));
+            QVERIFY(!cell("batsmen_2")->isHidden());
+            QVERIFY(cell("score_2")->isHidden() && cell("overs_2")->isHidden());
             // Wickets to come show only their numbers.
-            QCOMPARE(p.Label6[3]->text(), QString("3"));
-            QVERIFY(p.Label1[3]->isHidden() && p.Label3[3]->isHidden());
-            press(w, "Command1");
+            QCOMPARE(cell("wicket_3")->text(), QString("3"));
+            QVERIFY(cell("batsmen_3")->isHidden() && cell("stand_3")->isHidden());
+            press(w, "ok_button");
         });
         script.on_window("first_innings_partnerships", [](QDialog& w) {
-            auto& p = static_cast<ui::first_innings_partnerships&>(w);
-            QCOMPARE(p.Label7->text(), QString("India"));
-            QCOMPARE(p.Label4[10]->text(), QString("201"));
-            QCOMPARE(p.Label5[10]->text(), QString("45.2"));
-            press(w, "Command1");
+            QCOMPARE(label_text(w, "batting_side"), QString("India"));
+            QCOMPARE(label_text(w, "score_10"), QString("201"));
+            QCOMPARE(label_text(w, "overs_10"), QString("45.2"));
+            press(w, "ok_button");
         });
 
         // Read-only: the window shows the same, the state keeps its texts.
@@ -123,35 +127,39 @@ private slots:
         s.live_runs = 120;
         s.inns.balls = 120;
         ui::runs_per_over_graph g(s);
+        auto shape = [](QWidget& w, const QString& name) {
+            return bail::test::child<ui::graph_shape>(w, qPrintable(name));
+        };
+        auto rate_line = [](QWidget& w, const char* name) { return bail::test::child<ui::graph_line>(w, name); };
         QCOMPARE(g.windowTitle(), QString("Manhattan Graph"));
-        QCOMPARE(g.Label6[0]->text(), QString("India   ( 120/2 )"));
-        QCOMPARE(g.Label6[1]->text(), QString("Kenya   ( 0/0 )"));
+        QCOMPARE(bail::test::child<QLabel>(g, "upper_caption")->text(), QString("India   ( 120/2 )"));
+        QCOMPARE(bail::test::child<QLabel>(g, "lower_caption")->text(), QString("Kenya   ( 0/0 )"));
         // Over 2 ("2", "0", "W", "0", "0", "1"): 3 runs and a marker.
-        QVERIFY(!g.Shape1[2]->isHidden());
-        QCOMPARE(g.Shape1[2]->geometry(), twips(1050, 3300 - 495, 195, 495));
-        QVERIFY(!g.Shape2[2]->isHidden());
-        QCOMPARE(g.Shape2[2]->geometry(), twips(1050, 3120, 195, 195));
+        QVERIFY(!shape(g, "upper_bar_2")->isHidden());
+        QCOMPARE(shape(g, "upper_bar_2")->geometry(), twips(1050, 3300 - 495, 195, 495));
+        QVERIFY(!shape(g, "upper_wicket_2")->isHidden());
+        QCOMPARE(shape(g, "upper_wicket_2")->geometry(), twips(1050, 3120, 195, 195));
         // Over 1: 5 runs and no wicket; over 4 was not bowled.
-        QVERIFY(!g.Shape1[1]->isHidden());
-        QVERIFY(g.Shape2[1]->isHidden());
-        QVERIFY(g.Shape1[4]->isHidden() && g.Shape2[4]->isHidden());
+        QVERIFY(!shape(g, "upper_bar_1")->isHidden());
+        QVERIFY(shape(g, "upper_wicket_1")->isHidden());
+        QVERIFY(shape(g, "upper_bar_4")->isHidden() && shape(g, "upper_wicket_4")->isHidden());
         // 120 from 20 overs: the rate line at 3300 - 6 * 165.
-        QCOMPARE(g.Line6[0]->y_twips(), 2310);
-        QCOMPARE(g.Line6[1]->y_twips(), 6840);
-        for (int k = 1; k <= 50; ++k) QVERIFY(g.Shape1[static_cast<std::size_t>(102 - k)]->isHidden());
+        QCOMPARE(rate_line(g, "upper_rate_line")->y_twips(), 2310);
+        QCOMPARE(rate_line(g, "lower_rate_line")->y_twips(), 6840);
+        for (int k = 1; k <= 50; ++k) QVERIFY(shape(g, "lower_bar_" + QString::number(k))->isHidden());
 
-        // In the chase the first innings is drawn below, over k in 102 - k.
+        // In the chase the first innings is drawn below.
         const engine::match_state t = reports::testing::second_innings_in_play();
         ui::runs_per_over_graph h(t);
-        QCOMPARE(h.Label6[1]->text(), QString("India   ( 201/10 )"));
-        QVERIFY(!h.Shape1[101]->isHidden());  // over 1: 5 runs
-        QCOMPARE(h.Shape1[101]->geometry(), twips(855, 6840 - 825, 195, 825));
-        QVERIFY(!h.Shape2[100]->isHidden());  // over 2 had a wicket
-        QCOMPARE(h.Shape2[100]->geometry(), twips(1050, 6660, 195, 195));
-        QCOMPARE(h.Line6[1]->y_twips(), 6840 - 731);  // 4.43 an over
+        QCOMPARE(bail::test::child<QLabel>(h, "lower_caption")->text(), QString("India   ( 201/10 )"));
+        QVERIFY(!shape(h, "lower_bar_1")->isHidden());  // over 1: 5 runs
+        QCOMPARE(shape(h, "lower_bar_1")->geometry(), twips(855, 6840 - 825, 195, 825));
+        QVERIFY(!shape(h, "lower_wicket_2")->isHidden());  // over 2 had a wicket
+        QCOMPARE(shape(h, "lower_wicket_2")->geometry(), twips(1050, 6660, 195, 195));
+        QCOMPARE(rate_line(h, "lower_rate_line")->y_twips(), 6840 - 731);  // 4.43 an over
 
         modal_script script;
-        script.on_window("runs_per_over_graph", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("runs_per_over_graph", [](QDialog& w) { press(w, "ok_button"); });
         ui::show_runs_per_over(nullptr, t);
         QCOMPARE(script.window_names(), QStringList{"runs_per_over_graph"});
     }
@@ -159,77 +167,74 @@ private slots:
     void wormGraphCollectsThePointsOfTheMatch() {
         engine::match_state s = reports::testing::first_innings_in_play();
         QWidget match_screen;
-        ui::end_worm_graph();
-        ui::feed_worm_graph(s, &match_screen);
-        ui::worm_graph* w = ui::current_worm_graph();
-        QVERIFY(w);
-        QCOMPARE(w->parentWidget(), &match_screen);
-        QCOMPARE(w->windowTitle(), QString("Worm Graph"));
-        QCOMPARE(w->Label9->text(), QString("India"));
-        QCOMPARE(w->Label10->text(), QString("Kenya"));
-        QCOMPARE(w->Label3->text(), QString("87/2"));
-        QCOMPARE(w->Label4->text(), QString("0/0"));
-        QCOMPARE(w->series[0]->count(), 1);
-        QCOMPARE(w->series[0]->at(0), QPointF(20, 87));  // 123 balls: row 21, over 20 on the chart
+        match_screen.setObjectName("match_screen");
+        engine::record_worm_point(s);
+        modal_script script;
+        script.next_window("worm_graph", [&](QDialog& w) {
+            QCOMPARE(w.windowTitle(), QString("Worm Graph"));
+            QCOMPARE(label_text(w, "first_side_name"), QString("India"));
+            QCOMPARE(label_text(w, "second_side_name"), QString("Kenya"));
+            QCOMPARE(label_text(w, "first_side_score"), QString("87/2"));
+            QCOMPARE(label_text(w, "second_side_score"), QString("0/0"));
+            QCOMPARE(worm_line(w, 0)->count(), 1);
+            QCOMPARE(worm_line(w, 0)->at(0), QPointF(20, 87));  // 123 balls: row 21, over 20 on the chart
+            press(w, "ok_button");
+        });
+        ui::show_worm_graph(s, &match_screen);
 
         // Later points of the same match; the chase goes to the blue line.
         s.inns.balls = 126;
         s.live_runs = 90;
-        ui::feed_worm_graph(s, &match_screen);
+        engine::record_worm_point(s);
         engine::match_state t = reports::testing::second_innings_in_play();
         t.batting_team_name = "Kenya";  // India batted first
-        ui::feed_worm_graph(t, nullptr);
-        QVERIFY(ui::current_worm_graph() == w);
-        QCOMPARE(w->series[0]->count(), 2);
-        QCOMPARE(w->series[1]->count(), 1);
-        QCOMPARE(w->series[1]->at(0), QPointF(12, 64));
-        QCOMPARE(w->Label4->text(), QString("64/1"));
-        QCOMPARE(w->series[0]->pen().color(), QColor(220, 0, 0));
+        t.worm = s.worm;
+        engine::record_worm_point(t);
 
         // Shown twice: "OK" only hides it, and the points stay.
-        modal_script script;
         int shown = 0;
         script.on_window("worm_graph", [&](QDialog& d) {
             ++shown;
-            QCOMPARE(&d, static_cast<QDialog*>(w));
-            QCOMPARE(static_cast<ui::worm_graph&>(d).series[0]->count(), 2);
-            press(d, "Command1");
+            QCOMPARE(worm_line(d, 0)->count(), 2);
+            QCOMPARE(worm_line(d, 1)->count(), 1);
+            QCOMPARE(worm_line(d, 1)->at(0), QPointF(12, 64));
+            QCOMPARE(label_text(d, "second_side_score"), QString("64/1"));
+            QCOMPARE(worm_line(d, 0)->pen().color(), QColor(220, 0, 0));
+            press(d, "ok_button");
+            QVERIFY(d.isHidden());
         });
         ui::show_worm_graph(t, nullptr);
         ui::show_worm_graph(t, nullptr);
         QCOMPARE(shown, 2);
-        QCOMPARE(script.log[0].owner, &match_screen);
-        QVERIFY(ui::current_worm_graph() == w);
-        QVERIFY(w->isHidden());
+        QCOMPARE(script.log[1].owner, &match_screen);
+        QCOMPARE(script.log[2].owner, &match_screen);
     }
 
     void eachMatchHasAFreshWormGraph() {
         engine::match_state s = reports::testing::first_innings_in_play();
-        {
-            QWidget match_screen;
-            ui::feed_worm_graph(s, &match_screen);
-            QVERIFY(ui::current_worm_graph());
-        }
-        // The match screen has gone, and its worm graph with it.
-        QVERIFY(!ui::current_worm_graph());
+        engine::record_worm_point(s);
+        QCOMPARE(s.worm.sides[0].team, std::string("India"));
 
         // A match between two other sides does not draw on an old graph.
-        QWidget screen;
-        ui::feed_worm_graph(s, &screen);
         engine::match_state other = s;
         other.batting_team_name = "Zimbabwe";
         other.bowling_team_name = "Namibia";
-        ui::feed_worm_graph(other, &screen);
-        QCOMPARE(ui::current_worm_graph()->Label9->text(), QString("Zimbabwe"));
-        QCOMPARE(ui::current_worm_graph()->series[0]->count(), 1);
+        modal_script script;
+        script.on_window("worm_graph", [](QDialog& w) {
+            QCOMPARE(label_text(w, "first_side_name"), QString("Zimbabwe"));
+            QCOMPARE(worm_line(w, 0)->count(), 0);
+            press(w, "ok_button");
+        });
+        ui::show_worm_graph(other, nullptr);  // opened before its first ball
+        engine::record_worm_point(other);
+        QCOMPARE(other.worm.sides[0].team, std::string("Zimbabwe"));
+        QVERIFY(other.worm.sides[0].runs[20].has_value());
+        QCOMPARE(other.worm.sides[1].team, std::string("Namibia"));
 
-        // The next match between the same two sides starts afresh after the end.
-        ui::end_worm_graph();
-        QVERIFY(!ui::current_worm_graph());
-        ui::feed_worm_graph(other, nullptr);
-        QCOMPARE(ui::current_worm_graph()->parentWidget(), nullptr);
-        QVERIFY(!ui::current_worm_graph()->add_point("Kenya", 6, 10, 0));
-        ui::end_worm_graph();
+        // A side named neither way is not fed.
+        QCOMPARE(engine::add_worm_point(other.worm, "Kenya", 6, 10, 0), -1);
+        QCOMPARE(script.window_names(), QStringList{"worm_graph"});
+        QCOMPARE(script.log[0].owner, nullptr);  // no match screen in play
     }
 
     void savingTheThreeReports() {
