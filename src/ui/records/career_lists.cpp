@@ -24,7 +24,8 @@ std::array<std::array<QLabel*, 16>*, 10> career_lists::columns() {
     return {&Label1, &Label9, &Label2, &Label3, &Label4, &Label5, &Label10, &Label6, &Label7, &Label8};
 }
 
-career_lists::career_lists(const settings::game_settings& game, std::int16_t record_mode, std::string team_key, QWidget* parent)
+career_lists::career_lists(const settings::game_settings& game, records::career_list list, std::string team_key,
+                           QWidget* parent)
     : record_window(parent) {
     setObjectName("career_lists");
     setWindowTitle("Records");
@@ -49,15 +50,15 @@ career_lists::career_lists(const settings::game_settings& game, std::int16_t rec
 
     Image1 = make_banner(*this, 120, bottom);
     Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
-    Form_Load(game, record_mode, team_key);
+    load(game, list, team_key);
 }
 
-void career_lists::Form_Load(const settings::game_settings& game, int record_mode, const std::string& team_key) {
+void career_lists::load(const settings::game_settings& game, records::career_list list, const std::string& team_key) {
     records::team_stats stats;
     if (auto loaded = records::load_team_stats(game.paths.rec_path)) stats = std::move(*loaded);
     else set_load_error(loaded.message());
 
-    const records::record_board board = records::career_board(stats, record_mode, team_key);
+    const records::record_board board = records::career_board(stats, list, team_key);
     setWindowTitle(from_cp1252(board.caption));
     const auto cols = columns();
     for (std::size_t c = 0; c < cols.size(); ++c) set_stored_text(*(*cols[c])[0], board.headers[c]);

@@ -18,7 +18,7 @@ constexpr int client_width = 10275;
 
 }  // namespace
 
-individual_records::individual_records(const settings::game_settings& game, std::int16_t record_mode, QWidget* parent)
+individual_records::individual_records(const settings::game_settings& game, records::individual_list list, QWidget* parent)
     : record_window(parent) {
     setObjectName("individual_records");
     setWindowTitle("Highest Individual Scores");
@@ -41,15 +41,15 @@ individual_records::individual_records(const settings::game_settings& game, std:
 
     Image1 = make_banner(*this, 120, bottom);
     Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
-    Form_Load(game, record_mode);
+    load(game, list);
 }
 
-void individual_records::Form_Load(const settings::game_settings& game, int record_mode) {
+void individual_records::load(const settings::game_settings& game, records::individual_list list) {
     records::records_book book;
     if (auto loaded = records::load_records_book(game.paths.ptr_path)) book = std::move(*loaded);
     else set_load_error(loaded.message());
 
-    const records::record_board board = records::individual_board(book, record_mode);
+    const records::record_board board = records::individual_board(book, list);
     setWindowTitle(QString::fromStdString(board.caption));
     set_stored_text(*Label1[0], board.headers[0]);
     for (std::size_t i = 1; i <= 15; ++i)

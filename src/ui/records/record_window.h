@@ -9,7 +9,7 @@
 // and nothing is written. A missing file is not a failure: it is a database
 // that has not completed a match yet, and the window shows its empty lists.
 //
-//     career_lists window(game, record_mode);
+//     career_lists window(game, records::career_list::most_runs);
 //     bail::ui::open_record_window(window, &owner);
 #pragma once
 

@@ -17,7 +17,7 @@ constexpr int client_width = 6135;
 
 }  // namespace
 
-total_records::total_records(const settings::game_settings& game, std::int16_t record_mode, QWidget* parent)
+total_records::total_records(const settings::game_settings& game, records::totals_list list, QWidget* parent)
     : record_window(parent) {
     setObjectName("total_records");
     setWindowTitle("Total Records");
@@ -40,15 +40,15 @@ total_records::total_records(const settings::game_settings& game, std::int16_t r
 
     Image1 = make_banner(*this, 120, bottom);
     Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
-    Form_Load(game, record_mode);
+    load(game, list);
 }
 
-void total_records::Form_Load(const settings::game_settings& game, int record_mode) {
+void total_records::load(const settings::game_settings& game, records::totals_list list) {
     records::records_book book;
     if (auto loaded = records::load_records_book(game.paths.ptr_path)) book = std::move(*loaded);
     else set_load_error(loaded.message());
 
-    const records::record_board board = records::totals_board(book, record_mode);
+    const records::record_board board = records::totals_board(book, list);
     setWindowTitle(QString::fromStdString(board.caption));
     for (std::size_t i = 1; i <= 15; ++i) show_row(board.rows[i - 1], {Label1[i], Label2[i], Label3[i]});
 }

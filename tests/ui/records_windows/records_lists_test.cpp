@@ -33,25 +33,23 @@ class records_lists_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<bail::test::records_fixture> db_;
-    std::int16_t record_mode_ = 0;
 
     // The menu with the record lists' openers, as the game connects them.
     void connect_lists(start_menu& menu) {
         auto& game = db_->game;
-        menu.set_opener(menu_window::total_records, [&](QWidget& o) { total_records w(game, record_mode_); open_record_window(w, &o); });
-        menu.set_opener(menu_window::individual_records, [&](QWidget& o) { individual_records w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_totals_opener([&](QWidget& o, bail::records::totals_list list) { total_records w(game, list); open_record_window(w, &o); });
+        menu.set_individual_opener([&](QWidget& o, bail::records::individual_list list) { individual_records w(game, list); open_record_window(w, &o); });
         menu.set_opener(menu_window::record_partnerships, [&](QWidget& o) { record_partnerships w(game); open_record_window(w, &o); });
     }
 
 private slots:
     void init() {
         db_ = std::make_unique<bail::test::records_fixture>();
-        record_mode_ = 0;
     }
 
     void highest_individual_scores() {
         db_->write_book(bail::test::sample_book());
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         script.on_window("individual_records", [](QDialog& w) {
@@ -69,14 +67,14 @@ private slots:
             bail::test::grab_to(w, "individual_records_scores");
             bail::test::press(w, "Command1");
         });
-        menu.Label15_Click();  // "Highest Individual Scores"
+        menu.choose(menu_entry::highest_individual_scores);  // "Highest Individual Scores"
         QCOMPARE(script.window_names(), QStringList{"individual_records"});
         QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
     }
 
     void best_bowling_figures() {
         db_->write_book(bail::test::sample_book());
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         script.on_window("individual_records", [](QDialog& w) {
@@ -89,13 +87,13 @@ private slots:
             bail::test::grab_to(w, "individual_records_bowling");
             bail::test::press(w, "Command1");
         });
-        menu.Label26_Click();  // "Best Bowling Analysis"
+        menu.choose(menu_entry::best_bowling_analysis);  // "Best Bowling Analysis"
         QCOMPARE(script.window_names(), QStringList{"individual_records"});
     }
 
     void highest_then_lowest_totals_read_the_mode_at_each_opening() {
         db_->write_book(bail::test::sample_book());
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         QStringList titles, first_rows;
@@ -110,15 +108,15 @@ private slots:
             bail::test::grab_to(w, "total_records_" + QString::number(titles.size()));
             bail::test::press(w, "Command1");
         });
-        menu.Label13_Click();  // "Highest Totals"
-        menu.Label14_Click();  // "Lowest Totals"
+        menu.choose(menu_entry::highest_totals);  // "Highest Totals"
+        menu.choose(menu_entry::lowest_totals);  // "Lowest Totals"
         QCOMPARE(titles, (QStringList{"Highest Totals in ODI's", "Lowest Totals in ODI's"}));
         QCOMPARE(first_rows, (QStringList{"350 - 4 India Kenya", "201 - 10 Kenya India"}));
     }
 
     void record_partnerships_unbroken_and_missing() {
         db_->write_book(bail::test::sample_book());
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         script.on_window("record_partnerships", [](QDialog& w) {
@@ -141,12 +139,12 @@ private slots:
             bail::test::grab_to(w, "record_partnerships");
             bail::test::press(w, "Command1");
         });
-        menu.Label21_Click();  // "Record Partnerships"
+        menu.choose(menu_entry::record_partnerships);  // "Record Partnerships"
         QCOMPARE(script.window_names(), QStringList{"record_partnerships"});
     }
 
     void a_new_database_shows_the_headings_only() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         int rows_shown = 0;
@@ -166,10 +164,10 @@ private slots:
             }
             bail::test::press(w, "Command1");
         });
-        menu.Label13_Click();
-        menu.Label14_Click();
-        menu.Label15_Click();
-        menu.Label21_Click();
+        menu.choose(menu_entry::highest_totals);
+        menu.choose(menu_entry::lowest_totals);
+        menu.choose(menu_entry::highest_individual_scores);
+        menu.choose(menu_entry::record_partnerships);
         QCOMPARE(rows_shown, 0);
         QCOMPARE(script.window_names(), (QStringList{"total_records", "total_records", "individual_records", "record_partnerships"}));
         QCOMPARE(script.log[1].title, QString("Lowest Totals in ODI's"));
@@ -178,11 +176,11 @@ private slots:
 
     void a_damaged_records_book_is_reported_and_no_window_opens() {
         db_->damage(db_->game.paths.ptr_path);
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
-        menu.Label13_Click();
-        menu.Label21_Click();
+        menu.choose(menu_entry::highest_totals);
+        menu.choose(menu_entry::record_partnerships);
         QCOMPARE(script.window_names(), QStringList());
         QCOMPARE(script.message_texts().size(), 2);
         QVERIFY2(script.message_texts()[0].startsWith("The records book test.ptr is damaged: "),

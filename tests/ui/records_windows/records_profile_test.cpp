@@ -35,7 +35,6 @@ class records_profile_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<bail::test::records_fixture> db_;
-    std::int16_t record_mode_ = 0;
 
 private slots:
     void init() {
@@ -48,7 +47,7 @@ private slots:
     }
 
     void chosen_by_hand_from_the_menu() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         auto& game = db_->game;
         menu.set_opener(menu_window::player_profiles, [&](QWidget& o) { player_profiles w(game); open_record_window(w, &o); });
         modal_script script;
@@ -134,7 +133,7 @@ private slots:
             bail::test::grab_to(w, "player_profiles_odhiambo");
             bail::test::press(w, "Command1");
         });
-        menu.Label27_Click();  // "Player Profiles"
+        menu.choose(menu_entry::player_profiles);  // "Player Profiles"
         QCOMPARE(script.window_names(), QStringList{"player_profiles"});
         QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
     }

@@ -35,7 +35,6 @@ class records_teams_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<bail::test::records_fixture> db_;
-    std::int16_t record_mode_ = 0;
 
     void connect_windows(start_menu& menu) {
         auto& game = db_->game;
@@ -51,7 +50,7 @@ private slots:
     }
 
     void world_rankings_window() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_windows(menu);
         modal_script script;
         script.on_window("world_rankings", [](QDialog& w) {
@@ -69,12 +68,12 @@ private slots:
             bail::test::grab_to(w, "world_rankings");
             bail::test::press(w, "Command1");
         });
-        menu.Label29_Click();  // "World Rankings"
+        menu.choose(menu_entry::world_rankings);  // "World Rankings"
         QCOMPARE(script.window_names(), QStringList{"world_rankings"});
     }
 
     void team_records_follow_the_choice() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_windows(menu);
         modal_script script;
         script.on_window("team_records", [](QDialog& w) {
@@ -126,7 +125,7 @@ private slots:
             for (const char* best : {"Label8_1", "Label8_2", "Label8_3", "Label8_4"}) QCOMPARE(text_of(w, best), QString());
             bail::test::press(w, "Command1");
         });
-        menu.Label28_Click();  // "Team Records"
+        menu.choose(menu_entry::team_records);  // "Team Records"
         QCOMPARE(script.window_names(), QStringList{"team_records"});
         QCOMPARE(script.message_texts(), QStringList());
     }

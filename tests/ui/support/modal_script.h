@@ -8,7 +8,7 @@
 //         bail::test::press(w, "Command1");             // its real OK handler
 //     });
 //     script.on_message = [](const auto&) { return bail::ui::message_answer::ok; };
-//     menu.Label5_Click();
+//     menu.choose(menu_entry::configurations);
 //     QCOMPARE(script.window_names(), QStringList{"configuration_window"});
 //
 // Windows are told apart by their objectName (each window sets it to its

@@ -61,7 +61,7 @@ class database_change_test : public QObject {
             test::child<QComboBox>(w, "Combo1")->setCurrentText(name);
             test::press(w, "Command1");
         });
-        menu.Label5_Click();
+        menu.choose(ui::menu_entry::configurations);
     }
 
     // New Match on the current database, OK pressed: the window stays
@@ -73,7 +73,7 @@ class database_change_test : public QObject {
             w.Timer1_Timer();
             test::press(w, "Command1");
         });
-        menu.Label8_Click();
+        menu.choose(ui::menu_entry::new_match);
         QVERIFY(ui::loaded_match_setup_window() && !ui::loaded_match_setup_window()->isVisible());
     }
 
@@ -103,9 +103,9 @@ private slots:
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
-        ui::start_menu menu(f->game, f->state.record_mode);
+        ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
-        menu.Form_Load();
+        menu.load_settings();
         QStringList listed;
         new_match_ok(script, menu, &listed);
         QCOMPARE(listed, default_teams_);
@@ -121,7 +121,7 @@ private slots:
             w.Timer1_Timer();
             test::press(w, "Command1");
         });
-        menu.Label8_Click();
+        menu.choose(ui::menu_entry::new_match);
         QCOMPARE(listed, other_teams_);
         // The sides chosen are the sides selected.
         QCOMPARE(selection_titles(script),
@@ -132,9 +132,9 @@ private slots:
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
-        ui::start_menu menu(f->game, f->state.record_mode);
+        ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
-        menu.Form_Load();
+        menu.load_settings();
         new_match_ok(script, menu);  // the set-up window is loaded on "default"
 
         choose_database(script, menu, "other");
@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(items(static_cast<ui::tri_series_window&>(d).Combo1), other_teams_);
             test::press(d, "Command2");
         });
-        menu.Label10_Click();
+        menu.choose(ui::menu_entry::tri_series);
         script.next_window("series_window", [&](QDialog& d) {
             auto& w = static_cast<ui::series_window&>(d);
             QCOMPARE(items(w.Combo1), other_teams_);
@@ -151,19 +151,19 @@ private slots:
             w.Combo2->setCurrentText("England");
             test::press(w, "Command1");
         });
-        menu.Label9_Click();
+        menu.choose(ui::menu_entry::new_series);
         QCOMPARE(selection_titles(script),
                  (QStringList{"Bangladesh - Team Selection ", "England - Team Selection "}));
     }
 
     void a_kept_world_cup_window_is_loaded_on_the_new_database() {
         modal_script script;
-        ui::start_menu menu(f->game, f->state.record_mode);
+        ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
-        menu.Form_Load();
+        menu.load_settings();
         // Closed as after a completed world cup: the window stays loaded.
         script.next_window("world_cup_window", [](QDialog& d) { d.done(QDialog::Accepted); });
-        menu.Label11_Click();
+        menu.choose(ui::menu_entry::world_cup);
         QVERIFY(ui::loaded_world_cup_window());
 
         // Kept as it was while the database stays.
@@ -174,7 +174,7 @@ private slots:
             w.Combo3[1]->setCurrentText("India");
             d.done(QDialog::Accepted);
         });
-        menu.Label11_Click();
+        menu.choose(ui::menu_entry::world_cup);
         QCOMPARE(listed, default_teams_);
 
         choose_database(script, menu, "other");
@@ -185,7 +185,7 @@ private slots:
             second_host = w.Combo3[1]->currentText();
             test::press(d, "Command2");
         });
-        menu.Label11_Click();
+        menu.choose(ui::menu_entry::world_cup);
         QCOMPARE(listed, other_teams_);
         QCOMPARE(second_host, QString());  // loaded afresh: no second host chosen
     }
