@@ -48,8 +48,8 @@ career_lists::career_lists(const settings::game_settings& game, records::career_
         }
     }
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game, list, team_key);
 }
 

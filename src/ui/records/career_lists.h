@@ -29,8 +29,8 @@ public:
     // heading, 1 to 15 the rows.
     std::array<QLabel*, 16> Label1{}, Label2{}, Label3{}, Label4{}, Label5{};
     std::array<QLabel*, 16> Label6{}, Label7{}, Label8{}, Label9{}, Label10{};
-    QLabel* Image1;
-    QPushButton* Command1;
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
     void load(const settings::game_settings& game, records::career_list list, const std::string& team_key);

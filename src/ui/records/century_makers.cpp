@@ -41,8 +41,8 @@ century_makers::century_makers(const settings::game_settings& game, QWidget* par
         }
     }
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
     Form_Load(game);
 }
 

@@ -25,8 +25,8 @@ public:
     std::array<QLabel*, 16> Label2{};  // "M"
     std::array<QLabel*, 16> Label3{};  // "I"
     std::array<QLabel*, 16> Label5{};  // "Runs"
-    QLabel* Image1;
-    QPushButton* Command1;
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
     void Form_Load(const settings::game_settings& game);

@@ -39,8 +39,8 @@ individual_records::individual_records(const settings::game_settings& game, reco
     }
     for (int i = 1; i <= 15; ++i) paint_figure(*Label1[static_cast<std::size_t>(i)]);
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game, list);
 }
 

@@ -25,8 +25,8 @@ public:
     std::array<QLabel*, 16> Label3{};  // "For"
     std::array<QLabel*, 16> Label4{};  // "Against"
     std::array<QLabel*, 16> Label5{};  // "Venue"
-    QLabel* Image1;
-    QPushButton* Command1;
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
     void load(const settings::game_settings& game, records::individual_list list);

@@ -45,8 +45,8 @@ record_partnerships::record_partnerships(const settings::game_settings& game, QW
         paint_figure(*Label1[i]);
     }
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
     Form_Load(game);
 }
 

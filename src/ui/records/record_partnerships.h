@@ -28,8 +28,8 @@ public:
     std::array<QLabel*, 11> Label3{};  // "For"
     std::array<QLabel*, 11> Label4{};  // "Against"
     QLabel* Label5;                    // "Wkt."
-    QLabel* Image1;
-    QPushButton* Command1;
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
     void Form_Load(const settings::game_settings& game);

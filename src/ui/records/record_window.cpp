@@ -38,10 +38,10 @@ QLabel* record_window::make_label(const QString& name, const QString& text, int 
 
 QPushButton* record_window::make_ok_button(int left, int top) {
     auto* button = new QPushButton("OK", this);
-    button->setObjectName("Command1");
+    button->setObjectName("ok_button");
     button->setDefault(true);
     place(*button, left, top, 1215, 375);
-    connect(button, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
     return button;
 }
 

@@ -40,17 +40,14 @@ public:
     // was read (or was missing).
     const QString& load_error() const { return load_error_; }
 
-    // "OK": closes the window.
-    void Command1_Click() { accept(); }
-
 protected:
     void set_load_error(const std::string& message);
 
     // A label of the window at (left, top, width) in twips, one line high.
     QLabel* make_label(const QString& name, const QString& text, int left, int top, int width,
                        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-    // The "OK" button `Command1` at (left, top) in twips; it runs
-    // Command1_Click.
+    // The "OK" button `ok_button` at (left, top) in twips; it closes the
+    // window.
     QPushButton* make_ok_button(int left, int top);
 
 private:

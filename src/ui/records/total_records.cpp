@@ -38,8 +38,8 @@ total_records::total_records(const settings::game_settings& game, records::total
         paint_figure(*Label1[k]);
     }
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game, list);
 }
 

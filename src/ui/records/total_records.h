@@ -26,8 +26,8 @@ public:
     std::array<QLabel*, 16> Label2{};  // the batting side
     std::array<QLabel*, 16> Label3{};  // the fielding side
     QLabel* Label4_0;
-    QLabel* Image1;
-    QPushButton* Command1;
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
     void load(const settings::game_settings& game, records::totals_list list);

@@ -28,8 +28,8 @@ public:
     std::array<QLabel*, 11> Label5{};  // "Tied"
     std::array<QLabel*, 11> Label6{};  // "Success %"
     QLabel* Label8;                    // "Top Ten Teams"
-    QLabel* Image1;
-    QPushButton* Command1;
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
     void Form_Load(const settings::game_settings& game);

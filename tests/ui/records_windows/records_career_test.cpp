@@ -74,7 +74,7 @@ private slots:
             QVERIFY(!shown(w, "Label1_7"));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "career_lists_" + QString::number(int(shown_list_)));
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::most_runs_scored);  // "Most Runs Scored"
         menu.choose(menu_entry::highest_averages);  // "Highest Averages"
@@ -118,7 +118,7 @@ private slots:
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3);
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "career_lists_" + QString::number(int(shown_list_)));
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::all_bowling_stats);  // "All Bowling Stats": 5, 7, 6, then the best bowling
         const QStringList expected = {
@@ -146,7 +146,7 @@ private slots:
         QStringList seen;
         script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << row(w, 1) << row(w, 4) << row(w, 5);
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         for (auto list : {bail::records::career_list::team_batting, bail::records::career_list::team_bowling}) {
             career_lists window(db_->game, list, "India");
@@ -187,7 +187,7 @@ private slots:
             for (int i = 2; i <= 15; ++i) QVERIFY(!shown(w, QString("Label1_%1").arg(i)));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "century_makers");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::top_century_makers);  // "Top Century Makers"
         QCOMPARE(script.window_names(), QStringList{"century_makers"});
@@ -201,7 +201,7 @@ private slots:
             QCOMPARE(w.windowTitle(), QString("Bowling Records - Most Wickets"));
             QCOMPARE(headings(w), QString("Player|Wkts|M|Ovr|Mdn|Runs|Avg|Econ.|5 wkt|Best"));
             for (int i = 1; i <= 15; ++i) rows_shown += shown(w, QString("Label1_%1").arg(i)) ? 1 : 0;
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         career_lists window(db_->game, bail::records::career_list::most_wickets);
         open_record_window(window, nullptr);

@@ -65,7 +65,7 @@ private slots:
                 QVERIFY(!shown(w, QString(column) + "3"));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "individual_records_scores");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::highest_individual_scores);  // "Highest Individual Scores"
         QCOMPARE(script.window_names(), QStringList{"individual_records"});
@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(text_of(w, "Label1_2"), QString("2 - 23"));
             QVERIFY(!shown(w, "Label2_3"));
             bail::test::grab_to(w, "individual_records_bowling");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::best_bowling_analysis);  // "Best Bowling Analysis"
         QCOMPARE(script.window_names(), QStringList{"individual_records"});
@@ -106,7 +106,7 @@ private slots:
             for (int i = 3; i <= 15; ++i) QVERIFY(!shown(w, QString("Label2_%1").arg(i)));  // empty slots
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "total_records_" + QString::number(titles.size()));
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::highest_totals);  // "Highest Totals"
         menu.choose(menu_entry::lowest_totals);  // "Lowest Totals"
@@ -137,7 +137,7 @@ private slots:
             QCOMPARE(text_of(w, "Label1_11"), QString("10"));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "record_partnerships");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::record_partnerships);  // "Record Partnerships"
         QCOMPARE(script.window_names(), QStringList{"record_partnerships"});
@@ -152,7 +152,7 @@ private slots:
             for (QLabel* label : w.findChildren<QLabel*>())
                 if (label->isVisible() && QRegularExpression("^Label[1-5]_([1-9]|1[0-5])$").match(label->objectName()).hasMatch())
                     ++rows_shown;
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         };
         script.on_window("individual_records", count_rows);
         script.on_window("total_records", count_rows);
@@ -162,7 +162,7 @@ private slots:
                 QCOMPARE(text_of(w, QString("Label1_%1").arg(21 - k)), QString::number(k));
                 QVERIFY(shown(w, QString("Label1_%1").arg(21 - k)));
             }
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::highest_totals);
         menu.choose(menu_entry::lowest_totals);
