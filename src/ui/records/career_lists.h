@@ -24,17 +24,15 @@ public:
     career_lists(const settings::game_settings& game, records::career_list list, std::string team_key = {},
                  QWidget* parent = nullptr);
 
-    // The columns left to right: Label1 (names), Label9, Label2, Label3,
-    // Label4, Label5, Label10, Label6, Label7, Label8. Element 0 is the
-    // heading, 1 to 15 the rows.
-    std::array<QLabel*, 16> Label1{}, Label2{}, Label3{}, Label4{}, Label5{};
-    std::array<QLabel*, 16> Label6{}, Label7{}, Label8{}, Label9{}, Label10{};
+    // The columns left to right, fifteen rows each: the player, the list's
+    // key, then eight more figures; the list names their headings. Column c
+    // is named "column<c>".
+    std::array<record_column, 10> columns;
     QLabel* banner;
     QPushButton* ok_button;
 
 private:
     void load(const settings::game_settings& game, records::career_list list, const std::string& team_key);
-    std::array<std::array<QLabel*, 16>*, 10> columns();
 };
 
 }  // namespace bail::ui

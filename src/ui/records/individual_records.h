@@ -19,12 +19,12 @@ class individual_records : public record_window {
 public:
     individual_records(const settings::game_settings& game, records::individual_list list, QWidget* parent = nullptr);
 
-    // Columns: element 0 the heading, 1 to 15 the rows.
-    std::array<QLabel*, 16> Label1{};  // "Score" or "Analysis"
-    std::array<QLabel*, 16> Label2{};  // "Player"
-    std::array<QLabel*, 16> Label3{};  // "For"
-    std::array<QLabel*, 16> Label4{};  // "Against"
-    std::array<QLabel*, 16> Label5{};  // "Venue"
+    // The columns left to right, fifteen rows each.
+    record_column figures;   // "Score" or "Analysis"
+    record_column player;    // "Player"
+    record_column team;      // "For"
+    record_column opponent;  // "Against"
+    record_column venue;     // "Venue"
     QLabel* banner;
     QPushButton* ok_button;
 

@@ -24,19 +24,10 @@ total_records::total_records(const settings::game_settings& game, records::total
     const int bottom = heading_top + 16 * row_step + 120;
     set_client_size(*this, client_width, bottom + 735 + 120);
 
-    const auto row_top = [](int i) { return heading_top + i * row_step; };
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    Label1[0] = make_label("Label1_0", "Score", lefts[0], row_top(0), widths[0], Qt::AlignCenter);
-    Label3[0] = make_label("Label3_0", "For", lefts[1], row_top(0), widths[1], left);
-    Label4_0 = make_label("Label4_0", "Against", lefts[2], row_top(0), widths[2], left);
-    for (QLabel* heading : {Label1[0], Label3[0], Label4_0}) paint_heading(*heading);
-    for (int i = 1; i <= 15; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Label1[k] = make_label(QString("Label1_%1").arg(i), "", lefts[0], row_top(i), widths[0], Qt::AlignCenter);
-        Label2[k] = make_label(QString("Label2_%1").arg(i), "", lefts[1], row_top(i), widths[1], left);
-        Label3[k] = make_label(QString("Label3_%1").arg(i), "", lefts[2], row_top(i), widths[2], left);
-        paint_figure(*Label1[k]);
-    }
+    total = make_column("total", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
+    team = make_column("team", "For", lefts[1], heading_top, widths[1], 15, row_step, left, false);
+    opponent = make_column("opponent", "Against", lefts[2], heading_top, widths[2], 15, row_step, left, false);
 
     banner = make_banner(*this, 120, bottom);
     ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
@@ -50,7 +41,7 @@ void total_records::load(const settings::game_settings& game, records::totals_li
 
     const records::record_board board = records::totals_board(book, list);
     setWindowTitle(QString::fromStdString(board.caption));
-    for (std::size_t i = 1; i <= 15; ++i) show_row(board.rows[i - 1], {Label1[i], Label2[i], Label3[i]});
+    for (std::size_t i = 1; i <= 15; ++i) show_row(board.rows[i - 1], {total.row(i), team.row(i), opponent.row(i)});
 }
 
 }  // namespace bail::ui

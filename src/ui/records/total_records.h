@@ -19,13 +19,10 @@ class total_records : public record_window {
 public:
     total_records(const settings::game_settings& game, records::totals_list list, QWidget* parent = nullptr);
 
-    // Rows 1 to 15 of the three columns. The headings are Label1[0]
-    // "Score", Label3[0] "For" (above the Label2 column) and Label4_0
-    // "Against" (above the Label3 column); Label2[0] is not used.
-    std::array<QLabel*, 16> Label1{};  // the total
-    std::array<QLabel*, 16> Label2{};  // the batting side
-    std::array<QLabel*, 16> Label3{};  // the fielding side
-    QLabel* Label4_0;
+    // The columns left to right, fifteen rows each.
+    record_column total;     // "Score"
+    record_column team;      // "For": the batting side
+    record_column opponent;  // "Against": the fielding side
     QLabel* banner;
     QPushButton* ok_button;
 

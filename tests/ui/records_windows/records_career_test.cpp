@@ -27,15 +27,15 @@ bool shown(QDialog& w, const QString& name) {
 
 // Row i of career_lists, left to right, or "hidden".
 QString row(QDialog& w, int i) {
-    if (!shown(w, QString("Label1_%1").arg(i))) return "hidden";
+    if (!shown(w, QString("column0_%1").arg(i))) return "hidden";
     QStringList cells;
-    for (int array : {1, 9, 2, 3, 4, 5, 10, 6, 7, 8}) cells << text_of(w, QString("Label%1_%2").arg(array).arg(i));
+    for (int c = 0; c < 10; ++c) cells << text_of(w, QString("column%1_%2").arg(c).arg(i));
     return cells.join("|");
 }
 
 QString headings(QDialog& w) {
     QStringList cells;
-    for (int array : {1, 9, 2, 3, 4, 5, 10, 6, 7, 8}) cells << text_of(w, QString("Label%1_0").arg(array));
+    for (int c = 0; c < 10; ++c) cells << text_of(w, QString("column%1_heading").arg(c));
     return cells.join("|");
 }
 
@@ -71,7 +71,7 @@ private slots:
         QStringList seen;
         script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3) << row(w, 4);
-            QVERIFY(!shown(w, "Label1_7"));
+            QVERIFY(!shown(w, "column0_7"));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "career_lists_" + QString::number(int(shown_list_)));
             bail::test::press(w, "ok_button");
@@ -178,13 +178,13 @@ private slots:
         script.on_window("century_makers", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Top Century Makers"));
             QStringList heads, first;
-            for (int array : {1, 9, 2, 3, 5}) {
-                heads << text_of(w, QString("Label%1_0").arg(array));
-                first << text_of(w, QString("Label%1_1").arg(array));
+            for (const char* column : {"player", "hundreds", "matches", "innings", "runs"}) {
+                heads << text_of(w, QString("%1_heading").arg(column));
+                first << text_of(w, QString("%1_1").arg(column));
             }
             QCOMPARE(heads, (QStringList{"Player", "100s", "M", "I", "Runs"}));
             QCOMPARE(first, (QStringList{"A.Varma", "1", "3", "3", "241"}));
-            for (int i = 2; i <= 15; ++i) QVERIFY(!shown(w, QString("Label1_%1").arg(i)));
+            for (int i = 2; i <= 15; ++i) QVERIFY(!shown(w, QString("player_%1").arg(i)));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "century_makers");
             bail::test::press(w, "ok_button");
@@ -200,7 +200,7 @@ private slots:
         script.on_window("career_lists", [&](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Bowling Records - Most Wickets"));
             QCOMPARE(headings(w), QString("Player|Wkts|M|Ovr|Mdn|Runs|Avg|Econ.|5 wkt|Best"));
-            for (int i = 1; i <= 15; ++i) rows_shown += shown(w, QString("Label1_%1").arg(i)) ? 1 : 0;
+            for (int i = 1; i <= 15; ++i) rows_shown += shown(w, QString("column0_%1").arg(i)) ? 1 : 0;
             bail::test::press(w, "ok_button");
         });
         career_lists window(db_->game, bail::records::career_list::most_wickets);

@@ -55,11 +55,12 @@ private slots:
         modal_script script;
         script.on_window("world_rankings", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("World Rankings"));
-            QCOMPARE(text_of(w, "Label8"), QString("Top Ten Teams"));
+            QCOMPARE(text_of(w, "title"), QString("Top Ten Teams"));
             QStringList rows;
             for (int p = 0; p <= 4; ++p) {
                 QStringList r;
-                for (int array : {7, 1, 2, 3, 4, 5, 6}) r << text_of(w, QString("Label%1_%2").arg(array).arg(p));
+                for (const char* column : {"rank", "team", "played", "won", "lost", "tied", "success"})
+                    r << text_of(w, p == 0 ? QString("%1_heading").arg(column) : QString("%1_%2").arg(column).arg(p));
                 rows << r.join("|");
             }
             QCOMPARE(rows, (QStringList{"Rank|Team|Played|Won|Lost|Tied|Success %", "1|Kenya|4|3|1|0|75",
@@ -157,8 +158,8 @@ private slots:
             bail::test::press(w, "ok_button");
         });
         script.on_window("world_rankings", [](QDialog& w) {
-            for (int p = 1; p <= 10; ++p) QCOMPARE(text_of(w, QString("Label1_%1").arg(p)), QString());
-            QCOMPARE(text_of(w, "Label6_0"), QString("Success %"));
+            for (int p = 1; p <= 10; ++p) QCOMPARE(text_of(w, QString("team_%1").arg(p)), QString());
+            QCOMPARE(text_of(w, "success_heading"), QString("Success %"));
             bail::test::press(w, "ok_button");
         });
         team_records records(db_->game);
