@@ -277,7 +277,7 @@ private slots:
         start_menu menu(game_);
         QString shown_database;
         script.on_window("configuration_window", [&](QDialog& w) {
-            shown_database = bail::test::child<QComboBox>(w, "Combo1")->currentText();
+            shown_database = bail::test::child<QComboBox>(w, "database_list")->currentText();
             w.reject();  // closed without OK
         });
         menu.load_settings();
@@ -294,8 +294,8 @@ private slots:
         start_menu menu(game_);
         connect_stand_ins(menu);
         script.on_window("configuration_window", [](QDialog& w) {
-            bail::test::child<QComboBox>(w, "Combo1")->setCurrentText("world");
-            bail::test::press(w, "Command1");
+            bail::test::child<QComboBox>(w, "database_list")->setCurrentText("world");
+            bail::test::press(w, "ok_button");
         });
         script.on_window("match_setup_window", [](QDialog& w) { w.accept(); });
         menu.load_settings();
@@ -313,7 +313,7 @@ private slots:
         connect_stand_ins(menu);
         QStringList listed;
         script.on_window("configuration_window", [&](QDialog& w) {
-            auto* list = bail::test::child<QComboBox>(w, "Combo1");
+            auto* list = bail::test::child<QComboBox>(w, "database_list");
             for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
             w.reject();  // closed without OK
         });

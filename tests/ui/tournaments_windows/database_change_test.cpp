@@ -58,8 +58,8 @@ class database_change_test : public QObject {
     // Configurations: the database chosen and OK pressed.
     static void choose_database(modal_script& script, ui::start_menu& menu, const QString& name) {
         script.next_window("configuration_window", [name](QDialog& w) {
-            test::child<QComboBox>(w, "Combo1")->setCurrentText(name);
-            test::press(w, "Command1");
+            test::child<QComboBox>(w, "database_list")->setCurrentText(name);
+            test::press(w, "ok_button");
         });
         menu.choose(ui::menu_entry::configurations);
     }
