@@ -483,7 +483,6 @@ struct match_state {
     cpu_bowling_memory cpu;
     milestone_lists milestones;
     match_setup setup;
-    std::int16_t record_mode = 0;  // the record screens' list; the reset sets 0
 
     // --- Last result (written at the end of a match; survives the reset) -----
     std::string last_venue;

@@ -60,13 +60,14 @@ struct list_rule {
     std::function<bool(const player_stats_rec&)> hidden;
 };
 
-std::optional<list_rule> rule_of(int mode) {
+list_rule rule_of(career_list list) {
     const auto no_average = [](const player_stats_rec& p) { return !batting_average(p); };
     const auto no_wickets = [](const player_stats_rec& p) { return p.wickets == 0; };
     const auto never = [](const player_stats_rec&) { return false; };
     const auto average_key = [](const player_stats_rec& p) { return or_key(batting_average(p), 0); };
     const auto wickets_key = [](const player_stats_rec& p) { return double(p.wickets); };
-    switch (mode) {
+    switch (list) {
+        using enum career_list;
         case highest_averages:
             return list_rule{false, false, true, "Records - Highest Averages", average_key, no_average};
         case most_runs:
@@ -93,15 +94,13 @@ std::optional<list_rule> rule_of(int mode) {
             return list_rule{true, false, true, " - Career Batting Records", average_key, no_average};
         case team_bowling:
             return list_rule{true, true, true, " - Career Bowling Records", wickets_key, no_wickets};
-        default:
-            return std::nullopt;
     }
+    return list_rule{false, false, true, "Records - Highest Averages", average_key, no_average};
 }
 
-const std::vector<std::string> batting_headers = {"Player", "Runs", "M", "I", "NO", "Avge", "SR", "HS", "100s", "50s"};
-
-std::vector<std::string> headers_of(int mode) {
-    switch (mode) {
+std::vector<std::string> headers_of(career_list list) {
+    switch (list) {
+        using enum career_list;
         case highest_averages:
         case team_batting: return {"Player", "Avg", "M", "I", "NO", "Runs", "SR", "HS", "100s", "50s"};
         case most_runs: return {"Player", "Runs", "M", "I", "NO", "Avge", "SR", "HS", "100s", "50s"};
@@ -110,13 +109,12 @@ std::vector<std::string> headers_of(int mode) {
         case most_wickets:
         case team_bowling: return {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"};
         case best_economy: return {"Player", "Econ.", "M", "Ovr", "Mdn", "Runs", "Avg", "Wkts", "5 wkt", "Best"};
-        case best_bowling_average:
-            return {"Player", "Avg", "M", "Ovr", "Mdn", "Runs", "Econ.", "Wkts", "5 wkt", "Best"};
-        default: return batting_headers;
+        case best_bowling_average: break;
     }
+    return {"Player", "Avg", "M", "Ovr", "Mdn", "Runs", "Econ.", "Wkts", "5 wkt", "Best"};
 }
 
-std::vector<std::string> cells_of(int mode, const player_stats_rec& p) {
+std::vector<std::string> cells_of(career_list list, const player_stats_rec& p) {
     const std::string average = rate_or(batting_average(p), dash);
     const std::string strike = rate_or(batting_strike_rate(p), dash);
     const std::string bowl_average = rate_or(bowling_average(p), dash);
@@ -130,7 +128,8 @@ std::vector<std::string> cells_of(int mode, const player_stats_rec& p) {
                                         count(p.runs_given), seventh, eighth, count(p.five_wkts),
                                         best_figures_text(p)};
     };
-    switch (mode) {
+    switch (list) {
+        using enum career_list;
         case highest_averages:
         case team_batting: return batting(average, count(p.runs), strike);
         case most_runs: return batting(count(p.runs), average, strike);
@@ -139,8 +138,9 @@ std::vector<std::string> cells_of(int mode, const player_stats_rec& p) {
         case most_wickets:
         case team_bowling: return bowling(count(p.wickets), bowl_average, economy);
         case best_economy: return bowling(economy, bowl_average, count(p.wickets));
-        default: return bowling(bowl_average, economy, count(p.wickets));  // best_bowling_average
+        case best_bowling_average: break;
     }
+    return bowling(bowl_average, economy, count(p.wickets));
 }
 
 record_board empty_board(std::string caption, std::vector<std::string> headers) {
@@ -153,17 +153,14 @@ record_board empty_board(std::string caption, std::vector<std::string> headers) 
 
 }  // namespace
 
-record_board career_board(const team_stats& stats, int record_mode, const std::string& team_key) {
-    const auto rule = rule_of(record_mode);
-    if (!rule) return empty_board("Records", batting_headers);
-
+record_board career_board(const team_stats& stats, career_list list, const std::string& team_key) {
+    const list_rule rule = rule_of(list);
     // A one-team list is titled by its team: "<team> - Career Batting Records".
-    record_board board =
-        empty_board(rule->one_team ? team_key + rule->caption : rule->caption, headers_of(record_mode));
-    const auto list = ordered(gather(stats, rule->one_team ? &team_key : nullptr), rule->key, rule->highest_first);
-    for (std::size_t i = 0; i < list.size() && i < board.rows.size(); ++i) {
-        const player_stats_rec& p = *list[i].player;
-        board.rows[i] = {!rule->hidden(p), cells_of(record_mode, p)};
+    record_board board = empty_board(rule.one_team ? team_key + rule.caption : rule.caption, headers_of(list));
+    const auto players = ordered(gather(stats, rule.one_team ? &team_key : nullptr), rule.key, rule.highest_first);
+    for (std::size_t i = 0; i < players.size() && i < board.rows.size(); ++i) {
+        const player_stats_rec& p = *players[i].player;
+        board.rows[i] = {!rule.hidden(p), cells_of(list, p)};
     }
     return board;
 }

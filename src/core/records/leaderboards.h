@@ -1,5 +1,5 @@
-// The career lists: the nine lists of the "Records" window, chosen by the
-// record-list mode, and the top century makers. Every player of the career
+// The career lists: the nine lists of the "Records" window, and the top
+// century makers. Every player of the career
 // statistics (teams in file order, each team's slots in order; for the two
 // one-team lists only the team named by the team selection) is ordered by
 // the list's key, highest or lowest first, and the first fifteen fill the
@@ -22,25 +22,23 @@ namespace bail::records {
 
 inline constexpr int leaderboard_rows = 15;
 
-// The record-list modes of the "Records" window.
-enum career_list : int {
-    highest_averages = 1,      // "Records - Highest Averages"
-    most_runs = 2,             // "Records - Most Runs"
-    highest_strike_rates = 3,  // "Records - Highest Strike Rate"
-    fifty_plus_innings = 4,    // "Records - Innings% (50 or more)"
-    most_wickets = 5,          // "Bowling Records - Most Wickets"
-    best_economy = 6,          // "Bowling Records - Best Economy Rate"
-    best_bowling_average = 7,  // "Bowling Records - Best Average"
-    team_batting = 8,          // one team's batting averages, "<team> - Career Batting Records"
-    team_bowling = 9,          // one team's wicket takers, "<team> - Career Bowling Records"
+// The lists of the "Records" window.
+enum class career_list {
+    highest_averages,      // "Records - Highest Averages"
+    most_runs,             // "Records - Most Runs"
+    highest_strike_rates,  // "Records - Highest Strike Rate"
+    fifty_plus_innings,    // "Records - Innings% (50 or more)"
+    most_wickets,          // "Bowling Records - Most Wickets"
+    best_economy,          // "Bowling Records - Best Economy Rate"
+    best_bowling_average,  // "Bowling Records - Best Average"
+    team_batting,          // one team's batting averages, "<team> - Career Batting Records"
+    team_bowling,          // one team's wicket takers, "<team> - Career Bowling Records"
 };
 
-// The "Records" window for `record_mode` 1 to 9: caption, the ten column
-// headings (player, key, then eight figures) and fifteen rows. `team_key`
-// names the team of lists 8 and 9 (exact, case-sensitive); the others
-// ignore it. Any other mode gives the window as it starts: caption
-// "Records", the batting headings and fifteen hidden rows.
-record_board career_board(const team_stats& stats, int record_mode, const std::string& team_key = {});
+// The "Records" window for `list`: caption, the ten column headings (player,
+// key, then eight figures) and fifteen rows. `team_key` names the team of
+// the two one-team lists (exact, case-sensitive); the others ignore it.
+record_board career_board(const team_stats& stats, career_list list, const std::string& team_key = {});
 
 // "Top Century Makers": name, hundreds, matches, innings and runs, most
 // hundreds first; a player without a hundred is hidden.

@@ -13,9 +13,9 @@ bool ends_with(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
-record_board individual_board(const records_book& book, int record_mode) {
+record_board individual_board(const records_book& book, individual_list list) {
     record_board board;
-    const bool scores = record_mode == 1;
+    const bool scores = list == individual_list::highest_scores;
     board.caption = scores ? "Highest Individual Scores" : "Best Bowling Figures";
     board.headers = {scores ? "Score" : "Analysis", "Player", "For", "Against", "Venue"};
     for (int i = 0; i < book_list_size; ++i) {
@@ -33,13 +33,13 @@ record_board individual_board(const records_book& book, int record_mode) {
     return board;
 }
 
-record_board totals_board(const records_book& book, int record_mode) {
+record_board totals_board(const records_book& book, totals_list list) {
     record_board board;
-    const bool highest = record_mode == 1;
+    const bool highest = list == totals_list::highest;
     board.caption = highest ? "Highest Totals in ODI's" : "Lowest Totals in ODI's";
     board.headers = {"Score", "For", "Against"};
-    const auto& list = highest ? book.highest_totals : book.lowest_totals;
-    for (const total_rec& t : list)
+    const auto& totals = highest ? book.highest_totals : book.lowest_totals;
+    for (const total_rec& t : totals)
         board.rows.push_back({!t.team.empty(), {num(t.runs) + " - " + num(t.wickets), t.team, t.opponent}});
     return board;
 }

@@ -137,7 +137,7 @@ const QPixmap& banner_picture() {
 
 QLabel* make_banner(QWidget& parent, int left, int top) {
     auto* label = plain_label(&parent);
-    label->setObjectName("Image1");
+    label->setObjectName("banner");
     label->setPixmap(banner_picture());
     label->setGeometry(QRect(twips_point(left, top), QSize(banner_width, banner_height)));
     return label;

@@ -29,7 +29,7 @@ inline constexpr int banner_width = 152;
 inline constexpr int banner_height = 49;
 
 const QPixmap& banner_picture();
-// A label named "Image1" at (left, top) in twips showing the banner.
+// A label named "banner" at (left, top) in twips showing the banner.
 QLabel* make_banner(QWidget& parent, int left, int top);
 
 QIcon app_icon();

@@ -3,7 +3,7 @@
 // dividing by 15; on a larger screen Qt's own high-DPI scaling makes the
 // logical pixel bigger, so nothing here looks at the screen.
 //
-//     place(*Label2, 120, 1080, 2295, 615);       // left, top, width, height
+//     place(*sample_line, 120, 1080, 2295, 615);  // left, top, width, height
 //     set_client_size(*this, 5145, 3555);         // fixed client area
 //
 // Rounding is to the nearest pixel, so the 15-twip overlap of neighbouring

@@ -6,7 +6,7 @@
 // Opening a window (the caller makes it, prepares it, opens it, reads it):
 //
 //     player_profiles profile(game, /*parent=*/nullptr);
-//     profile.Combo1->setCurrentText(team);       // prepare before showing
+//     profile.preselect(team, player);            // prepare before showing
 //     bail::ui::run_modal(profile, this);         // owner = this window
 //     // here the window has closed; read what it left
 //

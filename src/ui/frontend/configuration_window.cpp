@@ -21,131 +21,129 @@ configuration_window::configuration_window(settings::game_settings& game, QWidge
     set_client_size(*this, 5145, 3555);
     setFont(game_font(8));
 
-    auto caption = [this](int index, const char* text, int left, int top, int width) {
+    auto caption = [this](const char* name, const char* text, int left, int top, int width) {
         auto* label = plain_label(QString::fromLatin1(text), this);
-        label->setObjectName(QString("Label1_%1").arg(index));
+        label->setObjectName(name);
         place(*label, left, top, width, 255);
-        Label1[index] = label;
     };
-    caption(1, "Select Database:", 120, 120, 2295);
-    caption(2, "Sample HTML Output :", 120, 840, 2295);
-    caption(0, "Give Path for Photos :", 2640, 120, 2385);
+    caption("database_caption", "Select Database:", 120, 120, 2295);
+    caption("sample_caption", "Sample HTML Output :", 120, 840, 2295);
+    caption("photos_caption", "Give Path for Photos :", 2640, 120, 2385);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    Combo1->setEditable(false);
-    place(*Combo1, 120, 360, 2295, 315);
+    database_list = new QComboBox(this);
+    database_list->setObjectName("database_list");
+    database_list->setEditable(false);
+    place(*database_list, 120, 360, 2295, 315);
 
-    Label2 = plain_label("This is a sample line of text.", this);
-    Label2->setObjectName("Label2");
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);  // the line breaks where the box is too narrow
+    sample_line = plain_label("This is a sample line of text.", this);
+    sample_line->setObjectName("sample_line");
+    sample_line->setAlignment(Qt::AlignCenter);
+    sample_line->setWordWrap(true);  // the line breaks where the box is too narrow
     QFont sample("Arial");
     sample.setPointSize(9);
     sample.setBold(true);
-    Label2->setFont(sample);
-    place(*Label2, 120, 1080, 2295, 615);
+    sample_line->setFont(sample);
+    place(*sample_line, 120, 1080, 2295, 615);
 
-    Command2 = new QPushButton("Change Background Color", this);
-    Command2->setObjectName("Command2");
-    place(*Command2, 120, 1800, 2295, 375);
-    Command4 = new QPushButton("Change Font Color", this);
-    Command4->setObjectName("Command4");
-    place(*Command4, 120, 2280, 2295, 375);
+    background_colour_button = new QPushButton("Change Background Color", this);
+    background_colour_button->setObjectName("background_colour_button");
+    place(*background_colour_button, 120, 1800, 2295, 375);
+    font_colour_button = new QPushButton("Change Font Color", this);
+    font_colour_button->setObjectName("font_colour_button");
+    place(*font_colour_button, 120, 2280, 2295, 375);
 
-    Drive1 = new drive_list(this);
-    Drive1->setObjectName("Drive1");
-    place(*Drive1, 2640, 360, 2385, 315);
-    Dir1 = new folder_list(this);
-    Dir1->setObjectName("Dir1");
-    place(*Dir1, 2640, 840, 2385, 2040);
+    drives = new drive_list(this);
+    drives->setObjectName("drives");
+    place(*drives, 2640, 360, 2385, 315);
+    folders = new folder_list(this);
+    folders->setObjectName("folders");
+    place(*folders, 2640, 840, 2385, 2040);
 
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 3840, 3000, 1185, 375);
+    ok_button = new QPushButton("OK", this);
+    ok_button->setObjectName("ok_button");
+    ok_button->setDefault(true);
+    place(*ok_button, 3840, 3000, 1185, 375);
 
-    connect(Command1, &QPushButton::clicked, this, &configuration_window::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &configuration_window::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &configuration_window::Command4_Click);
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &configuration_window::Drive1_Change);
-    connect(Dir1, &folder_list::path_chosen, this, [this](const QString& folder) {
+    connect(ok_button, &QPushButton::clicked, this, &configuration_window::on_ok);
+    connect(background_colour_button, &QPushButton::clicked, this, &configuration_window::on_background_colour);
+    connect(font_colour_button, &QPushButton::clicked, this, &configuration_window::on_font_colour);
+    connect(drives, &QComboBox::currentIndexChanged, this, &configuration_window::on_drive_changed);
+    connect(folders, &folder_list::path_chosen, this, [this](const QString& folder) {
         // Climbing above a mount point moves onto another drive.
-        const QString drive = Drive1->drive_of(folder);
+        const QString drive = drives->drive_of(folder);
         if (!drive.isEmpty()) {
-            Drive1->select_drive(drive);
+            drives->select_drive(drive);
             drive_folders_[drive] = folder;
         }
     });
 
-    Form_Load();
+    load();
 }
 
-void configuration_window::Form_Load() {
-    // 1. The banner.
-    Image1 = make_banner(*this, 120, 2760);
+void configuration_window::load() {
+    banner = make_banner(*this, 120, 2760);
 
-    // 2, 3. The databases of the teams folder; the current one selected.
+    // The databases of the teams folder, the current one selected.
     for (const std::string& name : settings::list_databases(game_.teams_folder))
-        Combo1->addItem(from_cp1252(name), QByteArray::fromStdString(name));
-    Combo1->setCurrentIndex(Combo1->findData(QByteArray::fromStdString(game_.values.db_name)));
+        database_list->addItem(from_cp1252(name), QByteArray::fromStdString(name));
+    database_list->setCurrentIndex(database_list->findData(QByteArray::fromStdString(game_.values.db_name)));
 
-    // 4, 5. The sample's colours, and the choosers prepared with them. A
-    // setting that cannot be read leaves that design colour.
+    // The sample's colours, and the choosers prepared with them. A setting
+    // that cannot be read leaves the colour the window starts with.
     if (!game_.values.html_font_colour.empty())
         if (auto value = settings::change_to_rgb(game_.values.html_font_colour)) font_colour_ = colour_from_value(*value);
     if (!game_.values.html_back_colour.empty())
         if (auto value = settings::change_to_rgb(game_.values.html_back_colour)) back_colour_ = colour_from_value(*value);
     show_sample_colours();
 
-    // 6. The photo folder and its drive; otherwise the current folder.
+    // The photo folder and its drive; otherwise the current folder.
     QString start = QDir::currentPath();
     if (!game_.values.photo_path.empty()) {
         const QString photos = from_cp1252(game_.values.photo_path);
         if (QFileInfo(photos).isDir()) start = photos;
     }
-    if (!Dir1->set_path(start)) Dir1->set_path(QDir::rootPath());
-    const QString drive = Drive1->drive_of(Dir1->path());
-    Drive1->select_drive(drive);
-    drive_folders_[drive] = Dir1->path();
+    if (!folders->set_path(start)) folders->set_path(QDir::rootPath());
+    const QString drive = drives->drive_of(folders->path());
+    drives->select_drive(drive);
+    drive_folders_[drive] = folders->path();
 }
 
 void configuration_window::show_sample_colours() {
-    Label2->setStyleSheet(QString("QLabel#Label2 { color: %1; background-color: %2; border: 1px solid black; }")
+    sample_line->setStyleSheet(QString("QLabel#sample_line { color: %1; background-color: %2; border: 1px solid black; }")
                               .arg(font_colour_.name(), back_colour_.name()));
 }
 
-void configuration_window::Command2_Click() {
+void configuration_window::on_background_colour() {
     if (auto colour = choose_colour({this, back_colour_, ""})) {
         back_colour_ = *colour;
         show_sample_colours();
     }
 }
 
-void configuration_window::Command4_Click() {
+void configuration_window::on_font_colour() {
     if (auto colour = choose_colour({this, font_colour_, ""})) {
         font_colour_ = *colour;
         show_sample_colours();
     }
 }
 
-void configuration_window::Drive1_Change() {
-    const QString drive = Drive1->drive();
+void configuration_window::on_drive_changed() {
+    const QString drive = drives->drive();
     const QString folder = drive_folders_.value(drive, drive);
-    if (!Dir1->set_path(folder)) {
+    if (!folders->set_path(folder)) {
         // The folder list stays where it was; the drive list keeps the new drive.
         show_message(this, "Error Reading Drive", "Bailmoor", message_icon::critical);
         return;
     }
-    drive_folders_[drive] = Dir1->path();
+    drive_folders_[drive] = folders->path();
 }
 
-void configuration_window::Command1_Click() {
-    if (Combo1->currentIndex() < 0 || Combo1->currentText().isEmpty()) {
+void configuration_window::on_ok() {
+    if (database_list->currentIndex() < 0 || database_list->currentText().isEmpty()) {
         show_message(this, "Please select a database before continuing", "Error");
         return;
     }
-    const auto photo_path = to_cp1252(QDir::toNativeSeparators(Dir1->path()));
+    const auto photo_path = to_cp1252(QDir::toNativeSeparators(folders->path()));
     if (!photo_path) {
         show_message(this,
                      "The name of the photo folder holds a character that the settings file cannot store. "
@@ -154,11 +152,11 @@ void configuration_window::Command1_Click() {
         return;
     }
     settings::settings chosen;
-    chosen.db_name = Combo1->currentData().toByteArray().toStdString();
+    chosen.db_name = database_list->currentData().toByteArray().toStdString();
     chosen.photo_path = *photo_path;
     chosen.html_font_colour = settings::change_to_hex(value_of(font_colour_));
     chosen.html_back_colour = settings::change_to_hex(value_of(back_colour_));
-    chosen.html_font_name = to_cp1252(Label2->font().family()).value_or("Arial");
+    chosen.html_font_name = to_cp1252(sample_line->font().family()).value_or("Arial");
 
     if (const status written = settings::apply_settings(game_, std::move(chosen)); !written) {
         // The choice holds for this run all the same.

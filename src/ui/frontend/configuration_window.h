@@ -12,8 +12,6 @@
 #include <QColor>
 #include <QHash>
 
-#include <array>
-
 #include "core/settings/settings.h"
 #include "ui/common/modal_dialog.h"
 
@@ -31,28 +29,26 @@ class configuration_window : public modal_dialog {
 public:
     explicit configuration_window(settings::game_settings& game, QWidget* parent = nullptr);
 
-    // Controls. Label1[0..2] is the control array `Label1`.
-    std::array<QLabel*, 3> Label1{};
-    QComboBox* Combo1;
-    QLabel* Label2;  // the sample line
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command4;
-    QLabel* Image1;
-    drive_list* Drive1;
-    folder_list* Dir1;
+    QComboBox* database_list;
+    QLabel* sample_line;  // the sample of the HTML colours
+    QPushButton* ok_button;
+    QPushButton* background_colour_button;
+    QPushButton* font_colour_button;
+    QLabel* banner;
+    drive_list* drives;
+    folder_list* folders;
 
     // The colours the two choosers hold (the sample shows them).
     QColor back_colour() const { return back_colour_; }
     QColor font_colour() const { return font_colour_; }
 
-    void Command1_Click();  // OK
-    void Command2_Click();  // background colour
-    void Command4_Click();  // text colour
-    void Drive1_Change();
+    void on_ok();
+    void on_background_colour();
+    void on_font_colour();
+    void on_drive_changed();
 
 private:
-    void Form_Load();
+    void load();
     void show_sample_colours();
 
     settings::game_settings& game_;

@@ -108,26 +108,27 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
         return label;
     };
 
-    Label1 = plain_label("Credits", this);
-    Label1->setObjectName("Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont title = game_font(18, true);
-    title.setItalic(true);
-    Label1->setFont(title);
-    QPalette title_palette = Label1->palette();
+    title = plain_label("Credits", this);
+    title->setObjectName("title");
+    title->setAlignment(Qt::AlignCenter);
+    QFont title_font = game_font(18, true);
+    title_font.setItalic(true);
+    title->setFont(title_font);
+    QPalette title_palette = title->palette();
     title_palette.setColor(QPalette::WindowText, link_rest);
-    Label1->setPalette(title_palette);
-    Label1->setAttribute(Qt::WA_NoMousePropagation);
-    Label1->setMouseTracking(true);
-    place(*Label1, 4560, 1200, 1815, 495);
+    title->setPalette(title_palette);
+    title->setAttribute(Qt::WA_NoMousePropagation);
+    title->setMouseTracking(true);
+    place(*title, 4560, 1200, 1815, 495);
 
-    Label2 = heading("Label2", "Main Programming and Concept:", 600, 600, 3840, 255);
-    Label4 = heading("Label4", "Additional Programming, Graphical Interface and Website Development:", 600, 1200,
-                     3840, 480);
-    Label6 = heading("Label6", "Research and Data:", 600, 2040, 3840, 255);
-    Label8 = heading("Label8", "Beta Testing and Additional Support:", 600, 2640, 3840, 255);
-    Label10[0] = heading("Label10_0", "Based on:", 600, 3240, 3840, 255);
-    Label10[1] = heading("Label10_1", "Official Website:", 600, 4080, 3840, 255);
+    programming_heading = heading("programming_heading", "Main Programming and Concept:", 600, 600, 3840, 255);
+    interface_heading = heading("interface_heading",
+                                "Additional Programming, Graphical Interface and Website Development:", 600, 1200,
+                                3840, 480);
+    research_heading = heading("research_heading", "Research and Data:", 600, 2040, 3840, 255);
+    testing_heading = heading("testing_heading", "Beta Testing and Additional Support:", 600, 2640, 3840, 255);
+    based_on_heading = heading("based_on_heading", "Based on:", 600, 3240, 3840, 255);
+    website_heading = heading("website_heading", "Official Website:", 600, 4080, 3840, 255);
 
     const auto shipped = credit_links();
     auto link = [this](const char* name, const credit_link& data, int left, int top, int width, int height) {
@@ -135,35 +136,33 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
         label->setObjectName(name);
         place(*label, left, top, width, height);
         label->resize(std::min(label->sizeHint().width(), label->width()), label->height());
-        connect(label, &link_label::hovered, this, [this, label] { link_MouseMove(*label); });
-        connect(label, &link_label::clicked, this, [this, label] { link_Click(*label); });
+        connect(label, &link_label::hovered, this, [this, label] { on_link_hovered(*label); });
+        connect(label, &link_label::clicked, this, [this, label] { on_link_clicked(*label); });
         return label;
     };
-    Label3 = link("Label3", shipped[0], 600, 840, 3840, 255);
-    Label5 = link("Label5", shipped[1], 600, 1680, 3840, 255);
-    Label7 = link("Label7", shipped[2], 600, 2280, 3840, 255);
-    Label9 = link("Label9", shipped[3], 600, 2880, 3840, 255);
-    Label11 = link("Label11", shipped[4], 600, 3480, 3840, 480);
-    Label12 = link("Label12", shipped[5], 600, 4320, 3840, 255);
+    programming_link = link("programming_link", shipped[0], 600, 840, 3840, 255);
+    interface_link = link("interface_link", shipped[1], 600, 1680, 3840, 255);
+    research_link = link("research_link", shipped[2], 600, 2280, 3840, 255);
+    testing_link = link("testing_link", shipped[3], 600, 2880, 3840, 255);
+    based_on_link = link("based_on_link", shipped[4], 600, 3480, 3840, 480);
+    website_link = link("website_link", shipped[5], 600, 4320, 3840, 255);
 
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 5160, 4200, 1215, 375);
-    connect(Command1, &QPushButton::clicked, this, &credits_window::Command1_Click);
+    ok_button = new QPushButton("OK", this);
+    ok_button->setObjectName("ok_button");
+    ok_button->setDefault(true);
+    place(*ok_button, 5160, 4200, 1215, 375);
+    connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void credits_window::Command1_Click() { accept(); }
-
-void credits_window::Form_MouseMove() {
+void credits_window::dim_links() {
     for (link_label* l : links()) l->set_lit(false);
 }
 
-void credits_window::link_MouseMove(link_label& link) {
+void credits_window::on_link_hovered(link_label& link) {
     for (link_label* l : links()) l->set_lit(l == &link);
 }
 
-void credits_window::link_Click(link_label& link) {
+void credits_window::on_link_clicked(link_label& link) {
     // Whether the desktop could open it or not, the window stays as it is.
     open_link(link.address(), program_folder_);
 }
@@ -175,7 +174,7 @@ void credits_window::paintEvent(QPaintEvent*) {
 }
 
 void credits_window::mouseMoveEvent(QMouseEvent* event) {
-    Form_MouseMove();
+    dim_links();
     modal_dialog::mouseMoveEvent(event);
 }
 

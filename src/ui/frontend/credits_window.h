@@ -48,8 +48,8 @@ struct credit_link {
     QString text;
     QString address;
 };
-// The six links in the order Label3, Label5, Label7, Label9, Label11,
-// Label12, read from the shipped list ("\n" in a text breaks the line).
+// The six links in the order of the window, top to bottom, read from the
+// shipped list ("\n" in a text breaks the line).
 std::array<credit_link, 6> credit_links();
 
 class credits_window : public modal_dialog {
@@ -58,33 +58,35 @@ public:
     // `program_folder` is where relative file: addresses point.
     explicit credits_window(QString program_folder, QWidget* parent = nullptr);
 
-    QLabel* Label1;   // the title
-    QLabel* Label2;   // headings ...
-    QLabel* Label4;
-    QLabel* Label6;
-    QLabel* Label8;
-    std::array<QLabel*, 2> Label10{};
-    link_label* Label3;  // links ...
-    link_label* Label5;
-    link_label* Label7;
-    link_label* Label9;
-    link_label* Label11;
-    link_label* Label12;
-    QPushButton* Command1;
+    QLabel* title;  // "Credits"
+    // The headings, each over its link.
+    QLabel* programming_heading;  // "Main Programming and Concept:"
+    QLabel* interface_heading;    // "Additional Programming, Graphical Interface and Website Development:"
+    QLabel* research_heading;     // "Research and Data:"
+    QLabel* testing_heading;      // "Beta Testing and Additional Support:"
+    QLabel* based_on_heading;     // "Based on:"
+    QLabel* website_heading;      // "Official Website:"
+    link_label* programming_link;
+    link_label* interface_link;
+    link_label* research_link;
+    link_label* testing_link;
+    link_label* based_on_link;
+    link_label* website_link;
+    QPushButton* ok_button;
 
-    std::array<link_label*, 6> links() const { return {Label3, Label5, Label7, Label9, Label11, Label12}; }
-
-    void Command1_Click();
-    void Form_MouseMove();
-    // Every link's mouse-move and click handler (they differ only in the link).
-    void link_MouseMove(link_label& link);
-    void link_Click(link_label& link);
+    std::array<link_label*, 6> links() const {
+        return {programming_link, interface_link, research_link, testing_link, based_on_link, website_link};
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void on_link_hovered(link_label& link);
+    void on_link_clicked(link_label& link);
+    void dim_links();
+
     QString program_folder_;
 };
 

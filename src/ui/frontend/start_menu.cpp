@@ -20,66 +20,108 @@ const QColor panel_colour(192, 192, 255);
 const QColor item_text_colour(192, 0, 0);
 const QColor highlight_colour(255, 192, 192);
 
-// The panels: Picture2, then Picture1(0) to Picture1(3). All stand 960 twips
-// from the left, 2775 wide, with their bottom edge at 8055.
+// The panels, in the order of menu_panel. All stand 960 twips from the
+// left, 2775 wide, with their bottom edge at 8055.
 struct panel_spec {
     const char* name;
     int top;
     int height;
 };
-constexpr std::array<panel_spec, 5> panels{{
-    {"Picture2", 6360, 1695},
-    {"Picture1_0", 6840, 1215},  // "Start Game"
-    {"Picture1_1", 7080, 975},   // "Other Records"
-    {"Picture1_2", 5400, 2655},  // "Batting Stats"
-    {"Picture1_3", 6600, 1455},  // "Bowling Stats"
+constexpr std::array<panel_spec, menu_panel_count> panel_specs{{
+    {"main_panel", 6360, 1695},
+    {"start_game_panel", 6840, 1215},
+    {"other_records_panel", 7080, 975},
+    {"batting_stats_panel", 5400, 2655},
+    {"bowling_stats_panel", 6600, 1455},
 }};
 
-// The 33 items: Label1 to Label29, then back1 to back4, with their panel
-// (index into `panels`) and row on it (from 1).
-struct item_layout {
+// The items, in the order of menu_entry, with their panel and row on it
+// (from 1).
+struct item_spec {
     const char* name;
     const char* caption;
-    int panel;
+    menu_panel panel;
     int row;
 };
-constexpr std::array<item_layout, 33> items{{
-    {"Label1", "Start Game", 0, 1},
-    {"Label2", "Batting Stats", 0, 2},
-    {"Label3", "Bowling Stats", 0, 3},
-    {"Label4", "Other Records", 0, 4},
-    {"Label5", "Configurations", 0, 5},
-    {"Label6", "Credits", 0, 6},
-    {"Label7", "Exit", 0, 7},
-    {"Label8", "New Match", 1, 1},
-    {"Label9", "New Series", 1, 2},
-    {"Label10", "Tri Series", 1, 3},
-    {"Label11", "World Cup", 1, 4},
-    {"Label12", "All Batting Stats", 3, 1},
-    {"Label13", "Highest Totals", 3, 2},
-    {"Label14", "Lowest Totals", 3, 3},
-    {"Label15", "Highest Individual Scores", 3, 4},
-    {"Label16", "Most Runs Scored", 3, 5},
-    {"Label17", "Highest Averages", 3, 6},
-    {"Label18", "% Innings 50 or More", 3, 7},
-    {"Label19", "Top Century Makers", 3, 8},
-    {"Label20", "Highest Strike Rates", 3, 9},
-    {"Label21", "Record Partnerships", 3, 10},
-    {"Label22", "All Bowling Stats", 4, 1},
-    {"Label23", "Most Wickets", 4, 2},
-    {"Label24", "Best Bowling Averages", 4, 3},
-    {"Label25", "Best Economy Rates", 4, 4},
-    {"Label26", "Best Bowling Analysis", 4, 5},
-    {"Label27", "Player Profiles", 2, 1},
-    {"Label28", "Team Records", 2, 2},
-    {"Label29", "World Rankings", 2, 3},
-    {"back1", "<<Back", 1, 5},
-    {"back2", "<<Back", 2, 4},
-    {"back3", "<<Back", 3, 11},
-    {"back4", "<<Back", 4, 6},
+constexpr std::array<item_spec, menu_entry_count> item_specs{{
+    {"start_game_item", "Start Game", menu_panel::main, 1},
+    {"batting_stats_item", "Batting Stats", menu_panel::main, 2},
+    {"bowling_stats_item", "Bowling Stats", menu_panel::main, 3},
+    {"other_records_item", "Other Records", menu_panel::main, 4},
+    {"configurations_item", "Configurations", menu_panel::main, 5},
+    {"credits_item", "Credits", menu_panel::main, 6},
+    {"exit_item", "Exit", menu_panel::main, 7},
+    {"new_match_item", "New Match", menu_panel::start_game, 1},
+    {"new_series_item", "New Series", menu_panel::start_game, 2},
+    {"tri_series_item", "Tri Series", menu_panel::start_game, 3},
+    {"world_cup_item", "World Cup", menu_panel::start_game, 4},
+    {"all_batting_stats_item", "All Batting Stats", menu_panel::batting_stats, 1},
+    {"highest_totals_item", "Highest Totals", menu_panel::batting_stats, 2},
+    {"lowest_totals_item", "Lowest Totals", menu_panel::batting_stats, 3},
+    {"highest_individual_scores_item", "Highest Individual Scores", menu_panel::batting_stats, 4},
+    {"most_runs_scored_item", "Most Runs Scored", menu_panel::batting_stats, 5},
+    {"highest_averages_item", "Highest Averages", menu_panel::batting_stats, 6},
+    {"fifty_plus_innings_item", "% Innings 50 or More", menu_panel::batting_stats, 7},
+    {"top_century_makers_item", "Top Century Makers", menu_panel::batting_stats, 8},
+    {"highest_strike_rates_item", "Highest Strike Rates", menu_panel::batting_stats, 9},
+    {"record_partnerships_item", "Record Partnerships", menu_panel::batting_stats, 10},
+    {"all_bowling_stats_item", "All Bowling Stats", menu_panel::bowling_stats, 1},
+    {"most_wickets_item", "Most Wickets", menu_panel::bowling_stats, 2},
+    {"best_bowling_averages_item", "Best Bowling Averages", menu_panel::bowling_stats, 3},
+    {"best_economy_rates_item", "Best Economy Rates", menu_panel::bowling_stats, 4},
+    {"best_bowling_analysis_item", "Best Bowling Analysis", menu_panel::bowling_stats, 5},
+    {"player_profiles_item", "Player Profiles", menu_panel::other_records, 1},
+    {"team_records_item", "Team Records", menu_panel::other_records, 2},
+    {"world_rankings_item", "World Rankings", menu_panel::other_records, 3},
+    {"start_game_back_item", "<<Back", menu_panel::start_game, 5},
+    {"other_records_back_item", "<<Back", menu_panel::other_records, 4},
+    {"batting_stats_back_item", "<<Back", menu_panel::batting_stats, 11},
+    {"bowling_stats_back_item", "<<Back", menu_panel::bowling_stats, 6},
 }};
 
-constexpr int unchanged = -1;
+// What each leaf opens, in order. The "All ..." items open a chain; in the
+// batting chain the strike rates come before the 50-or-more percentages,
+// unlike the order of the items on the panel.
+struct leaf {
+    menu_entry entry;
+    std::vector<menu_target> opens;
+};
+const std::vector<leaf>& leaves() {
+    using records::career_list;
+    using records::individual_list;
+    using records::totals_list;
+    static const std::vector<leaf> table{
+        {menu_entry::new_match, {menu_window::match_setup_window}},
+        {menu_entry::new_series, {menu_window::series_window}},
+        {menu_entry::tri_series, {menu_window::tri_series_window}},
+        {menu_entry::world_cup, {menu_window::world_cup_window}},
+        {menu_entry::all_batting_stats,
+         {totals_list::highest, totals_list::lowest, individual_list::highest_scores, career_list::most_runs,
+          career_list::highest_averages, career_list::highest_strike_rates, career_list::fifty_plus_innings,
+          menu_window::century_makers, menu_window::record_partnerships}},
+        {menu_entry::highest_totals, {totals_list::highest}},
+        {menu_entry::lowest_totals, {totals_list::lowest}},
+        {menu_entry::highest_individual_scores, {individual_list::highest_scores}},
+        {menu_entry::most_runs_scored, {career_list::most_runs}},
+        {menu_entry::highest_averages, {career_list::highest_averages}},
+        {menu_entry::fifty_plus_innings, {career_list::fifty_plus_innings}},
+        {menu_entry::top_century_makers, {menu_window::century_makers}},
+        {menu_entry::highest_strike_rates, {career_list::highest_strike_rates}},
+        {menu_entry::record_partnerships, {menu_window::record_partnerships}},
+        {menu_entry::all_bowling_stats,
+         {career_list::most_wickets, career_list::best_bowling_average, career_list::best_economy,
+          individual_list::best_bowling}},
+        {menu_entry::most_wickets, {career_list::most_wickets}},
+        {menu_entry::best_bowling_averages, {career_list::best_bowling_average}},
+        {menu_entry::best_economy_rates, {career_list::best_economy}},
+        {menu_entry::best_bowling_analysis, {individual_list::best_bowling}},
+        {menu_entry::player_profiles, {menu_window::player_profiles}},
+        {menu_entry::team_records, {menu_window::team_records}},
+        {menu_entry::world_rankings, {menu_window::world_rankings}},
+    };
+    return table;
+}
+
 
 }  // namespace
 
@@ -127,8 +169,8 @@ void menu_item::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- start_menu ---------------------------------------------------------------
 
-start_menu::start_menu(settings::game_settings& game, std::int16_t& record_mode, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game), record_mode_(record_mode) {
+start_menu::start_menu(settings::game_settings& game, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
     setObjectName("start_menu");
     setWindowTitle("Bailmoor");
     setWindowIcon(app_icon());
@@ -136,14 +178,13 @@ start_menu::start_menu(settings::game_settings& game, std::int16_t& record_mode,
     setMouseTracking(true);
     end_program = [] { QCoreApplication::quit(); };
 
-    Image1 = make_banner(*this, 0, 0);
-    Image1->hide();
+    banner_ = make_banner(*this, 0, 0);
+    banner_->hide();
 
-    std::array<QWidget*, 5> panel_widgets{};
-    for (std::size_t i = 0; i < panels.size(); ++i) {
+    for (std::size_t i = 0; i < panel_specs.size(); ++i) {
         auto* panel = new QWidget(this);
-        panel->setObjectName(panels[i].name);
-        place(*panel, 960, panels[i].top, 2775, panels[i].height);
+        panel->setObjectName(panel_specs[i].name);
+        place(*panel, 960, panel_specs[i].top, 2775, panel_specs[i].height);
         panel->setAutoFillBackground(true);
         QPalette pal = panel->palette();
         pal.setColor(QPalette::Window, panel_colour);
@@ -151,42 +192,22 @@ start_menu::start_menu(settings::game_settings& game, std::int16_t& record_mode,
         // Moves over a panel belong to its items, never to the window.
         panel->setAttribute(Qt::WA_NoMousePropagation);
         panel->setVisible(i == 0);
-        panel_widgets[i] = panel;
-    }
-    Picture2 = panel_widgets[0];
-    for (int i = 0; i < 4; ++i) Picture1[i] = panel_widgets[i + 1];
-
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const item_layout& layout = items[i];
-        auto* item = new menu_item(QString::fromLatin1(layout.caption), panel_widgets[layout.panel]);
-        item->setObjectName(layout.name);
-        place(*item, 0, 240 * (layout.row - 1), 2775, 255);
-        if (i < Label.size()) {
-            Label[i] = item;
-        } else {
-            back[i - Label.size()] = item;
-        }
-        connect(item, &menu_item::hovered, this, [this, item] { item_MouseMove(*item); });
+        panels_[i] = panel;
     }
 
-    // The click handlers, in the order of Label1 .. Label29, back1 .. back4.
-    const std::array<void (start_menu::*)(), 33> handlers{
-        &start_menu::Label1_Click,  &start_menu::Label2_Click,  &start_menu::Label3_Click,  &start_menu::Label4_Click,
-        &start_menu::Label5_Click,  &start_menu::Label6_Click,  &start_menu::Label7_Click,  &start_menu::Label8_Click,
-        &start_menu::Label9_Click,  &start_menu::Label10_Click, &start_menu::Label11_Click, &start_menu::Label12_Click,
-        &start_menu::Label13_Click, &start_menu::Label14_Click, &start_menu::Label15_Click, &start_menu::Label16_Click,
-        &start_menu::Label17_Click, &start_menu::Label18_Click, &start_menu::Label19_Click, &start_menu::Label20_Click,
-        &start_menu::Label21_Click, &start_menu::Label22_Click, &start_menu::Label23_Click, &start_menu::Label24_Click,
-        &start_menu::Label25_Click, &start_menu::Label26_Click, &start_menu::Label27_Click, &start_menu::Label28_Click,
-        &start_menu::Label29_Click, &start_menu::back1_Click,  &start_menu::back2_Click,  &start_menu::back3_Click,
-        &start_menu::back4_Click};
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        menu_item* item = i < Label.size() ? Label[i] : back[i - Label.size()];
-        connect(item, &menu_item::clicked, this, handlers[i]);
+    for (std::size_t i = 0; i < item_specs.size(); ++i) {
+        const item_spec& spec = item_specs[i];
+        auto* item = new menu_item(QString::fromLatin1(spec.caption), panel(spec.panel));
+        item->setObjectName(spec.name);
+        place(*item, 0, 240 * (spec.row - 1), 2775, 255);
+        items_[i] = item;
+        connect(item, &menu_item::hovered, this, [this, item] { on_item_hovered(*item); });
+        const auto entry = static_cast<menu_entry>(i);
+        connect(item, &menu_item::clicked, this, [this, entry] { choose(entry); });
     }
 }
 
-void start_menu::Form_Load() {
+void start_menu::load_settings() {
     // Whatever opens before the menu is shown opens over it: centre it now,
     // so that those windows stand in the middle of the screen too.
     centre_on_screen(*this);
@@ -206,35 +227,38 @@ void start_menu::set_opener(menu_window window, window_opener opener) {
     openers_[static_cast<std::size_t>(window)] = std::move(opener);
 }
 
+void start_menu::set_totals_opener(list_opener<records::totals_list> opener) { totals_opener_ = std::move(opener); }
+
+void start_menu::set_individual_opener(list_opener<records::individual_list> opener) {
+    individual_opener_ = std::move(opener);
+}
+
+void start_menu::set_career_opener(list_opener<records::career_list> opener) { career_opener_ = std::move(opener); }
+
 void start_menu::add_exit_closer(std::function<void()> closer) { exit_closers_.push_back(std::move(closer)); }
 
 QWidget* start_menu::visible_panel() const {
-    if (Picture2->isVisibleTo(this)) return Picture2;
-    for (QWidget* p : Picture1)
+    for (QWidget* p : panels_)
         if (p->isVisibleTo(this)) return p;
     return nullptr;
 }
 
 // --- Highlighting ---------------------------------------------------------------
 
-QWidget* start_menu::panel_of(const menu_item& item) const { return item.parentWidget(); }
-
-void start_menu::item_MouseMove(menu_item& item) {
-    QWidget* panel = panel_of(item);
+void start_menu::on_item_hovered(menu_item& item) {
+    QWidget* panel = item.parentWidget();
     for (menu_item* other : panel->findChildren<menu_item*>(Qt::FindDirectChildrenOnly))
         if (other != &item && other->highlighted()) other->set_highlighted(false);
     if (!item.highlighted()) item.set_highlighted(true);
 }
 
-void start_menu::Form_MouseMove() {
-    for (menu_item* item : Label)
-        if (item->highlighted()) item->set_highlighted(false);
-    for (menu_item* item : back)
+void start_menu::clear_highlights() {
+    for (menu_item* item : items_)
         if (item->highlighted()) item->set_highlighted(false);
 }
 
 void start_menu::mouseMoveEvent(QMouseEvent* event) {
-    Form_MouseMove();
+    clear_highlights();
     QWidget::mouseMoveEvent(event);
 }
 
@@ -253,14 +277,14 @@ void start_menu::showEvent(QShowEvent* event) {
 
 // --- Panels ---------------------------------------------------------------------
 
-void start_menu::show_sub_panel(int index) {
-    Picture2->hide();
-    Picture1[index]->show();
+void start_menu::show_sub_panel(menu_panel which) {
+    panel(menu_panel::main)->hide();
+    panel(which)->show();
 }
 
-void start_menu::back_to_main(int index) {
-    Picture2->show();
-    Picture1[index]->hide();
+void start_menu::back_to_main(menu_panel from) {
+    panel(menu_panel::main)->show();
+    panel(from)->hide();
 }
 
 // --- Opening windows --------------------------------------------------------------
@@ -275,20 +299,25 @@ void start_menu::open_credits() {
     run_modal(window, this);
 }
 
-void start_menu::open_window(menu_window window, int mode) {
-    run_chain({{window, mode}});
-}
-
-void start_menu::run_chain(const std::vector<std::pair<menu_window, int>>& steps) {
+void start_menu::open_in_order(const std::vector<menu_target>& steps) {
     // Without database paths no record or match window can do anything
     // useful: let the player choose a database first.
     if (!game_.has_paths()) {
         open_configuration();
         return;
     }
-    for (const auto& [window, mode] : steps) {
-        if (mode != unchanged) record_mode_ = static_cast<std::int16_t>(mode);
-        if (const window_opener& opener = openers_[static_cast<std::size_t>(window)]) opener(*this);
+    for (const menu_target& step : steps) open(step);
+}
+
+void start_menu::open(const menu_target& target) {
+    if (const auto* window = std::get_if<menu_window>(&target)) {
+        if (const window_opener& opener = openers_[static_cast<std::size_t>(*window)]) opener(*this);
+    } else if (const auto* totals = std::get_if<records::totals_list>(&target)) {
+        if (totals_opener_) totals_opener_(*this, *totals);
+    } else if (const auto* individual = std::get_if<records::individual_list>(&target)) {
+        if (individual_opener_) individual_opener_(*this, *individual);
+    } else if (const auto* career = std::get_if<records::career_list>(&target)) {
+        if (career_opener_) career_opener_(*this, *career);
     }
 }
 
@@ -299,60 +328,23 @@ void start_menu::exit_game() {
 
 // --- The items ----------------------------------------------------------------------
 
-void start_menu::Label1_Click() { show_sub_panel(0); }
-void start_menu::Label2_Click() { show_sub_panel(2); }
-void start_menu::Label3_Click() { show_sub_panel(3); }
-void start_menu::Label4_Click() { show_sub_panel(1); }
-void start_menu::Label5_Click() { open_configuration(); }
-void start_menu::Label6_Click() { open_credits(); }
-void start_menu::Label7_Click() { exit_game(); }
-
-void start_menu::Label8_Click() { open_window(menu_window::match_setup_window, unchanged); }
-void start_menu::Label9_Click() { open_window(menu_window::series_window, unchanged); }
-void start_menu::Label10_Click() { open_window(menu_window::tri_series_window, unchanged); }
-void start_menu::Label11_Click() { open_window(menu_window::world_cup_window, unchanged); }
-
-void start_menu::Label12_Click() {
-    // The strike rates (3) come before the 50-or-more percentages (4) here,
-    // unlike the order of the items on the panel.
-    run_chain({{menu_window::total_records, 1},
-               {menu_window::total_records, 0},
-               {menu_window::individual_records, 1},
-               {menu_window::career_lists, 2},
-               {menu_window::career_lists, 1},
-               {menu_window::career_lists, 3},
-               {menu_window::career_lists, 4},
-               {menu_window::century_makers, unchanged},
-               {menu_window::record_partnerships, unchanged}});
+void start_menu::choose(menu_entry entry) {
+    switch (entry) {
+        case menu_entry::start_game: show_sub_panel(menu_panel::start_game); return;
+        case menu_entry::batting_stats: show_sub_panel(menu_panel::batting_stats); return;
+        case menu_entry::bowling_stats: show_sub_panel(menu_panel::bowling_stats); return;
+        case menu_entry::other_records: show_sub_panel(menu_panel::other_records); return;
+        case menu_entry::configurations: open_configuration(); return;
+        case menu_entry::credits: open_credits(); return;
+        case menu_entry::exit: exit_game(); return;
+        case menu_entry::start_game_back: back_to_main(menu_panel::start_game); return;
+        case menu_entry::other_records_back: back_to_main(menu_panel::other_records); return;
+        case menu_entry::batting_stats_back: back_to_main(menu_panel::batting_stats); return;
+        case menu_entry::bowling_stats_back: back_to_main(menu_panel::bowling_stats); return;
+        default: break;
+    }
+    for (const leaf& l : leaves())
+        if (l.entry == entry) open_in_order(l.opens);
 }
-void start_menu::Label13_Click() { open_window(menu_window::total_records, 1); }
-void start_menu::Label14_Click() { open_window(menu_window::total_records, 0); }
-void start_menu::Label15_Click() { open_window(menu_window::individual_records, 1); }
-void start_menu::Label16_Click() { open_window(menu_window::career_lists, 2); }
-void start_menu::Label17_Click() { open_window(menu_window::career_lists, 1); }
-void start_menu::Label18_Click() { open_window(menu_window::career_lists, 4); }
-void start_menu::Label19_Click() { open_window(menu_window::century_makers, unchanged); }
-void start_menu::Label20_Click() { open_window(menu_window::career_lists, 3); }
-void start_menu::Label21_Click() { open_window(menu_window::record_partnerships, unchanged); }
-
-void start_menu::Label22_Click() {
-    run_chain({{menu_window::career_lists, 5},
-               {menu_window::career_lists, 7},
-               {menu_window::career_lists, 6},
-               {menu_window::individual_records, 0}});
-}
-void start_menu::Label23_Click() { open_window(menu_window::career_lists, 5); }
-void start_menu::Label24_Click() { open_window(menu_window::career_lists, 7); }
-void start_menu::Label25_Click() { open_window(menu_window::career_lists, 6); }
-void start_menu::Label26_Click() { open_window(menu_window::individual_records, 0); }
-
-void start_menu::Label27_Click() { open_window(menu_window::player_profiles, unchanged); }
-void start_menu::Label28_Click() { open_window(menu_window::team_records, unchanged); }
-void start_menu::Label29_Click() { open_window(menu_window::world_rankings, unchanged); }
-
-void start_menu::back1_Click() { back_to_main(0); }
-void start_menu::back2_Click() { back_to_main(1); }
-void start_menu::back3_Click() { back_to_main(2); }
-void start_menu::back4_Click() { back_to_main(3); }
 
 }  // namespace bail::ui

@@ -6,11 +6,11 @@
 // Connecting a window that a later part of the game builds: give the menu an
 // opener for it. The opener makes the window, opens it through
 // bail::ui::run_modal() with the menu as owner, and returns when it has
-// closed. The menu has already stored the item's `record_mode` by then, and
-// a chain calls the opener once per step.
+// closed. The record windows that show one of several lists get the list the
+// item chose; the "All ..." items call the openers once per step.
 //
-//     menu.set_opener(menu_window::career_lists, [&](QWidget& owner) {
-//         career_lists window(game, record_mode);
+//     menu.set_career_opener([&](QWidget& owner, records::career_list list) {
+//         career_lists window(game, list);
 //         bail::ui::run_modal(window, &owner);
 //     });
 //
@@ -27,30 +27,57 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <functional>
+#include <variant>
 #include <vector>
 
+#include "core/records/leaderboards.h"
+#include "core/records/record_lists.h"
 #include "core/settings/settings.h"
 
 namespace bail::ui {
 
-// The windows the menu opens that later parts of the game build.
+// The windows the menu opens that later parts of the game build, apart from
+// the record windows that show one of several lists.
 enum class menu_window {
-    match_setup_window,     // "New Match"
-    series_window,     // "New Series"
-    tri_series_window,     // "Tri Series"
+    match_setup_window,   // "New Match"
+    series_window,        // "New Series"
+    tri_series_window,    // "Tri Series"
     world_cup_window,     // "World Cup"
-    player_profiles,       // "Player Profiles"
-    team_records,     // "Team Records"
-    world_rankings,     // "World Rankings"
-    total_records,  // "Highest Totals", "Lowest Totals"
-    individual_records,   // "Highest Individual Scores", "Best Bowling Analysis"
-    career_lists,     // the career lists
-    century_makers,  // "Top Century Makers"
-    record_partnerships,    // "Record Partnerships"
+    player_profiles,      // "Player Profiles"
+    team_records,         // "Team Records"
+    world_rankings,       // "World Rankings"
+    century_makers,       // "Top Century Makers"
+    record_partnerships,  // "Record Partnerships"
 };
-inline constexpr int menu_window_count = 12;
+inline constexpr int menu_window_count = 9;
+
+// One step of what a leaf opens: a window, or a record window with the list
+// it is to show (total_records, individual_records, career_lists).
+using menu_target =
+    std::variant<menu_window, records::totals_list, records::individual_list, records::career_list>;
+
+// The panels, the main one first.
+enum class menu_panel { main, start_game, other_records, batting_stats, bowling_stats };
+inline constexpr int menu_panel_count = 5;
+
+// The items, panel by panel; each sub-panel ends with its "<<Back" item.
+enum class menu_entry {
+    // The main panel.
+    start_game, batting_stats, bowling_stats, other_records, configurations, credits, exit,
+    // "Start Game".
+    new_match, new_series, tri_series, world_cup,
+    // "Batting Stats".
+    all_batting_stats, highest_totals, lowest_totals, highest_individual_scores, most_runs_scored,
+    highest_averages, fifty_plus_innings, top_century_makers, highest_strike_rates, record_partnerships,
+    // "Bowling Stats".
+    all_bowling_stats, most_wickets, best_bowling_averages, best_economy_rates, best_bowling_analysis,
+    // "Other Records".
+    player_profiles, team_records, world_rankings,
+    // "<<Back" on the four sub-panels.
+    start_game_back, other_records_back, batting_stats_back, bowling_stats_back,
+};
+inline constexpr int menu_entry_count = 33;
 
 // One text item of a panel: transparent at rest, painted in its highlight
 // colour while highlighted.
@@ -80,71 +107,35 @@ class start_menu : public QWidget {
     Q_OBJECT
 public:
     using window_opener = std::function<void(QWidget& owner)>;
+    template <class List>
+    using list_opener = std::function<void(QWidget& owner, List list)>;
 
-    // `game` and `record_mode` are the game's shared settings and
-    // record-list mode; the menu writes them.
-    start_menu(settings::game_settings& game, std::int16_t& record_mode, QWidget* parent = nullptr);
+    // `game` is the game's shared settings; the menu writes them.
+    explicit start_menu(settings::game_settings& game, QWidget* parent = nullptr);
 
     // Reads the settings file and builds the database paths; when that
     // fails, or the file names a database whose teams file does not exist
     // (after a message naming it), opens the configuration window (owner:
     // the menu, centred on the screen). Call once, before the menu is first
     // shown.
-    void Form_Load();
+    void load_settings();
 
     void set_opener(menu_window window, window_opener opener);
+    void set_totals_opener(list_opener<records::totals_list> opener);
+    void set_individual_opener(list_opener<records::individual_list> opener);
+    void set_career_opener(list_opener<records::career_list> opener);
     void add_exit_closer(std::function<void()> closer);
     // What "Exit" does last; by default it quits the application.
     std::function<void()> end_program;
 
-    // Controls. Label[k - 1] is `Labelk`, back[k - 1] is `backk`.
-    QLabel* Image1;  // the banner, hidden; other windows use banner_picture()
-    QWidget* Picture2;
-    std::array<QWidget*, 4> Picture1{};
-    std::array<menu_item*, 29> Label{};
-    std::array<menu_item*, 4> back{};
+    // Does what a click on the item does.
+    void choose(menu_entry entry);
 
-    // The items' click handlers.
-    void Label1_Click();
-    void Label2_Click();
-    void Label3_Click();
-    void Label4_Click();
-    void Label5_Click();
-    void Label6_Click();
-    void Label7_Click();
-    void Label8_Click();
-    void Label9_Click();
-    void Label10_Click();
-    void Label11_Click();
-    void Label12_Click();
-    void Label13_Click();
-    void Label14_Click();
-    void Label15_Click();
-    void Label16_Click();
-    void Label17_Click();
-    void Label18_Click();
-    void Label19_Click();
-    void Label20_Click();
-    void Label21_Click();
-    void Label22_Click();
-    void Label23_Click();
-    void Label24_Click();
-    void Label25_Click();
-    void Label26_Click();
-    void Label27_Click();
-    void Label28_Click();
-    void Label29_Click();
-    void back1_Click();
-    void back2_Click();
-    void back3_Click();
-    void back4_Click();
-
-    // The mouse over an item (every item's mouse-move handler: they differ
-    // only in the item) and over the window's own background.
-    void item_MouseMove(menu_item& item);
-    void Form_MouseMove();
-
-    // The panel that is showing: Picture2 or one of Picture1.
+    menu_item* item(menu_entry entry) const { return items_[static_cast<std::size_t>(entry)]; }
+    QWidget* panel(menu_panel which) const { return panels_[static_cast<std::size_t>(which)]; }
+    // The banner, hidden; other windows use banner_picture().
+    QLabel* banner() const { return banner_; }
+    // The panel that is showing.
     QWidget* visible_panel() const;
 
 protected:
@@ -153,18 +144,24 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void show_sub_panel(int index);
-    void back_to_main(int index);
-    void open_window(menu_window window, int mode);
-    void run_chain(const std::vector<std::pair<menu_window, int>>& steps);
+    void on_item_hovered(menu_item& item);
+    void clear_highlights();
+    void show_sub_panel(menu_panel which);
+    void back_to_main(menu_panel from);
+    void open_in_order(const std::vector<menu_target>& steps);
+    void open(const menu_target& target);
     void open_configuration();
     void open_credits();
     void exit_game();
-    QWidget* panel_of(const menu_item& item) const;
 
     settings::game_settings& game_;
-    std::int16_t& record_mode_;
+    QLabel* banner_ = nullptr;
+    std::array<QWidget*, menu_panel_count> panels_{};
+    std::array<menu_item*, menu_entry_count> items_{};
     std::array<window_opener, menu_window_count> openers_;
+    list_opener<records::totals_list> totals_opener_;
+    list_opener<records::individual_list> individual_opener_;
+    list_opener<records::career_list> career_opener_;
     std::vector<std::function<void()>> exit_closers_;
     bool centred_ = false;
 };

@@ -195,9 +195,9 @@ void team_selection::Command3_Click() {
 void team_selection::Command4_Click() { set_ticks(engine::ticks{}); }
 
 void team_selection::Command5_Click(int index) {
-    session_.state.record_mode = static_cast<std::int16_t>(index == 0 ? 8 : 9);
+    const auto list = index == 0 ? records::career_list::team_batting : records::career_list::team_bowling;
     // The title label holds exactly the name of the side being chosen.
-    career_lists window(session_.game, session_.state.record_mode, to_cp1252(Label2[21]->text()).value_or(""));
+    career_lists window(session_.game, list, to_cp1252(Label2[21]->text()).value_or(""));
     open_record_window(window, this);
 }
 

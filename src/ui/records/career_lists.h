@@ -1,19 +1,16 @@
-// `career_lists` ("Records"): one of the nine career lists, chosen by the
-// record-list mode while the window loads:
-//   1 highest averages, 2 most runs, 3 highest strike rates, 4 innings of
-//   50 or more, 5 most wickets, 6 best economy rates, 7 best bowling
-//   averages (all players of the career statistics); 8 and 9 the batting
-//   and the bowling list of one team, named by `team_key` (the team
-//   selection passes the name of the side it is choosing).
+// `career_lists` ("Records"): one of the nine career lists, as the opener
+// chooses: seven over all players of the career statistics, and the batting
+// and the bowling list of one team, named by `team_key` (the team selection
+// passes the name of the side it is choosing).
 // Fifteen rows; "OK" closes it.
 #pragma once
 
 #include <QLabel>
 
 #include <array>
-#include <cstdint>
 #include <string>
 
+#include "core/records/leaderboards.h"
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
@@ -24,20 +21,18 @@ namespace bail::ui {
 class career_lists : public record_window {
     Q_OBJECT
 public:
-    career_lists(const settings::game_settings& game, std::int16_t record_mode, std::string team_key = {},
-            QWidget* parent = nullptr);
+    career_lists(const settings::game_settings& game, records::career_list list, std::string team_key = {},
+                 QWidget* parent = nullptr);
 
-    // The columns left to right: Label1 (names), Label9, Label2, Label3,
-    // Label4, Label5, Label10, Label6, Label7, Label8. Element 0 is the
-    // heading, 1 to 15 the rows.
-    std::array<QLabel*, 16> Label1{}, Label2{}, Label3{}, Label4{}, Label5{};
-    std::array<QLabel*, 16> Label6{}, Label7{}, Label8{}, Label9{}, Label10{};
-    QLabel* Image1;
-    QPushButton* Command1;
+    // The columns left to right, fifteen rows each: the player, the list's
+    // key, then eight more figures; the list names their headings. Column c
+    // is named "column<c>".
+    std::array<record_column, 10> columns;
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
-    void Form_Load(const settings::game_settings& game, int record_mode, const std::string& team_key);
-    std::array<std::array<QLabel*, 16>*, 10> columns();
+    void load(const settings::game_settings& game, records::career_list list, const std::string& team_key);
 };
 
 }  // namespace bail::ui

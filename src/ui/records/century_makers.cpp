@@ -24,36 +24,27 @@ century_makers::century_makers(const settings::game_settings& game, QWidget* par
     const int bottom = heading_top + 16 * row_step + 120;
     set_client_size(*this, client_width, bottom + 735 + 120);
 
-    const std::array<std::array<QLabel*, 16>*, 5> cols{&Label1, &Label9, &Label2, &Label3, &Label5};
-    const std::array<int, 5> array_number{1, 9, 2, 3, 5};
-    const std::array<const char*, 5> headings{"Player", "100s", "M", "I", "Runs"};
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        const bool names = c == 0;
-        const int left = names ? 120 : figures_left + static_cast<int>(c - 1) * figure_width;
-        const int width = names ? name_width : figure_width;
-        const Qt::Alignment align = names ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        for (int i = 0; i <= 15; ++i) {
-            QLabel* label = make_label(QString("Label%1_%2").arg(array_number[c]).arg(i), i == 0 ? headings[c] : "",
-                                       left, heading_top + i * row_step, width, align);
-            if (i == 0) paint_heading(*label);
-            else if (!names) paint_figure(*label);
-            (*cols[c])[static_cast<std::size_t>(i)] = label;
-        }
-    }
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const auto figures = [](int c) { return figures_left + (c - 1) * figure_width; };
+    player = make_column("player", "Player", 120, heading_top, name_width, 15, row_step, left, false);
+    hundreds = make_column("hundreds", "100s", figures(1), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
+    matches = make_column("matches", "M", figures(2), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
+    innings = make_column("innings", "I", figures(3), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
+    runs = make_column("runs", "Runs", figures(4), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
-    Form_Load(game);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    load(game);
 }
 
-void century_makers::Form_Load(const settings::game_settings& game) {
+void century_makers::load(const settings::game_settings& game) {
     records::team_stats stats;
     if (auto loaded = records::load_team_stats(game.paths.rec_path)) stats = std::move(*loaded);
     else set_load_error(loaded.message());
 
     const records::record_board board = records::century_board(stats);
     for (std::size_t i = 1; i <= 15; ++i)
-        show_row(board.rows[i - 1], {Label1[i], Label9[i], Label2[i], Label3[i], Label5[i]});
+        show_row(board.rows[i - 1], {player.row(i), hundreds.row(i), matches.row(i), innings.row(i), runs.row(i)});
 }
 
 }  // namespace bail::ui

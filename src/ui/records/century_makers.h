@@ -19,17 +19,17 @@ class century_makers : public record_window {
 public:
     explicit century_makers(const settings::game_settings& game, QWidget* parent = nullptr);
 
-    // Columns left to right, element 0 the heading.
-    std::array<QLabel*, 16> Label1{};  // "Player"
-    std::array<QLabel*, 16> Label9{};  // "100s"
-    std::array<QLabel*, 16> Label2{};  // "M"
-    std::array<QLabel*, 16> Label3{};  // "I"
-    std::array<QLabel*, 16> Label5{};  // "Runs"
-    QLabel* Image1;
-    QPushButton* Command1;
+    // The columns left to right, fifteen rows each.
+    record_column player;    // "Player"
+    record_column hundreds;  // "100s"
+    record_column matches;   // "M"
+    record_column innings;   // "I"
+    record_column runs;      // "Runs"
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
-    void Form_Load(const settings::game_settings& game);
+    void load(const settings::game_settings& game);
 };
 
 }  // namespace bail::ui

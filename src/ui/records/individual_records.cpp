@@ -18,42 +18,35 @@ constexpr int client_width = 10275;
 
 }  // namespace
 
-individual_records::individual_records(const settings::game_settings& game, std::int16_t record_mode, QWidget* parent)
+individual_records::individual_records(const settings::game_settings& game, records::individual_list list, QWidget* parent)
     : record_window(parent) {
     setObjectName("individual_records");
     setWindowTitle("Highest Individual Scores");
     const int bottom = heading_top + 16 * row_step + 120;
     set_client_size(*this, client_width, bottom + 735 + 120);
 
-    std::array<std::array<QLabel*, 16>*, 5> columns{&Label1, &Label2, &Label3, &Label4, &Label5};
-    const std::array<const char*, 5> headings{"Score", "Player", "For", "Against", "Venue"};
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        auto& column = *columns[c];
-        const Qt::Alignment align = c == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-        for (int i = 0; i <= 15; ++i) {
-            const QString name = QString("Label%1_%2").arg(c + 1).arg(i);
-            column[static_cast<std::size_t>(i)] =
-                make_label(name, i == 0 ? headings[c] : "", lefts[c], heading_top + i * row_step, widths[c], align);
-        }
-        paint_heading(*column[0]);
-    }
-    for (int i = 1; i <= 15; ++i) paint_figure(*Label1[static_cast<std::size_t>(i)]);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    figures = make_column("figures", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
+    player = make_column("player", "Player", lefts[1], heading_top, widths[1], 15, row_step, left, false);
+    team = make_column("team", "For", lefts[2], heading_top, widths[2], 15, row_step, left, false);
+    opponent = make_column("opponent", "Against", lefts[3], heading_top, widths[3], 15, row_step, left, false);
+    venue = make_column("venue", "Venue", lefts[4], heading_top, widths[4], 15, row_step, left, false);
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
-    Form_Load(game, record_mode);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    load(game, list);
 }
 
-void individual_records::Form_Load(const settings::game_settings& game, int record_mode) {
+void individual_records::load(const settings::game_settings& game, records::individual_list list) {
     records::records_book book;
     if (auto loaded = records::load_records_book(game.paths.ptr_path)) book = std::move(*loaded);
     else set_load_error(loaded.message());
 
-    const records::record_board board = records::individual_board(book, record_mode);
+    const records::record_board board = records::individual_board(book, list);
     setWindowTitle(QString::fromStdString(board.caption));
-    set_stored_text(*Label1[0], board.headers[0]);
+    set_stored_text(*figures.heading, board.headers[0]);
     for (std::size_t i = 1; i <= 15; ++i)
-        show_row(board.rows[i - 1], {Label1[i], Label2[i], Label3[i], Label4[i], Label5[i]});
+        show_row(board.rows[i - 1], {figures.row(i), player.row(i), team.row(i), opponent.row(i), venue.row(i)});
 }
 
 }  // namespace bail::ui

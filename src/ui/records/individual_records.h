@@ -1,13 +1,12 @@
-// `individual_records`: the fifteen highest individual scores (record_mode 1) or the
-// fifteen best bowling figures (record_mode 0) of the records book. It
-// reads the book and the mode while it loads; "OK" closes it.
+// `individual_records`: the fifteen highest individual scores or the fifteen
+// best bowling figures of the records book, as the opener chooses. It reads
+// the book while it loads; "OK" closes it.
 #pragma once
 
 #include <QLabel>
 
 #include <array>
-#include <cstdint>
-
+#include "core/records/record_lists.h"
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
@@ -18,19 +17,19 @@ namespace bail::ui {
 class individual_records : public record_window {
     Q_OBJECT
 public:
-    individual_records(const settings::game_settings& game, std::int16_t record_mode, QWidget* parent = nullptr);
+    individual_records(const settings::game_settings& game, records::individual_list list, QWidget* parent = nullptr);
 
-    // Columns: element 0 the heading, 1 to 15 the rows.
-    std::array<QLabel*, 16> Label1{};  // "Score" or "Analysis"
-    std::array<QLabel*, 16> Label2{};  // "Player"
-    std::array<QLabel*, 16> Label3{};  // "For"
-    std::array<QLabel*, 16> Label4{};  // "Against"
-    std::array<QLabel*, 16> Label5{};  // "Venue"
-    QLabel* Image1;
-    QPushButton* Command1;
+    // The columns left to right, fifteen rows each.
+    record_column figures;   // "Score" or "Analysis"
+    record_column player;    // "Player"
+    record_column team;      // "For"
+    record_column opponent;  // "Against"
+    record_column venue;     // "Venue"
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
-    void Form_Load(const settings::game_settings& game, int record_mode);
+    void load(const settings::game_settings& game, records::individual_list list);
 };
 
 }  // namespace bail::ui

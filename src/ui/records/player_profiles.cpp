@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
+#include <QSignalBlocker>
 
 #include "core/records/profiles.h"
 #include "ui/common/artwork.h"
@@ -28,8 +28,6 @@ constexpr int batting_top = 1080;
 constexpr int bowling_top = batting_top + 8 * step + 120;
 constexpr int fielding_top = bowling_top + 6 * step + 120;
 constexpr int bottom = fielding_top + 2 * step + 150;
-// The kept values lie outside the client area, as on the design.
-constexpr int kept_top = bottom + 2000;
 
 const QColor no_pic_green{0, 128, 0};
 
@@ -42,112 +40,96 @@ player_profiles::player_profiles(const settings::game_settings& game, QWidget* p
     setWindowTitle("Player Profiles");
     set_client_size(*this, client_width, bottom + 735 + 120);
 
-    heading("Label20", "Team:", heading_a, 180, 735);
-    heading("Label21", "Player:", heading_a, 570, 735);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName("Combo2");
-    for (QComboBox* list : {Combo1, Combo2}) list->setFont(game_font(8.25));
-    place(*Combo1, 900, 150, 2775, 315);
-    place(*Combo2, 900, 540, 2775, 315);
+    heading("team_heading", "Team:", heading_a, 180, 735);
+    heading("player_heading", "Player:", heading_a, 570, 735);
+    team_list = new QComboBox(this);
+    team_list->setObjectName("team_list");
+    player_list = new QComboBox(this);
+    player_list->setObjectName("player_list");
+    for (QComboBox* list : {team_list, player_list}) list->setFont(game_font(8.25));
+    place(*team_list, 900, 150, 2775, 315);
+    place(*player_list, 900, 540, 2775, 315);
 
     // The photo area: the picture at its own size from the top left corner,
     // cut at the area's edges; "No Pic Available" over the whole area.
     auto* photo_area = new QWidget(this);
     photo_area->setObjectName("photo_area");
     place(*photo_area, photo_left, photo_top, photo_width, photo_height);
-    Image1 = plain_label(photo_area);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, 0, 0);
-    Label33 = plain_label("No Pic Available", photo_area);
-    Label33->setObjectName("Label33");
-    Label33->setAlignment(Qt::AlignCenter);
-    Label33->setWordWrap(true);
-    Label33->setFont(font());
-    Label33->setGeometry(0, 0, px(photo_width), px(photo_height));
-    Label33->setStyleSheet(QString("color: rgb(%1, %2, %3); background: white; border: 1px solid rgb(128, 128, 128);")
+    photo = plain_label(photo_area);
+    photo->setObjectName("photo");
+    photo->setGeometry(0, 0, 0, 0);
+    no_photo = plain_label("No Pic Available", photo_area);
+    no_photo->setObjectName("no_photo");
+    no_photo->setAlignment(Qt::AlignCenter);
+    no_photo->setWordWrap(true);
+    no_photo->setFont(font());
+    no_photo->setGeometry(0, 0, px(photo_width), px(photo_height));
+    no_photo->setStyleSheet(QString("color: rgb(%1, %2, %3); background: white; border: 1px solid rgb(128, 128, 128);")
                                .arg(no_pic_green.red())
                                .arg(no_pic_green.green())
                                .arg(no_pic_green.blue()));
-    Label33->setVisible(false);
+    no_photo->setVisible(false);
 
-    Label32 = make_label("Label32", "Batting Statistics", heading_a, batting_top, 2400);
-    auto* bowling = make_label("Label22", "Bowling Statistics", heading_a, bowling_top, 2400);
-    auto* fielding = make_label("Label23", "Fielding Statistics", heading_a, fielding_top, 2400);
-    for (QLabel* caption : {Label32, bowling, fielding}) paint_heading(*caption);
+    batting_caption = make_label("batting_caption", "Batting Statistics", heading_a, batting_top, 2400);
+    auto* bowling = make_label("bowling_caption", "Bowling Statistics", heading_a, bowling_top, 2400);
+    auto* fielding = make_label("fielding_caption", "Fielding Statistics", heading_a, fielding_top, 2400);
+    for (QLabel* caption : {batting_caption, bowling, fielding}) paint_heading(*caption);
 
-    heading("Label1_0", "Matches", heading_a, line(batting_top, 1), heading_a_width);
-    heading("Label1_1", "Innings", heading_a, line(batting_top, 2), heading_a_width);
-    heading("Label1_2", "Not Outs", heading_a, line(batting_top, 3), heading_a_width);
-    heading("Label1_3", "Runs ", heading_a, line(batting_top, 4), heading_a_width);
-    heading("Label1_4", "Average", heading_a, line(batting_top, 5), heading_a_width);
-    heading("Label1_5", "Strike Rate", heading_a, line(batting_top, 6), heading_a_width);
-    heading("Label1_6", "Highest Score:", heading_a, line(batting_top, 7), heading_a_width);
-    heading("Label1_7", "Fifties", heading_b, line(batting_top, 1), heading_b_width);
-    heading("Label1_8", "Hundreds", heading_b, line(batting_top, 2), heading_b_width);
-    heading("Label1_9", "Fours", heading_b, line(batting_top, 3), heading_b_width);
-    heading("Label1_10", "Sixes", heading_b, line(batting_top, 4), heading_b_width);
-    heading("Label1_11", "% 50 +", heading_b, line(batting_top, 5), heading_b_width);
-    Label2 = value("Label2", value_a, line(batting_top, 1), value_a_width);
-    Label3 = value("Label3", value_a, line(batting_top, 2), value_a_width);
-    Label4 = value("Label4", value_a, line(batting_top, 3), value_a_width);
-    Label5 = value("Label5", value_a, line(batting_top, 4), value_a_width);
-    Label24 = value("Label24", value_a, line(batting_top, 5), value_a_width);
-    Label25 = value("Label25", value_a, line(batting_top, 6), value_a_width);
-    Label17 = value("Label17", value_a, line(batting_top, 7), wide_value_width);
-    Label9 = value("Label9", value_b, line(batting_top, 1), value_b_width);
-    Label10 = value("Label10", value_b, line(batting_top, 2), value_b_width);
-    Label7 = value("Label7", value_b, line(batting_top, 3), value_b_width);
-    Label8 = value("Label8", value_b, line(batting_top, 4), value_b_width);
-    Label26 = value("Label26", value_b, line(batting_top, 5), value_b_width);
+    heading("matches_heading", "Matches", heading_a, line(batting_top, 1), heading_a_width);
+    heading("innings_heading", "Innings", heading_a, line(batting_top, 2), heading_a_width);
+    heading("not_outs_heading", "Not Outs", heading_a, line(batting_top, 3), heading_a_width);
+    heading("runs_heading", "Runs ", heading_a, line(batting_top, 4), heading_a_width);
+    heading("batting_average_heading", "Average", heading_a, line(batting_top, 5), heading_a_width);
+    heading("batting_strike_rate_heading", "Strike Rate", heading_a, line(batting_top, 6), heading_a_width);
+    heading("highest_score_heading", "Highest Score:", heading_a, line(batting_top, 7), heading_a_width);
+    heading("fifties_heading", "Fifties", heading_b, line(batting_top, 1), heading_b_width);
+    heading("hundreds_heading", "Hundreds", heading_b, line(batting_top, 2), heading_b_width);
+    heading("fours_heading", "Fours", heading_b, line(batting_top, 3), heading_b_width);
+    heading("sixes_heading", "Sixes", heading_b, line(batting_top, 4), heading_b_width);
+    heading("fifty_plus_heading", "% 50 +", heading_b, line(batting_top, 5), heading_b_width);
+    matches = value("matches", value_a, line(batting_top, 1), value_a_width);
+    innings = value("innings", value_a, line(batting_top, 2), value_a_width);
+    not_outs = value("not_outs", value_a, line(batting_top, 3), value_a_width);
+    runs = value("runs", value_a, line(batting_top, 4), value_a_width);
+    batting_average = value("batting_average", value_a, line(batting_top, 5), value_a_width);
+    batting_strike_rate = value("batting_strike_rate", value_a, line(batting_top, 6), value_a_width);
+    highest_score = value("highest_score", value_a, line(batting_top, 7), wide_value_width);
+    fifties = value("fifties", value_b, line(batting_top, 1), value_b_width);
+    hundreds = value("hundreds", value_b, line(batting_top, 2), value_b_width);
+    fours = value("fours", value_b, line(batting_top, 3), value_b_width);
+    sixes = value("sixes", value_b, line(batting_top, 4), value_b_width);
+    fifty_plus = value("fifty_plus", value_b, line(batting_top, 5), value_b_width);
 
-    heading("Label1_12", "Overs", heading_a, line(bowling_top, 1), heading_a_width);
-    heading("Label1_13", "Maidens", heading_a, line(bowling_top, 2), heading_a_width);
-    heading("Label1_14", "Runs Given", heading_a, line(bowling_top, 3), heading_a_width);
-    heading("Label1_15", "Wickets", heading_a, line(bowling_top, 4), heading_a_width);
-    heading("Label1_16", "Best Bowling:", heading_a, line(bowling_top, 5), heading_a_width);
-    heading("Label1_17", "Average", heading_b, line(bowling_top, 1), heading_b_width);
-    heading("Label1_18", "Strike Rate", heading_b, line(bowling_top, 2), heading_b_width);
-    heading("Label1_19", "Economy", heading_b, line(bowling_top, 3), heading_b_width);
-    heading("Label1_20", "5 wkts ", heading_b, line(bowling_top, 4), heading_b_width);
-    Label27 = value("Label27", value_a, line(bowling_top, 1), value_a_width);
-    Label13 = value("Label13", value_a, line(bowling_top, 2), value_a_width);
-    Label12 = value("Label12", value_a, line(bowling_top, 3), value_a_width);
-    Label14 = value("Label14", value_a, line(bowling_top, 4), value_a_width);
-    Label18 = value("Label18", value_a, line(bowling_top, 5), wide_value_width);
-    Label28 = value("Label28", value_b, line(bowling_top, 1), value_b_width);
-    Label29 = value("Label29", value_b, line(bowling_top, 2), value_b_width);
-    Label30 = value("Label30", value_b, line(bowling_top, 3), value_b_width);
-    Label15 = value("Label15", value_b, line(bowling_top, 4), value_b_width);
+    heading("overs_heading", "Overs", heading_a, line(bowling_top, 1), heading_a_width);
+    heading("maidens_heading", "Maidens", heading_a, line(bowling_top, 2), heading_a_width);
+    heading("runs_given_heading", "Runs Given", heading_a, line(bowling_top, 3), heading_a_width);
+    heading("wickets_heading", "Wickets", heading_a, line(bowling_top, 4), heading_a_width);
+    heading("best_bowling_heading", "Best Bowling:", heading_a, line(bowling_top, 5), heading_a_width);
+    heading("bowling_average_heading", "Average", heading_b, line(bowling_top, 1), heading_b_width);
+    heading("bowling_strike_rate_heading", "Strike Rate", heading_b, line(bowling_top, 2), heading_b_width);
+    heading("economy_heading", "Economy", heading_b, line(bowling_top, 3), heading_b_width);
+    heading("five_wickets_heading", "5 wkts ", heading_b, line(bowling_top, 4), heading_b_width);
+    overs = value("overs", value_a, line(bowling_top, 1), value_a_width);
+    maidens = value("maidens", value_a, line(bowling_top, 2), value_a_width);
+    runs_given = value("runs_given", value_a, line(bowling_top, 3), value_a_width);
+    wickets = value("wickets", value_a, line(bowling_top, 4), value_a_width);
+    best_bowling = value("best_bowling", value_a, line(bowling_top, 5), wide_value_width);
+    bowling_average = value("bowling_average", value_b, line(bowling_top, 1), value_b_width);
+    bowling_strike_rate = value("bowling_strike_rate", value_b, line(bowling_top, 2), value_b_width);
+    economy = value("economy", value_b, line(bowling_top, 3), value_b_width);
+    five_wickets = value("five_wickets", value_b, line(bowling_top, 4), value_b_width);
 
-    heading("Label1_21", "Catches", heading_a, line(fielding_top, 1), heading_a_width);
-    heading("Label1_22", "Stumpings", heading_b, line(fielding_top, 1), heading_b_width);
-    Label16 = value("Label16", value_a, line(fielding_top, 1), value_a_width);
-    Label31 = value("Label31", value_b, line(fielding_top, 1), value_b_width);
+    heading("catches_heading", "Catches", heading_a, line(fielding_top, 1), heading_a_width);
+    heading("stumpings_heading", "Stumpings", heading_b, line(fielding_top, 1), heading_b_width);
+    catches = value("catches", value_a, line(fielding_top, 1), value_a_width);
+    stumpings = value("stumpings", value_b, line(fielding_top, 1), value_b_width);
 
-    // The kept values: the two ball counts with their headings are hidden,
-    // and all of them lie below the client area.
-    heading("Label1_23", "Balls faced", heading_a, kept_top, heading_a_width)->setVisible(false);
-    heading("Label1_24", "Balls Bowled", heading_b, kept_top, heading_b_width)->setVisible(false);
-    heading("Label1_25", "Name", heading_a, kept_top + step, heading_a_width);
-    heading("Label1_26", "Details", heading_a, kept_top - step, heading_a_width);
-    Label6 = value("Label6", value_a, kept_top, value_a_width);
-    Label11 = value("Label11", value_b, kept_top, value_b_width);
-    Label19 = value("Label19", value_a, kept_top + step, wide_value_width);
-    Label6->setVisible(false);
-    Label11->setVisible(false);
 
-    Image2 = make_banner(*this, 120, bottom);
-    Image2->setObjectName("Image2");
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    banner = make_banner(*this, 120, bottom);
+    banner->setObjectName("banner");
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &player_profiles::Timer1_Timer);
-
-    Form_Load();
+    load();
 }
 
 QLabel* player_profiles::heading(const char* name, const char* text, int left, int top, int width) {
@@ -161,39 +143,42 @@ QLabel* player_profiles::value(const char* name, int left, int top, int width) {
     return label;
 }
 
-void player_profiles::Form_Load() {
+void player_profiles::load() {
     if (auto loaded = records::load_team_stats(game_.paths.rec_path)) stats_ = std::move(*loaded);
     else set_load_error(loaded.message());
 
-    for (const records::pick_entry& e : records::team_pick_list(stats_)) Combo1->addItem(from_cp1252(e.name), e.number);
-    Combo1->setCurrentIndex(-1);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    Timer1->start();
+    for (const records::pick_entry& e : records::team_pick_list(stats_)) team_list->addItem(from_cp1252(e.name), e.number);
+    team_list->setCurrentIndex(-1);
+    connect(team_list, &QComboBox::currentIndexChanged, this, &player_profiles::on_team_chosen);
+    // A choice of the team already shown counts as a choice too.
+    connect(team_list, &QComboBox::activated, this, &player_profiles::on_team_chosen);
+    connect(player_list, &QComboBox::currentIndexChanged, this, &player_profiles::on_player_chosen);
 }
 
-void player_profiles::Combo1_Click() {
-    Combo2->clear();
-    changed = true;
+void player_profiles::on_team_chosen() {
+    if (team_list->currentIndex() < 0) {
+        const QSignalBlocker quiet(player_list);
+        player_list->clear();
+        return;
+    }
+    fill_players(team_list->currentData().toInt());
 }
 
+// Refills the player list with nobody chosen. Filling is not a choice: the
+// list is quiet meanwhile, so the figures on display stay.
 void player_profiles::fill_players(int t) {
-    const int keep = Combo2->currentIndex() >= 0 ? Combo2->currentData().toInt() : 0;
-    Combo2->clear();
+    const QSignalBlocker quiet(player_list);
+    player_list->clear();
     if (t < 1 || static_cast<std::size_t>(t) > stats_.teams.size()) return;
     for (const records::pick_entry& e : records::player_pick_list(stats_.teams[static_cast<std::size_t>(t - 1)]))
-        Combo2->addItem(from_cp1252(e.name), e.number);
-    Combo2->setCurrentIndex(keep ? Combo2->findData(keep) : -1);
+        player_list->addItem(from_cp1252(e.name), e.number);
+    player_list->setCurrentIndex(-1);
 }
 
-void player_profiles::Timer1_Timer() {
-    if (changed && Combo1->currentIndex() >= 0) {
-        fill_players(Combo1->currentData().toInt());
-        changed = false;
-    }
-    if (Combo1->currentIndex() < 0 || Combo2->currentIndex() < 0) return;
-    const int t = Combo1->currentData().toInt();
-    const int p = Combo2->currentData().toInt();
+void player_profiles::on_player_chosen() {
+    if (team_list->currentIndex() < 0 || player_list->currentIndex() < 0) return;
+    const int t = team_list->currentData().toInt();
+    const int p = player_list->currentData().toInt();
     if (t != shown_team_ || p != shown_player_) show_player(t, p);
 }
 
@@ -206,44 +191,43 @@ void player_profiles::show_player(int t, int p) {
         stats_.teams[static_cast<std::size_t>(t - 1)].players[static_cast<std::size_t>(p - 1)];
     const records::profile_texts f = records::profile_of(player);
     const std::pair<QLabel*, const std::string*> cells[] = {
-        {Label2, &f.matches},         {Label3, &f.innings},         {Label4, &f.not_outs},
-        {Label5, &f.runs},            {Label24, &f.average},        {Label25, &f.strike_rate},
-        {Label17, &f.highest_score},  {Label9, &f.fifties},         {Label10, &f.hundreds},
-        {Label7, &f.fours},           {Label8, &f.sixes},           {Label26, &f.fifty_plus},
-        {Label27, &f.overs},          {Label13, &f.maidens},        {Label12, &f.runs_given},
-        {Label14, &f.wickets},        {Label18, &f.best_bowling},   {Label28, &f.bowling_average},
-        {Label29, &f.bowling_strike_rate}, {Label30, &f.economy},   {Label15, &f.five_wkts},
-        {Label16, &f.catches},        {Label31, &f.stumpings},      {Label6, &f.balls},
-        {Label11, &f.balls_bowled},   {Label19, &f.name},
+        {matches, &f.matches},         {innings, &f.innings},         {not_outs, &f.not_outs},
+        {runs, &f.runs},            {batting_average, &f.average},        {batting_strike_rate, &f.strike_rate},
+        {highest_score, &f.highest_score},  {fifties, &f.fifties},         {hundreds, &f.hundreds},
+        {fours, &f.fours},           {sixes, &f.sixes},           {fifty_plus, &f.fifty_plus},
+        {overs, &f.overs},          {maidens, &f.maidens},        {runs_given, &f.runs_given},
+        {wickets, &f.wickets},        {best_bowling, &f.best_bowling},   {bowling_average, &f.bowling_average},
+        {bowling_strike_rate, &f.bowling_strike_rate}, {economy, &f.economy},   {five_wickets, &f.five_wkts},
+        {catches, &f.catches},        {stumpings, &f.stumpings},
     };
     for (const auto& [label, text] : cells) set_stored_text(*label, *text);
+    shown_name_ = from_cp1252(f.name);
 
     // The photograph; a file that cannot be read as a picture counts as none.
     QPixmap picture;
-    const auto photo = records::profile_photo(settings::path_from_text(game_.values.photo_path), player.name);
-    if (photo && picture.load(QFile::decodeName(photo->c_str()))) {
-        Image1->setPixmap(picture);
-        Image1->resize(picture.size());
-        Label33->setVisible(false);
+    const auto file = records::profile_photo(settings::path_from_text(game_.values.photo_path), player.name);
+    if (file && picture.load(QFile::decodeName(file->c_str()))) {
+        photo->setPixmap(picture);
+        photo->resize(picture.size());
+        no_photo->setVisible(false);
     } else {
-        Image1->clear();
-        Image1->resize(0, 0);
-        Label33->setVisible(true);
+        photo->clear();
+        photo->resize(0, 0);
+        no_photo->setVisible(true);
     }
 }
 
 bool player_profiles::preselect(const std::string& team, const std::string& player) {
     const Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
-    const int i = Combo1->findText(from_cp1252(team), exact);
+    const int i = team_list->findText(from_cp1252(team), exact);
     if (i < 0) return false;
-    if (Combo1->currentIndex() == i) Combo1_Click();
-    else Combo1->setCurrentIndex(i);  // runs Combo1_Click
-    fill_players(Combo1->itemData(i).toInt());
-    const int j = Combo2->findText(from_cp1252(player), exact);
+    if (team_list->currentIndex() == i) on_team_chosen();
+    else team_list->setCurrentIndex(i);  // fills the player list
+    const int j = player_list->findText(from_cp1252(player), exact);
     if (j < 0) return false;
-    Combo2->setCurrentIndex(j);
-    Combo1->setEnabled(false);
-    Combo2->setEnabled(false);
+    player_list->setCurrentIndex(j);  // shows him
+    team_list->setEnabled(false);
+    player_list->setEnabled(false);
     return true;
 }
 

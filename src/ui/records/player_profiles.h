@@ -1,13 +1,13 @@
 // `player_profiles` ("Player Profiles"): the career figures of one player from the
 // career statistics, with his photograph from the photo folder. The team is
-// chosen in `Combo1`, then one of its players in `Combo2`; both lists are in
-// alphabetical order and each entry carries its team or player number.
+// chosen in `team_list`, then one of its players in `player_list`; both lists
+// are in alphabetical order and each entry carries its team or player number.
 //
-// A new team choice empties the player list and raises `changed`; the 10 ms
-// timer refills the list. While a player is chosen the timer shows his
-// figures and photograph (or "No Pic Available"), working them out again
-// whenever the choice changes. The career statistics are read once, while
-// the window loads. "OK" closes it.
+// A team choice (a new one, or the shown one chosen again) refills the
+// player list with nobody chosen; the figures on display stay until a
+// player is chosen. Choosing a player shows his figures and photograph (or
+// "No Pic Available"). The career statistics are read once, while the window
+// loads. "OK" closes it.
 //
 // Opened two ways:
 //  - from the menu ("Player Profiles"): the person chooses;
@@ -31,7 +31,6 @@
 
 class QComboBox;
 class QPushButton;
-class QTimer;
 
 namespace bail::ui {
 
@@ -45,62 +44,57 @@ public:
     explicit player_profiles(const settings::game_settings& game, QWidget* parent = nullptr);
 
     // The pre-selection's steps after loading: select the team `team` in
-    // Combo1 (as a choice of the person's), fill Combo2 with its players,
-    // select `player`, and lock both lists. False (and nothing locked) when
-    // the team is not in the list (it has not completed a match in this
+    // the team list (as a choice of the person's), which fills the player
+    // list, select `player`, and lock both lists. False (and nothing locked)
+    // when the team is not in the list (it has not completed a match in this
     // database) or the player is not in its list (he has not completed a
     // match for it). Names are matched exactly.
     bool preselect(const std::string& team, const std::string& player);
 
-    void Combo1_Click();  // a new team choice, by the person or by code
-    void Timer1_Timer();  // every 10 ms: refill the player list, show the player
-
-    bool changed = false;
-
     // The career statistics as loaded.
     const records::team_stats& stats() const { return stats_; }
+    // The name of the player whose figures are on display; empty before the
+    // first choice.
+    QString shown_player_name() const { return shown_name_; }
 
-    QComboBox* Combo1;  // teams, each carrying its number t (from 1)
-    QComboBox* Combo2;  // players, each carrying his slot p (from 1)
-    QLabel* Label32;    // "Batting Statistics"
-    // Values. Batting.
-    QLabel* Label2;   // matches
-    QLabel* Label3;   // innings
-    QLabel* Label4;   // not outs
-    QLabel* Label5;   // runs
-    QLabel* Label24;  // average
-    QLabel* Label25;  // strike rate
-    QLabel* Label17;  // highest score
-    QLabel* Label9;   // fifties
-    QLabel* Label10;  // hundreds
-    QLabel* Label7;   // fours
-    QLabel* Label8;   // sixes
-    QLabel* Label26;  // % 50 +
+    QComboBox* team_list;    // teams, each carrying its number t (from 1)
+    QComboBox* player_list;  // players, each carrying his slot p (from 1)
+    QLabel* batting_caption;  // "Batting Statistics"
+    // Batting.
+    QLabel* matches;
+    QLabel* innings;
+    QLabel* not_outs;
+    QLabel* runs;
+    QLabel* batting_average;
+    QLabel* batting_strike_rate;
+    QLabel* highest_score;
+    QLabel* fifties;
+    QLabel* hundreds;
+    QLabel* fours;
+    QLabel* sixes;
+    QLabel* fifty_plus;  // % 50 +
     // Bowling.
-    QLabel* Label27;  // overs
-    QLabel* Label13;  // maidens
-    QLabel* Label12;  // runs given
-    QLabel* Label14;  // wickets
-    QLabel* Label18;  // best bowling
-    QLabel* Label28;  // average
-    QLabel* Label29;  // strike rate
-    QLabel* Label30;  // economy
-    QLabel* Label15;  // 5 wkts
+    QLabel* overs;
+    QLabel* maidens;
+    QLabel* runs_given;
+    QLabel* wickets;
+    QLabel* best_bowling;
+    QLabel* bowling_average;
+    QLabel* bowling_strike_rate;
+    QLabel* economy;
+    QLabel* five_wickets;
     // Fielding.
-    QLabel* Label16;  // catches
-    QLabel* Label31;  // stumpings
-    // Kept, never shown: balls faced, balls bowled, the name.
-    QLabel* Label6;
-    QLabel* Label11;
-    QLabel* Label19;
-    QLabel* Image1;   // the photograph
-    QLabel* Label33;  // "No Pic Available"
-    QLabel* Image2;   // the banner
-    QPushButton* Command1;
-    QTimer* Timer1;
+    QLabel* catches;
+    QLabel* stumpings;
+    QLabel* photo;     // the photograph
+    QLabel* no_photo;  // "No Pic Available"
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
-    void Form_Load();
+    void load();
+    void on_team_chosen();
+    void on_player_chosen();
     void fill_players(int t);
     void show_player(int t, int p);
     QLabel* heading(const char* name, const char* text, int left, int top, int width);
@@ -110,6 +104,7 @@ private:
     records::team_stats stats_;
     int shown_team_ = 0;    // the player on display, (0, 0) for none
     int shown_player_ = 0;
+    QString shown_name_;
 };
 
 // The pre-selection offered to the match screens: loads the window, selects

@@ -20,19 +20,17 @@ class record_partnerships : public record_window {
 public:
     explicit record_partnerships(const settings::game_settings& game, QWidget* parent = nullptr);
 
-    // Label1: [0] "Score", [1] to [10] the stands of the 1st to the 10th
-    // wicket, [11] to [20] the wicket numbers "10" down to "1" ([20] "1"
-    // beside row 1).
-    std::array<QLabel*, 21> Label1{};
-    std::array<QLabel*, 11> Label2{};  // "Players"
-    std::array<QLabel*, 11> Label3{};  // "For"
-    std::array<QLabel*, 11> Label4{};  // "Against"
-    QLabel* Label5;                    // "Wkt."
-    QLabel* Image1;
-    QPushButton* Command1;
+    // The columns left to right; row k is the k-th wicket.
+    record_column wicket;    // "Wkt.": the wicket numbers, always shown
+    record_column score;     // "Score"
+    record_column players;   // "Players"
+    record_column team;      // "For"
+    record_column opponent;  // "Against"
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
-    void Form_Load(const settings::game_settings& game);
+    void load(const settings::game_settings& game);
 };
 
 }  // namespace bail::ui

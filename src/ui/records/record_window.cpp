@@ -36,12 +36,25 @@ QLabel* record_window::make_label(const QString& name, const QString& text, int 
     return label;
 }
 
+record_column record_window::make_column(const QString& name, const QString& heading, int left, int top,
+                                         int width, int count, int step, Qt::Alignment align, bool figures) {
+    record_column column;
+    column.heading = make_label(name + "_heading", heading, left, top, width, align);
+    paint_heading(*column.heading);
+    for (int i = 1; i <= count; ++i) {
+        QLabel* label = make_label(QString("%1_%2").arg(name).arg(i), "", left, top + i * step, width, align);
+        if (figures) paint_figure(*label);
+        column.rows.push_back(label);
+    }
+    return column;
+}
+
 QPushButton* record_window::make_ok_button(int left, int top) {
     auto* button = new QPushButton("OK", this);
-    button->setObjectName("Command1");
+    button->setObjectName("ok_button");
     button->setDefault(true);
     place(*button, left, top, 1215, 375);
-    connect(button, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
     return button;
 }
 

@@ -9,7 +9,7 @@
 // and nothing is written. A missing file is not a failure: it is a database
 // that has not completed a match yet, and the window shows its empty lists.
 //
-//     career_lists window(game, record_mode);
+//     career_lists window(game, records::career_list::most_runs);
 //     bail::ui::open_record_window(window, &owner);
 #pragma once
 
@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/records/record_board.h"
 #include "ui/common/modal_dialog.h"
@@ -31,6 +32,15 @@ inline const QColor record_background{192, 192, 255};
 inline const QColor record_heading{192, 0, 0};
 inline const QColor record_figure{0, 0, 255};
 
+// One column of a record window's grid: its heading over its rows. The
+// labels are named "<column>_heading" and "<column>_<i>" for row i (from 1).
+struct record_column {
+    QLabel* heading = nullptr;
+    std::vector<QLabel*> rows;
+
+    QLabel* row(std::size_t i) const { return rows[i - 1]; }  // i from 1
+};
+
 class record_window : public modal_dialog {
     Q_OBJECT
 public:
@@ -40,17 +50,19 @@ public:
     // was read (or was missing).
     const QString& load_error() const { return load_error_; }
 
-    // "OK": closes the window.
-    void Command1_Click() { accept(); }
-
 protected:
     void set_load_error(const std::string& message);
 
     // A label of the window at (left, top, width) in twips, one line high.
     QLabel* make_label(const QString& name, const QString& text, int left, int top, int width,
                        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-    // The "OK" button `Command1` at (left, top) in twips; it runs
-    // Command1_Click.
+    // A column of `count` rows `step` twips apart under its heading at
+    // `top`; the heading is painted as one, the rows as figures when
+    // `figures` is set.
+    record_column make_column(const QString& name, const QString& heading, int left, int top, int width,
+                              int count, int step, Qt::Alignment align, bool figures);
+    // The "OK" button `ok_button` at (left, top) in twips; it closes the
+    // window.
     QPushButton* make_ok_button(int left, int top);
 
 private:

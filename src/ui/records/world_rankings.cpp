@@ -25,30 +25,28 @@ world_rankings::world_rankings(const settings::game_settings& game, QWidget* par
     const int bottom = heading_top + 11 * row_step + 120;
     set_client_size(*this, client_width, bottom + 735 + 120);
 
-    Label8 = make_label("Label8", "Top Ten Teams", 120, title_top, client_width - 240, Qt::AlignCenter);
-    Label8->setFont(game_font(10, true));
-    paint_heading(*Label8);
+    title = make_label("title", "Top Ten Teams", 120, title_top, client_width - 240, Qt::AlignCenter);
+    title->setFont(game_font(10, true));
+    paint_heading(*title);
 
-    const std::array<std::array<QLabel*, 11>*, 7> cols{&Label7, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
-    const std::array<int, 7> array_number{7, 1, 2, 3, 4, 5, 6};
-    const std::array<const char*, 7> headings{"Rank", "Team", "Played", "Won", "Lost", "Tied", "Success %"};
-    for (std::size_t c = 0; c < cols.size(); ++c) {
+    const auto column = [this](const char* name, const char* heading, std::size_t c) {
         const Qt::Alignment align = c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        for (int i = 0; i <= 10; ++i) {
-            QLabel* label = make_label(QString("Label%1_%2").arg(array_number[c]).arg(i), i == 0 ? headings[c] : "",
-                                       lefts[c], heading_top + i * row_step, widths[c], align);
-            if (i == 0) paint_heading(*label);
-            else if (c != 1) paint_figure(*label);
-            (*cols[c])[static_cast<std::size_t>(i)] = label;
-        }
-    }
+        return make_column(name, heading, lefts[c], heading_top, widths[c], 10, row_step, align, c != 1);
+    };
+    rank = column("rank", "Rank", 0);
+    team = column("team", "Team", 1);
+    played = column("played", "Played", 2);
+    won = column("won", "Won", 3);
+    lost = column("lost", "Lost", 4);
+    tied = column("tied", "Tied", 5);
+    success = column("success", "Success %", 6);
 
-    Image1 = make_banner(*this, 120, bottom);
-    Command1 = make_ok_button(client_width - 120 - 1215, bottom + 180);
-    Form_Load(game);
+    banner = make_banner(*this, 120, bottom);
+    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    load(game);
 }
 
-void world_rankings::Form_Load(const settings::game_settings& game) {
+void world_rankings::load(const settings::game_settings& game) {
     records::records_book book;
     if (auto loaded = records::load_records_book(game.paths.ptr_path)) book = std::move(*loaded);
     else set_load_error(loaded.message());
@@ -58,7 +56,7 @@ void world_rankings::Form_Load(const settings::game_settings& game) {
         const records::board_row& row = board.rows[p - 1];
         // Rows after the last team keep their empty captions.
         if (!row.visible) continue;
-        show_row(row, {Label7[p], Label1[p], Label2[p], Label3[p], Label4[p], Label5[p], Label6[p]});
+        show_row(row, {rank.row(p), team.row(p), played.row(p), won.row(p), lost.row(p), tied.row(p), success.row(p)});
     }
 }
 

@@ -19,20 +19,20 @@ class world_rankings : public record_window {
 public:
     explicit world_rankings(const settings::game_settings& game, QWidget* parent = nullptr);
 
-    // Columns, element 0 the heading, 1 to 10 the rows.
-    std::array<QLabel*, 11> Label7{};  // "Rank"
-    std::array<QLabel*, 11> Label1{};  // "Team"
-    std::array<QLabel*, 11> Label2{};  // "Played"
-    std::array<QLabel*, 11> Label3{};  // "Won"
-    std::array<QLabel*, 11> Label4{};  // "Lost"
-    std::array<QLabel*, 11> Label5{};  // "Tied"
-    std::array<QLabel*, 11> Label6{};  // "Success %"
-    QLabel* Label8;                    // "Top Ten Teams"
-    QLabel* Image1;
-    QPushButton* Command1;
+    QLabel* title;  // "Top Ten Teams"
+    // The columns left to right, ten rows each.
+    record_column rank;     // "Rank"
+    record_column team;     // "Team"
+    record_column played;   // "Played"
+    record_column won;      // "Won"
+    record_column lost;     // "Lost"
+    record_column tied;     // "Tied"
+    record_column success;  // "Success %"
+    QLabel* banner;
+    QPushButton* ok_button;
 
 private:
-    void Form_Load(const settings::game_settings& game);
+    void load(const settings::game_settings& game);
 };
 
 }  // namespace bail::ui

@@ -580,7 +580,6 @@ TEST(Reset, ClearsTheMatchButKeepsTheResultAndFlagsBothSidesAsComputer) {
     s.milestones.fifty_list.push_back("N.Opener");
     s.setup.db_teams.resize(3);
     s.setup.team_count = 3;
-    s.record_mode = 5;
     reset_match(s);
     EXPECT_TRUE(s.batting_cpu && s.bowling_cpu);
     EXPECT_EQ(s.bat_card, batting_card{});
@@ -590,7 +589,6 @@ TEST(Reset, ClearsTheMatchButKeepsTheResultAndFlagsBothSidesAsComputer) {
     EXPECT_TRUE(s.milestones.fifty_list.empty());
     EXPECT_TRUE(s.setup.db_teams.empty());
     EXPECT_EQ(s.setup.team_count, 3);
-    EXPECT_EQ(s.record_mode, 0);
     EXPECT_EQ(s.live_runs, 240);  // a screen value: left alone
 }
 

@@ -11,6 +11,7 @@ namespace bail::records {
 namespace {
 
 using testing::career;
+using enum career_list;
 using testing::player;
 
 // The names of rows 1 to 15 with a "-" for a hidden row and "" past the end.
@@ -45,27 +46,25 @@ career bowler(const std::string& name, int wickets, int balls, int runs) {
 
 TEST(CareerLists, CaptionsAndHeadingsOfEveryList) {
     struct Case {
-        int mode;
+        career_list list;
         const char* caption;
         std::vector<std::string> headers;
     };
     const Case cases[] = {
-        {1, "Records - Highest Averages", {"Player", "Avg", "M", "I", "NO", "Runs", "SR", "HS", "100s", "50s"}},
-        {2, "Records - Most Runs", {"Player", "Runs", "M", "I", "NO", "Avge", "SR", "HS", "100s", "50s"}},
-        {3, "Records - Highest Strike Rate", {"Player", "SR", "M", "I", "NO", "Runs", "Avg", "HS", "100s", "50s"}},
-        {4, "Records - Innings% (50 or more)", {"Player", "% Inns", "M", "I", "NO", "Runs", "Avg", "HS", "100s", "50s"}},
-        {5, "Bowling Records - Most Wickets", {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"}},
-        {6, "Bowling Records - Best Economy Rate", {"Player", "Econ.", "M", "Ovr", "Mdn", "Runs", "Avg", "Wkts", "5 wkt", "Best"}},
-        {7, "Bowling Records - Best Average", {"Player", "Avg", "M", "Ovr", "Mdn", "Runs", "Econ.", "Wkts", "5 wkt", "Best"}},
-        {8, "India - Career Batting Records", {"Player", "Avg", "M", "I", "NO", "Runs", "SR", "HS", "100s", "50s"}},
-        {9, "India - Career Bowling Records", {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"}},
-        // A mode no opener stores leaves the window as it starts.
-        {0, "Records", {"Player", "Runs", "M", "I", "NO", "Avge", "SR", "HS", "100s", "50s"}},
+        {highest_averages, "Records - Highest Averages", {"Player", "Avg", "M", "I", "NO", "Runs", "SR", "HS", "100s", "50s"}},
+        {most_runs, "Records - Most Runs", {"Player", "Runs", "M", "I", "NO", "Avge", "SR", "HS", "100s", "50s"}},
+        {highest_strike_rates, "Records - Highest Strike Rate", {"Player", "SR", "M", "I", "NO", "Runs", "Avg", "HS", "100s", "50s"}},
+        {fifty_plus_innings, "Records - Innings% (50 or more)", {"Player", "% Inns", "M", "I", "NO", "Runs", "Avg", "HS", "100s", "50s"}},
+        {most_wickets, "Bowling Records - Most Wickets", {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"}},
+        {best_economy, "Bowling Records - Best Economy Rate", {"Player", "Econ.", "M", "Ovr", "Mdn", "Runs", "Avg", "Wkts", "5 wkt", "Best"}},
+        {best_bowling_average, "Bowling Records - Best Average", {"Player", "Avg", "M", "Ovr", "Mdn", "Runs", "Econ.", "Wkts", "5 wkt", "Best"}},
+        {team_batting, "India - Career Batting Records", {"Player", "Avg", "M", "I", "NO", "Runs", "SR", "HS", "100s", "50s"}},
+        {team_bowling, "India - Career Bowling Records", {"Player", "Wkts", "M", "Ovr", "Mdn", "Runs", "Avg", "Econ.", "5 wkt", "Best"}},
     };
     const team_stats empty;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        const record_board board = career_board(empty, c.mode, "India");
+        SCOPED_TRACE(c.caption);
+        const record_board board = career_board(empty, c.list, "India");
         EXPECT_EQ(board.caption, c.caption);
         EXPECT_EQ(board.headers, c.headers);
         ASSERT_EQ(board.rows.size(), 15u);

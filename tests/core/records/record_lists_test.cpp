@@ -26,7 +26,7 @@ records_book sample_book() {
 }
 
 TEST(RecordLists, HighestIndividualScores) {
-    const record_board board = individual_board(sample_book(), 1);
+    const record_board board = individual_board(sample_book(), individual_list::highest_scores);
     EXPECT_EQ(board.caption, "Highest Individual Scores");
     EXPECT_EQ(board.headers, (cells{"Score", "Player", "For", "Against", "Venue"}));
     ASSERT_EQ(board.rows.size(), 15u);
@@ -37,7 +37,7 @@ TEST(RecordLists, HighestIndividualScores) {
 }
 
 TEST(RecordLists, BestBowlingFigures) {
-    const record_board board = individual_board(sample_book(), 0);
+    const record_board board = individual_board(sample_book(), individual_list::best_bowling);
     EXPECT_EQ(board.caption, "Best Bowling Figures");
     EXPECT_EQ(board.headers[0], "Analysis");
     EXPECT_EQ(board.rows[0].cells, (cells{"6 - 23", "T.Obuya", "Kenya", "India", "Nairobi"}));
@@ -47,12 +47,12 @@ TEST(RecordLists, BestBowlingFigures) {
 
 TEST(RecordLists, HighestAndLowestTotals) {
     const records_book book = sample_book();
-    record_board board = totals_board(book, 1);
+    record_board board = totals_board(book, totals_list::highest);
     EXPECT_EQ(board.caption, "Highest Totals in ODI's");
     EXPECT_EQ(board.headers, (cells{"Score", "For", "Against"}));
     EXPECT_EQ(board.rows[0].cells, (cells{"350 - 4", "India", "Kenya"}));
 
-    board = totals_board(book, 0);
+    board = totals_board(book, totals_list::lowest);
     EXPECT_EQ(board.caption, "Lowest Totals in ODI's");
     EXPECT_EQ(board.rows[0].cells, (cells{"201 - 10", "Kenya", "India"}));
     EXPECT_TRUE(board.rows[1].visible);
@@ -72,10 +72,10 @@ TEST(RecordLists, PartnershipsUnbrokenAndMissing) {
 
 TEST(RecordLists, ANewDatabaseShowsOnlyHeadings) {
     const records_book empty;
-    for (const record_board& board : {individual_board(empty, 1), individual_board(empty, 0), totals_board(empty, 1),
-                                      totals_board(empty, 0), partnerships_board(empty)})
+    for (const record_board& board : {individual_board(empty, individual_list::highest_scores), individual_board(empty, individual_list::best_bowling), totals_board(empty, totals_list::highest),
+                                      totals_board(empty, totals_list::lowest), partnerships_board(empty)})
         for (const board_row& row : board.rows) EXPECT_FALSE(row.visible);
-    EXPECT_EQ(totals_board(empty, 0).caption, "Lowest Totals in ODI's");
+    EXPECT_EQ(totals_board(empty, totals_list::lowest).caption, "Lowest Totals in ODI's");
 }
 
 }  // namespace

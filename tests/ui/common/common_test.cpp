@@ -40,12 +40,12 @@ private slots:
         modal_dialog window;
         window.setObjectName("toss_window");
         auto* ok = new QPushButton("OK", &window);
-        ok->setObjectName("Command1");
+        ok->setObjectName("ok_button");
         connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
         bool was_visible = false;
         script.on_window("toss_window", [&](QDialog& w) {
             was_visible = w.isVisible();
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         QCOMPARE(run_modal(window, &owner), int(QDialog::Accepted));
         QVERIFY(was_visible);

@@ -58,24 +58,24 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Configurations"));
         QCOMPARE(window.size(), QSize(343, 237));
         QStringList names;
-        for (int i = 0; i < window.Combo1->count(); ++i) names << window.Combo1->itemText(i);
+        for (int i = 0; i < window.database_list->count(); ++i) names << window.database_list->itemText(i);
         QCOMPARE(names, (QStringList{"my.db", "world"}));
-        QCOMPARE(window.Combo1->currentText(), QString("world"));
-        QVERIFY(!window.Combo1->isEditable());
-        QCOMPARE(window.Image1->pixmap().size(), QSize(152, 49));
+        QCOMPARE(window.database_list->currentText(), QString("world"));
+        QVERIFY(!window.database_list->isEditable());
+        QCOMPARE(window.banner->pixmap().size(), QSize(152, 49));
 
         game_.values.db_name = "gone";
         configuration_window other(game_);
-        QCOMPARE(other.Combo1->currentIndex(), -1);
+        QCOMPARE(other.database_list->currentIndex(), -1);
     }
 
     void ok_with_untouched_design_colours_writes_the_defaults() {
         modal_script script;
         configuration_window window(game_);
-        window.Combo1->setCurrentText("my.db");
-        window.Dir1->set_path(dir_->path());
+        window.database_list->setCurrentText("my.db");
+        window.folders->set_path(dir_->path());
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Rejected));  // no answer: closed
-        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "Command1"); });
+        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
         QCOMPARE(read_file(teams() + "/options.mc"),
                  QDir::toNativeSeparators(dir_->path()).toUtf8() + "\r\nmy.db\r\n00FF00\r\n000000\r\nArial\r\n");
@@ -88,8 +88,8 @@ private slots:
         configuration_window window(game_);
         QCOMPARE(window.font_colour(), QColor(255, 128, 0));
         QCOMPARE(window.back_colour(), QColor(10, 11, 12));
-        QVERIFY(window.Label2->styleSheet().contains("#ff8000"));
-        window.Command1_Click();
+        QVERIFY(window.sample_line->styleSheet().contains("#ff8000"));
+        window.on_ok();
         QCOMPARE(game_.values.html_font_colour, std::string("FF8000"));
         QCOMPARE(game_.values.html_back_colour, std::string("0A0B0C"));
 
@@ -108,16 +108,16 @@ private slots:
             offered << r.initial;
             return std::optional<QColor>(QColor(1, 2, 3));
         };
-        bail::test::press(window, "Command2");  // background
+        bail::test::press(window, "background_colour_button");  // background
         QCOMPARE(window.back_colour(), QColor(1, 2, 3));
         script.on_colour = [&](const colour_request& r) {
             offered << r.initial;
             return std::optional<QColor>();
         };
-        bail::test::press(window, "Command4");  // text, cancelled
+        bail::test::press(window, "font_colour_button");  // text, cancelled
         QCOMPARE(window.font_colour(), QColor(255, 128, 0));
         QCOMPARE(offered, (QList<QColor>{QColor(0, 0, 128), QColor(255, 128, 0)}));
-        window.Command1_Click();
+        window.on_ok();
         QCOMPARE(game_.values.html_back_colour, std::string("010203"));
     }
 
@@ -126,8 +126,8 @@ private slots:
         QDir().mkpath(teams());
         modal_script script;
         configuration_window window(game_);
-        QCOMPARE(window.Combo1->count(), 0);
-        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "Command1"); });
+        QCOMPARE(window.database_list->count(), 0);
+        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         run_modal(window, nullptr);  // the answer's OK leaves it open
         QCOMPARE(script.message_texts(), QStringList{"Please select a database before continuing"});
         QCOMPARE(script.log[1].title, QString("Error"));
@@ -141,9 +141,9 @@ private slots:
         QVERIFY(QDir().mkpath(photos + "/Sub Folder"));
         game_.values = {photos.toStdString(), "world", "", "", ""};
         configuration_window window(game_);
-        QCOMPARE(window.Dir1->path(), photos);
-        QCOMPARE(window.Drive1->drive(), window.Drive1->drive_of(photos));
-        window.Command1_Click();
+        QCOMPARE(window.folders->path(), photos);
+        QCOMPARE(window.drives->drive(), window.drives->drive_of(photos));
+        window.on_ok();
 
         settings::game_settings reread;
         reread.teams_folder = game_.teams_folder;
@@ -157,31 +157,31 @@ private slots:
         game_.values.photo_path = base.toStdString();
         configuration_window window(game_);
         QTreeWidgetItem* sub = nullptr;
-        for (QTreeWidgetItemIterator it(window.Dir1); *it; ++it)
+        for (QTreeWidgetItemIterator it(window.folders); *it; ++it)
             if ((*it)->text(0) == "tests") sub = *it;
         QVERIFY(sub);
-        emit window.Dir1->itemActivated(sub, 0);
-        QCOMPARE(window.Dir1->path(), base + "/tests");
-        QVERIFY(!window.Dir1->set_path(base + "/missing"));
-        QCOMPARE(window.Dir1->path(), base + "/tests");
+        emit window.folders->itemActivated(sub, 0);
+        QCOMPARE(window.folders->path(), base + "/tests");
+        QVERIFY(!window.folders->set_path(base + "/missing"));
+        QCOMPARE(window.folders->path(), base + "/tests");
     }
 
     void drive_that_cannot_be_read_says_so() {
         modal_script script;
         configuration_window window(game_);
-        const QString before = window.Dir1->path();
-        window.Drive1->set_drives({"/", "/no-such-drive"});
-        window.Drive1->select_drive("/");
-        window.Drive1->setCurrentIndex(1);
+        const QString before = window.folders->path();
+        window.drives->set_drives({"/", "/no-such-drive"});
+        window.drives->select_drive("/");
+        window.drives->setCurrentIndex(1);
         QCOMPARE(script.message_texts(), QStringList{"Error Reading Drive"});
         QCOMPARE(script.log[0].title, QString("Bailmoor"));
         QCOMPARE(script.log[0].icon, message_icon::critical);
-        QCOMPARE(window.Dir1->path(), before);
-        QCOMPARE(window.Drive1->drive(), QString("/no-such-drive"));
+        QCOMPARE(window.folders->path(), before);
+        QCOMPARE(window.drives->drive(), QString("/no-such-drive"));
         // Back on a good drive, the folder list goes to that drive's current
         // folder: where it was when the window opened.
-        window.Drive1->setCurrentIndex(0);
-        QCOMPARE(window.Dir1->path(), before);
+        window.drives->setCurrentIndex(0);
+        QCOMPARE(window.folders->path(), before);
         QCOMPARE(script.log.size(), std::size_t(1));
     }
 
@@ -190,7 +190,7 @@ private slots:
         game_.values.db_name = "world";
         configuration_window window(game_);
         QDir(teams()).removeRecursively();
-        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "Command1"); });
+        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
         QCOMPARE(script.log.size(), std::size_t(2));
         QCOMPARE(script.log[1].title, QString("Error"));
@@ -203,7 +203,7 @@ private slots:
         game_.values.db_name = "world";
         configuration_window window(game_);
         window.show();
-        window.Combo1->setCurrentText("my.db");
+        window.database_list->setCurrentText("my.db");
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
         QCOMPARE(game_.values.db_name, std::string("world"));

@@ -26,32 +26,32 @@ private slots:
         credits_window window("/opt/bailgame");
         QCOMPARE(window.size(), QSize(450, 338));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window.Label1->text(), QString("Credits"));
-        QCOMPARE(window.Label4->text(),
+        QCOMPARE(window.title->text(), QString("Credits"));
+        QCOMPARE(window.interface_heading->text(),
                  QString("Additional Programming, Graphical Interface and Website Development:"));
-        QCOMPARE(window.Label10[0]->text(), QString("Based on:"));
-        QCOMPARE(window.Label12->pos(), QPoint(40, 288));
-        QCOMPARE(window.Command1->pos(), QPoint(344, 280));
+        QCOMPARE(window.based_on_heading->text(), QString("Based on:"));
+        QCOMPARE(window.website_link->pos(), QPoint(40, 288));
+        QCOMPARE(window.ok_button->pos(), QPoint(344, 280));
         for (link_label* l : window.links()) {
             QVERIFY2(!l->text().isEmpty(), qPrintable(l->objectName()));
             QVERIFY2(link_url(l->address(), "/opt/bailgame").isValid(), qPrintable(l->address()));
             QVERIFY(is_rest(l));
             QCOMPARE(l->cursor().pixmap().size(), QSize(32, 32));
         }
-        QVERIFY(window.Label11->text().contains('\n'));  // two lines
+        QVERIFY(window.based_on_link->text().contains('\n'));  // two lines
     }
 
     void pointing_lights_one_link_at_a_time() {
         credits_window window("/opt/bailgame");
         window.show();
-        QTest::mouseMove(window.Label3);
-        QVERIFY(is_lit(window.Label3));
-        QTest::mouseMove(window.Label5);
-        QVERIFY(is_rest(window.Label3));
-        QVERIFY(is_lit(window.Label5));
+        QTest::mouseMove(window.programming_link);
+        QVERIFY(is_lit(window.programming_link));
+        QTest::mouseMove(window.interface_link);
+        QVERIFY(is_rest(window.programming_link));
+        QVERIFY(is_lit(window.interface_link));
         // A heading is not the background: the light stays.
-        QTest::mouseMove(window.Label6);
-        QVERIFY(is_lit(window.Label5));
+        QTest::mouseMove(window.research_heading);
+        QVERIFY(is_lit(window.interface_link));
         QTest::mouseMove(&window, QPoint(300, 30));
         for (link_label* l : window.links()) QVERIFY(is_rest(l));
     }
@@ -64,21 +64,21 @@ private slots:
         });
         credits_window window("/opt/bailgame");
         window.show();
-        QTest::mouseClick(window.Label12, Qt::LeftButton);
-        QTest::mouseClick(window.Label12, Qt::LeftButton);
-        QTest::mouseClick(window.Label11, Qt::LeftButton);
+        QTest::mouseClick(window.website_link, Qt::LeftButton);
+        QTest::mouseClick(window.website_link, Qt::LeftButton);
+        QTest::mouseClick(window.based_on_link, Qt::LeftButton);
         set_url_opener(previous);
         QCOMPARE(opened.size(), 3);
         QCOMPARE(opened[0], opened[1]);
-        QCOMPARE(opened[0], link_url(window.Label12->address(), "/opt/bailgame"));
-        QCOMPARE(opened[2], link_url(window.Label11->address(), "/opt/bailgame"));
+        QCOMPARE(opened[0], link_url(window.website_link->address(), "/opt/bailgame"));
+        QCOMPARE(opened[2], link_url(window.based_on_link->address(), "/opt/bailgame"));
         QVERIFY(window.isVisible());
     }
 
     void ok_closes() {
         modal_script script;
         credits_window window("/opt/bailgame");
-        script.on_window("credits_window", [](QDialog& w) { bail::test::press(w, "Command1"); });
+        script.on_window("credits_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
         QVERIFY(!window.isVisible());
     }
@@ -86,11 +86,11 @@ private slots:
     void picture_of_the_window() {
         credits_window window("/opt/bailgame");
         window.show();
-        QTest::mouseMove(window.Label5);
+        QTest::mouseMove(window.interface_link);
         const QByteArray folder = qgetenv("BAIL_SNAPSHOT_DIR");
         if (!folder.isEmpty()) {
             window.grab().save(QString(folder) + "/credits_window.png");
-            window.Label5->cursor().pixmap().scaled(128, 128).save(QString(folder) + "/link_cursor.png");
+            window.interface_link->cursor().pixmap().scaled(128, 128).save(QString(folder) + "/link_cursor.png");
         }
         QCOMPARE(window.grab().size(), QSize(450, 338));
     }

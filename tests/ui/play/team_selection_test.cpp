@@ -103,9 +103,7 @@ private slots:
         ui::team_selection w(f->session);
         w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
         w.Command5_Click(0);
-        QCOMPARE(f->state.record_mode, std::int16_t{8});
         w.Command5_Click(1);
-        QCOMPARE(f->state.record_mode, std::int16_t{9});
         QCOMPARE(script.window_names(), (QStringList{"career_lists", "career_lists"}));
         QCOMPARE(script.log.front().owner, &w);
         // Each list is titled by the side being chosen.

@@ -27,15 +27,15 @@ bool shown(QDialog& w, const QString& name) {
 
 // Row i of career_lists, left to right, or "hidden".
 QString row(QDialog& w, int i) {
-    if (!shown(w, QString("Label1_%1").arg(i))) return "hidden";
+    if (!shown(w, QString("column0_%1").arg(i))) return "hidden";
     QStringList cells;
-    for (int array : {1, 9, 2, 3, 4, 5, 10, 6, 7, 8}) cells << text_of(w, QString("Label%1_%2").arg(array).arg(i));
+    for (int c = 0; c < 10; ++c) cells << text_of(w, QString("column%1_%2").arg(c).arg(i));
     return cells.join("|");
 }
 
 QString headings(QDialog& w) {
     QStringList cells;
-    for (int array : {1, 9, 2, 3, 4, 5, 10, 6, 7, 8}) cells << text_of(w, QString("Label%1_0").arg(array));
+    for (int c = 0; c < 10; ++c) cells << text_of(w, QString("column%1_heading").arg(c));
     return cells.join("|");
 }
 
@@ -45,11 +45,16 @@ class records_career_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<bail::test::records_fixture> db_;
-    std::int16_t record_mode_ = 0;
+
+    bail::records::career_list shown_list_{};  // the list last opened from the menu
 
     void connect_lists(start_menu& menu) {
         auto& game = db_->game;
-        menu.set_opener(menu_window::career_lists, [&](QWidget& o) { career_lists w(game, record_mode_); open_record_window(w, &o); });
+        menu.set_career_opener([&](QWidget& o, bail::records::career_list list) {
+            shown_list_ = list;
+            career_lists w(game, list);
+            open_record_window(w, &o);
+        });
         menu.set_opener(menu_window::century_makers, [&](QWidget& o) { century_makers w(game); open_record_window(w, &o); });
     }
 
@@ -57,25 +62,24 @@ private slots:
     void init() {
         db_ = std::make_unique<bail::test::records_fixture>();
         db_->write_career(bail::test::sample_career());
-        record_mode_ = 0;
     }
 
     void the_batting_lists_of_the_menu() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         QStringList seen;
         script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3) << row(w, 4);
-            QVERIFY(!shown(w, "Label1_7"));
+            QVERIFY(!shown(w, "column0_7"));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "career_lists_" + QString::number(record_mode_));
-            bail::test::press(w, "Command1");
+            bail::test::grab_to(w, "career_lists_" + QString::number(int(shown_list_)));
+            bail::test::press(w, "ok_button");
         });
-        menu.Label16_Click();  // "Most Runs Scored"
-        menu.Label17_Click();  // "Highest Averages"
-        menu.Label20_Click();  // "Highest Strike Rates"
-        menu.Label18_Click();  // "% Innings 50 or More"
+        menu.choose(menu_entry::most_runs_scored);  // "Most Runs Scored"
+        menu.choose(menu_entry::highest_averages);  // "Highest Averages"
+        menu.choose(menu_entry::highest_strike_rates);  // "Highest Strike Rates"
+        menu.choose(menu_entry::fifty_plus_innings);  // "% Innings 50 or More"
         const QStringList expected = {
             "Records - Most Runs",
             "Player|Runs|M|I|NO|Avge|SR|HS|100s|50s",
@@ -106,17 +110,17 @@ private slots:
     }
 
     void the_bowling_chain_of_the_menu() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         QStringList seen;
         script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3);
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "career_lists_" + QString::number(record_mode_));
-            bail::test::press(w, "Command1");
+            bail::test::grab_to(w, "career_lists_" + QString::number(int(shown_list_)));
+            bail::test::press(w, "ok_button");
         });
-        menu.Label22_Click();  // "All Bowling Stats": 5, 7, 6, then the best bowling
+        menu.choose(menu_entry::all_bowling_stats);  // "All Bowling Stats": 5, 7, 6, then the best bowling
         const QStringList expected = {
             "Bowling Records - Most Wickets",
             "Player|Wkts|M|Ovr|Mdn|Runs|Avg|Econ.|5 wkt|Best",
@@ -135,7 +139,6 @@ private slots:
             "hidden",  // never bowled: ranks as 100 and is hidden
         };
         QCOMPARE(seen, expected);
-        QCOMPARE(int(record_mode_), 0);
     }
 
     void one_teams_lists_as_the_team_selection_opens_them() {
@@ -143,13 +146,13 @@ private slots:
         QStringList seen;
         script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << row(w, 1) << row(w, 4) << row(w, 5);
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
-        for (std::int16_t mode : {8, 9}) {
-            career_lists window(db_->game, mode, "India");
+        for (auto list : {bail::records::career_list::team_batting, bail::records::career_list::team_bowling}) {
+            career_lists window(db_->game, list, "India");
             open_record_window(window, nullptr);
         }
-        career_lists unknown(db_->game, 8, "Canada");
+        career_lists unknown(db_->game, bail::records::career_list::team_batting, "Canada");
         open_record_window(unknown, nullptr);
         const QStringList expected = {
             "India - Career Batting Records",
@@ -169,27 +172,25 @@ private slots:
     }
 
     void top_century_makers() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_lists(menu);
         modal_script script;
         script.on_window("century_makers", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Top Century Makers"));
             QStringList heads, first;
-            for (int array : {1, 9, 2, 3, 5}) {
-                heads << text_of(w, QString("Label%1_0").arg(array));
-                first << text_of(w, QString("Label%1_1").arg(array));
+            for (const char* column : {"player", "hundreds", "matches", "innings", "runs"}) {
+                heads << text_of(w, QString("%1_heading").arg(column));
+                first << text_of(w, QString("%1_1").arg(column));
             }
             QCOMPARE(heads, (QStringList{"Player", "100s", "M", "I", "Runs"}));
             QCOMPARE(first, (QStringList{"A.Varma", "1", "3", "3", "241"}));
-            for (int i = 2; i <= 15; ++i) QVERIFY(!shown(w, QString("Label1_%1").arg(i)));
+            for (int i = 2; i <= 15; ++i) QVERIFY(!shown(w, QString("player_%1").arg(i)));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "century_makers");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
-        record_mode_ = 3;
-        menu.Label19_Click();  // "Top Century Makers"
+        menu.choose(menu_entry::top_century_makers);  // "Top Century Makers"
         QCOMPARE(script.window_names(), QStringList{"century_makers"});
-        QCOMPARE(int(record_mode_), 3);
     }
 
     void an_empty_career_file_shows_the_headings_only() {
@@ -199,10 +200,10 @@ private slots:
         script.on_window("career_lists", [&](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("Bowling Records - Most Wickets"));
             QCOMPARE(headings(w), QString("Player|Wkts|M|Ovr|Mdn|Runs|Avg|Econ.|5 wkt|Best"));
-            for (int i = 1; i <= 15; ++i) rows_shown += shown(w, QString("Label1_%1").arg(i)) ? 1 : 0;
-            bail::test::press(w, "Command1");
+            for (int i = 1; i <= 15; ++i) rows_shown += shown(w, QString("column0_%1").arg(i)) ? 1 : 0;
+            bail::test::press(w, "ok_button");
         });
-        career_lists window(db_->game, 5);
+        career_lists window(db_->game, bail::records::career_list::most_wickets);
         open_record_window(window, nullptr);
         QCOMPARE(rows_shown, 0);
         QCOMPARE(script.window_names(), QStringList{"career_lists"});

@@ -35,7 +35,6 @@ class records_profile_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<bail::test::records_fixture> db_;
-    std::int16_t record_mode_ = 0;
 
 private slots:
     void init() {
@@ -48,93 +47,88 @@ private slots:
     }
 
     void chosen_by_hand_from_the_menu() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         auto& game = db_->game;
         menu.set_opener(menu_window::player_profiles, [&](QWidget& o) { player_profiles w(game); open_record_window(w, &o); });
         modal_script script;
         script.on_window("player_profiles", [](QDialog& d) {
             auto& w = static_cast<player_profiles&>(d);
             QCOMPARE(w.windowTitle(), QString("Player Profiles"));
-            QCOMPARE(entries(*w.Combo1), (QStringList{"India=1", "Kenya=2"}));
-            QCOMPARE(w.Combo1->currentIndex(), -1);
-            QVERIFY(!w.changed);
-            QCOMPARE(w.Label24->text(), QString());
-            QVERIFY(!w.Label33->isVisible());
+            QCOMPARE(entries(*w.team_list), (QStringList{"India=1", "Kenya=2"}));
+            QCOMPARE(w.team_list->currentIndex(), -1);
+            QCOMPARE(w.batting_average->text(), QString());
+            QVERIFY(!w.no_photo->isVisible());
             bail::test::grab_to(w, "player_profiles_empty");
 
-            choose(*w.Combo1, "India");
-            QTRY_COMPARE(w.Combo2->count(), 4);
-            QCOMPARE(entries(*w.Combo2), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
-            QCOMPARE(w.Combo2->currentIndex(), -1);
+            choose(*w.team_list, "India");
+            QCOMPARE(w.player_list->count(), 4);
+            QCOMPARE(entries(*w.player_list), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
+            QCOMPARE(w.player_list->currentIndex(), -1);
 
             // 3 innings, 1 not out, 100 runs from 150 balls; photo Quill_t, not Quill_a.
-            choose(*w.Combo2, "T.Quill");
-            QTRY_COMPARE(w.Label24->text(), QString("50"));
-            QCOMPARE(w.Label2->text(), QString("3"));
-            QCOMPARE(w.Label3->text(), QString("3"));
-            QCOMPARE(w.Label4->text(), QString("1"));
-            QCOMPARE(w.Label5->text(), QString("100"));
-            QCOMPARE(w.Label25->text(), QString("66.67"));
-            QCOMPARE(w.Label17->text(), QString("54*  vs  Kenya"));
-            QCOMPARE(w.Label9->text(), QString("1"));
-            QCOMPARE(w.Label7->text(), QString("9"));
-            QCOMPARE(w.Label26->text(), QString("33.33%"));
-            QCOMPARE(w.Label16->text(), QString("2"));
-            QCOMPARE(w.Label19->text(), QString("T.Quill"));
-            QCOMPARE(w.Image1->pixmap().size(), QSize(90, 120));
-            QVERIFY(!w.Label33->isVisible());
+            choose(*w.player_list, "T.Quill");
+            QCOMPARE(w.batting_average->text(), QString("50"));
+            QCOMPARE(w.matches->text(), QString("3"));
+            QCOMPARE(w.innings->text(), QString("3"));
+            QCOMPARE(w.not_outs->text(), QString("1"));
+            QCOMPARE(w.runs->text(), QString("100"));
+            QCOMPARE(w.batting_strike_rate->text(), QString("66.67"));
+            QCOMPARE(w.highest_score->text(), QString("54*  vs  Kenya"));
+            QCOMPARE(w.fifties->text(), QString("1"));
+            QCOMPARE(w.fours->text(), QString("9"));
+            QCOMPARE(w.fifty_plus->text(), QString("33.33%"));
+            QCOMPARE(w.catches->text(), QString("2"));
+            QCOMPARE(w.shown_player_name(), QString("T.Quill"));
+            QCOMPARE(w.photo->pixmap().size(), QSize(90, 120));
+            QVERIFY(!w.no_photo->isVisible());
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "player_profiles_quill");
 
             // 20 balls for 30 runs and 2 wickets; no photograph.
-            choose(*w.Combo2, "R.Ames");
-            QTRY_COMPARE(w.Label27->text(), QString("3.2"));
-            QCOMPARE(w.Label28->text(), QString("15"));
-            QCOMPARE(w.Label29->text(), QString("10"));
-            QCOMPARE(w.Label30->text(), QString("9"));
-            QCOMPARE(w.Label14->text(), QString("2"));
-            QCOMPARE(w.Label18->text(), QString("2/23  vs  Kenya"));
-            QVERIFY(w.Label33->isVisible());
-            QCOMPARE(w.Label33->text(), QString("No Pic Available"));
-            QVERIFY(w.Image1->pixmap().isNull());
+            choose(*w.player_list, "R.Ames");
+            QCOMPARE(w.overs->text(), QString("3.2"));
+            QCOMPARE(w.bowling_average->text(), QString("15"));
+            QCOMPARE(w.bowling_strike_rate->text(), QString("10"));
+            QCOMPARE(w.economy->text(), QString("9"));
+            QCOMPARE(w.wickets->text(), QString("2"));
+            QCOMPARE(w.best_bowling->text(), QString("2/23  vs  Kenya"));
+            QVERIFY(w.no_photo->isVisible());
+            QCOMPARE(w.no_photo->text(), QString("No Pic Available"));
+            QVERIFY(w.photo->pixmap().isNull());
             bail::test::grab_to(w, "player_profiles_ames");
 
             // Never batted, never bowled.
-            choose(*w.Combo2, "M.Das");
-            QTRY_COMPARE(w.Label19->text(), QString("M.Das"));
-            QCOMPARE(w.Label24->text(), QString(" -  "));
-            QCOMPARE(w.Label25->text(), QString(" 0 "));
-            QCOMPARE(w.Label26->text(), QString(" -  "));
-            QCOMPARE(w.Label17->text(), QString("0  vs  "));
-            QCOMPARE(w.Label27->text(), QString("0.0"));
-            QCOMPARE(w.Label28->text(), QString(" -  "));
-            QCOMPARE(w.Label29->text(), QString(" -  "));
-            QCOMPARE(w.Label30->text(), QString(" -  "));
-            QCOMPARE(w.Label18->text(), QString("0/0  vs  "));
-            QCOMPARE(w.Label31->text(), QString("1"));
+            choose(*w.player_list, "M.Das");
+            QCOMPARE(w.shown_player_name(), QString("M.Das"));
+            QCOMPARE(w.batting_average->text(), QString(" -  "));
+            QCOMPARE(w.batting_strike_rate->text(), QString(" 0 "));
+            QCOMPARE(w.fifty_plus->text(), QString(" -  "));
+            QCOMPARE(w.highest_score->text(), QString("0  vs  "));
+            QCOMPARE(w.overs->text(), QString("0.0"));
+            QCOMPARE(w.bowling_average->text(), QString(" -  "));
+            QCOMPARE(w.bowling_strike_rate->text(), QString(" -  "));
+            QCOMPARE(w.economy->text(), QString(" -  "));
+            QCOMPARE(w.best_bowling->text(), QString("0/0  vs  "));
+            QCOMPARE(w.stumpings->text(), QString("1"));
 
-            // Another team: the player list empties at once and refills on
-            // the next tick; M.Das stays on display until a player is chosen.
-            choose(*w.Combo1, "Kenya");
-            QCOMPARE(w.Combo2->count(), 0);
-            QVERIFY(w.changed);
-            QTRY_COMPARE(entries(*w.Combo2), (QStringList{"Odhiambo=2", "T.Obuya=1"}));
-            QVERIFY(!w.changed);
-            QCOMPARE(w.Combo2->currentIndex(), -1);
-            QTest::qWait(30);
-            QCOMPARE(w.Label19->text(), QString("M.Das"));
+            // Another team: the player list is refilled with nobody chosen;
+            // M.Das stays on display until a player is chosen.
+            choose(*w.team_list, "Kenya");
+            QCOMPARE(entries(*w.player_list), (QStringList{"Odhiambo=2", "T.Obuya=1"}));
+            QCOMPARE(w.player_list->currentIndex(), -1);
+            QCOMPARE(w.shown_player_name(), QString("M.Das"));
 
             // A name without a point takes the first file of its surname,
             // shown from the area's top left corner and cut at its edges.
-            choose(*w.Combo2, "Odhiambo");
-            QTRY_COMPARE(w.Label19->text(), QString("Odhiambo"));
-            QCOMPARE(w.Image1->pixmap().size(), QSize(300, 300));
-            QCOMPARE(w.Image1->pos(), QPoint(0, 0));
-            QVERIFY(w.Image1->parentWidget()->width() < 300);
+            choose(*w.player_list, "Odhiambo");
+            QCOMPARE(w.shown_player_name(), QString("Odhiambo"));
+            QCOMPARE(w.photo->pixmap().size(), QSize(300, 300));
+            QCOMPARE(w.photo->pos(), QPoint(0, 0));
+            QVERIFY(w.photo->parentWidget()->width() < 300);
             bail::test::grab_to(w, "player_profiles_odhiambo");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
-        menu.Label27_Click();  // "Player Profiles"
+        menu.choose(menu_entry::player_profiles);  // "Player Profiles"
         QCOMPARE(script.window_names(), QStringList{"player_profiles"});
         QCOMPARE(script.log[0].owner, static_cast<QWidget*>(&menu));
     }
@@ -148,19 +142,18 @@ private slots:
         modal_script script;
         script.on_window("player_profiles", [](QDialog& d) {
             auto& w = static_cast<player_profiles&>(d);
-            QVERIFY(!w.Combo1->isEnabled());
-            QVERIFY(!w.Combo2->isEnabled());
-            QCOMPARE(w.Combo1->currentText(), QString("India"));
-            QCOMPARE(w.Combo2->currentText(), QString("R.Ames"));
-            QTRY_COMPARE(w.Label19->text(), QString("R.Ames"));
-            QVERIFY(!w.changed);
+            QVERIFY(!w.team_list->isEnabled());
+            QVERIFY(!w.player_list->isEnabled());
+            QCOMPARE(w.team_list->currentText(), QString("India"));
+            QCOMPARE(w.player_list->currentText(), QString("R.Ames"));
+            QCOMPARE(w.shown_player_name(), QString("R.Ames"));
             // The refill replaced the caller's list: each player once.
-            QCOMPARE(entries(*w.Combo2), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
-            QCOMPARE(w.Combo2->currentText(), QString("R.Ames"));
-            QCOMPARE(w.Label28->text(), QString("15"));
+            QCOMPARE(entries(*w.player_list), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
+            QCOMPARE(w.player_list->currentText(), QString("R.Ames"));
+            QCOMPARE(w.bowling_average->text(), QString("15"));
             QCOMPARE(w.stats().teams.size(), std::size_t{2});
             bail::test::grab_to(w, "player_profiles_preselected");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
         QVERIFY(open_player_profile(&match_screen, "India", "R.Ames"));
         QCOMPARE(script.window_names(), QStringList{"player_profiles"});

@@ -26,8 +26,8 @@ QString cells(QDialog& w, const QString& format, std::initializer_list<int> part
     return out.join("|");
 }
 
-// The results row (5, 6 or 7) of team_records.
-QString results(QDialog& w, int array) { return cells(w, QString("Label%1_%2").arg(array).arg("%1"), {0, 1, 2, 3, 4}); }
+// The results row ("home", "away" or "total") of team_records.
+QString results(QDialog& w, const QString& row) { return cells(w, row + "_results_%1", {0, 1, 2, 3, 4}); }
 
 }  // namespace
 
@@ -35,7 +35,6 @@ class records_teams_test : public QObject {
     Q_OBJECT
 
     std::unique_ptr<bail::test::records_fixture> db_;
-    std::int16_t record_mode_ = 0;
 
     void connect_windows(start_menu& menu) {
         auto& game = db_->game;
@@ -51,82 +50,83 @@ private slots:
     }
 
     void world_rankings_window() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_windows(menu);
         modal_script script;
         script.on_window("world_rankings", [](QDialog& w) {
             QCOMPARE(w.windowTitle(), QString("World Rankings"));
-            QCOMPARE(text_of(w, "Label8"), QString("Top Ten Teams"));
+            QCOMPARE(text_of(w, "title"), QString("Top Ten Teams"));
             QStringList rows;
             for (int p = 0; p <= 4; ++p) {
                 QStringList r;
-                for (int array : {7, 1, 2, 3, 4, 5, 6}) r << text_of(w, QString("Label%1_%2").arg(array).arg(p));
+                for (const char* column : {"rank", "team", "played", "won", "lost", "tied", "success"})
+                    r << text_of(w, p == 0 ? QString("%1_heading").arg(column) : QString("%1_%2").arg(column).arg(p));
                 rows << r.join("|");
             }
             QCOMPARE(rows, (QStringList{"Rank|Team|Played|Won|Lost|Tied|Success %", "1|Kenya|4|3|1|0|75",
                                         "2|Canada|3|2|0|1|66.67", "3|India|4|1|3|0|25", "||||||"}));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "world_rankings");
-            bail::test::press(w, "Command1");
+            bail::test::press(w, "ok_button");
         });
-        menu.Label29_Click();  // "World Rankings"
+        menu.choose(menu_entry::world_rankings);  // "World Rankings"
         QCOMPARE(script.window_names(), QStringList{"world_rankings"});
     }
 
     void team_records_follow_the_choice() {
-        start_menu menu(db_->game, record_mode_);
+        start_menu menu(db_->game);
         connect_windows(menu);
         modal_script script;
         script.on_window("team_records", [](QDialog& w) {
-            auto* list = bail::test::child<QComboBox>(w, "Combo1");
+            auto* list = bail::test::child<QComboBox>(w, "team_list");
             QCOMPARE(list->count(), 3);
             QCOMPARE(list->itemText(0), QString("Kenya"));  // records-book order
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(w.windowTitle(), QString("Team Records"));
-            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : "));
-            QCOMPARE(text_of(w, "Label12_3"), QString("Total Records"));
-            QCOMPARE(text_of(w, "Label12_4"), QString("Individual  Records"));
+            QCOMPARE(text_of(w, "world_ranking"), QString("World Ranking : "));
+            QCOMPARE(text_of(w, "total_records_caption"), QString("Total Records"));
+            QCOMPARE(text_of(w, "individual_records_caption"), QString("Individual  Records"));
 
             list->setCurrentIndex(0);
-            QTRY_COMPARE(w.windowTitle(), QString("Team Records - Kenya"));
-            QCOMPARE(results(w, 5), QString("0|0|0|0|  -  "));  // away matches only
-            QCOMPARE(results(w, 6), QString("4|3|1|0|75%"));
-            QCOMPARE(results(w, 7), QString("4|3|1|0|75%"));
-            QCOMPARE(text_of(w, "Label12_0"), QString("301 vs India at Galle International Stadium"));
-            QCOMPARE(text_of(w, "Label13_0"), QString("201 vs India at Galle International Stadium"));
-            QCOMPARE(text_of(w, "Label12_1"), QString("350 by India at Galle International Stadium"));
-            QCOMPARE(text_of(w, "Label13_1"), QString("Not available"));
-            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 1"));
-            QCOMPARE(text_of(w, "Label8_1"), QString("T.Obuya  60 vs India"));
-            QCOMPARE(text_of(w, "Label8_3"), QString("T.Obuya  75 runs from 2 matches"));
-            QCOMPARE(text_of(w, "Label8_2"), QString("T.Obuya  6/23 vs India"));
-            QCOMPARE(text_of(w, "Label8_4"), QString("T.Obuya  6 wickets from 2 matches"));
+            QCOMPARE(w.windowTitle(), QString("Team Records - Kenya"));
+            QCOMPARE(results(w, "home"), QString("0|0|0|0|  -  "));  // away matches only
+            QCOMPARE(results(w, "away"), QString("4|3|1|0|75%"));
+            QCOMPARE(results(w, "total"), QString("4|3|1|0|75%"));
+            QCOMPARE(text_of(w, "highest_for"), QString("301 vs India at Galle International Stadium"));
+            QCOMPARE(text_of(w, "lowest_for"), QString("201 vs India at Galle International Stadium"));
+            QCOMPARE(text_of(w, "highest_against"), QString("350 by India at Galle International Stadium"));
+            QCOMPARE(text_of(w, "lowest_against"), QString("Not available"));
+            QCOMPARE(text_of(w, "world_ranking"), QString("World Ranking : 1"));
+            QCOMPARE(text_of(w, "highest_score"), QString("T.Obuya  60 vs India"));
+            QCOMPARE(text_of(w, "most_runs"), QString("T.Obuya  75 runs from 2 matches"));
+            QCOMPARE(text_of(w, "best_bowling"), QString("T.Obuya  6/23 vs India"));
+            QCOMPARE(text_of(w, "most_wickets"), QString("T.Obuya  6 wickets from 2 matches"));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "team_records_kenya");
 
             list->setCurrentIndex(1);
-            QTRY_COMPARE(w.windowTitle(), QString("Team Records - India"));
-            QCOMPARE(results(w, 5), QString("3|1|2|0|33.33%"));
-            QCOMPARE(results(w, 6), QString("1|0|1|0|0%"));
-            QCOMPARE(results(w, 7), QString("4|1|3|0|25%"));
-            QCOMPARE(text_of(w, "Label13_0"), QString("Not available"));
-            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 3"));
-            QCOMPARE(text_of(w, "Label8_1"), QString("A.Varma  112* vs Sri Lanka"));
-            QCOMPARE(text_of(w, "Label8_3"), QString("A.Varma  241 runs from 3 matches"));
-            QCOMPARE(text_of(w, "Label8_2"), QString("R.Ames  2/23 vs Kenya"));
-            QCOMPARE(text_of(w, "Label8_4"), QString("R.Ames  2 wickets from 3 matches"));
+            QCOMPARE(w.windowTitle(), QString("Team Records - India"));
+            QCOMPARE(results(w, "home"), QString("3|1|2|0|33.33%"));
+            QCOMPARE(results(w, "away"), QString("1|0|1|0|0%"));
+            QCOMPARE(results(w, "total"), QString("4|1|3|0|25%"));
+            QCOMPARE(text_of(w, "lowest_for"), QString("Not available"));
+            QCOMPARE(text_of(w, "world_ranking"), QString("World Ranking : 3"));
+            QCOMPARE(text_of(w, "highest_score"), QString("A.Varma  112* vs Sri Lanka"));
+            QCOMPARE(text_of(w, "most_runs"), QString("A.Varma  241 runs from 3 matches"));
+            QCOMPARE(text_of(w, "best_bowling"), QString("R.Ames  2/23 vs Kenya"));
+            QCOMPARE(text_of(w, "most_wickets"), QString("R.Ames  2 wickets from 3 matches"));
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "team_records_india");
 
             // A team without career figures: the rest is shown, the best players are empty.
             list->setCurrentIndex(2);
-            QTRY_COMPARE(w.windowTitle(), QString("Team Records - Canada"));
-            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 2"));
-            QCOMPARE(results(w, 7), QString("3|2|0|1|66.67%"));
-            for (const char* best : {"Label8_1", "Label8_2", "Label8_3", "Label8_4"}) QCOMPARE(text_of(w, best), QString());
-            bail::test::press(w, "Command1");
+            QCOMPARE(w.windowTitle(), QString("Team Records - Canada"));
+            QCOMPARE(text_of(w, "world_ranking"), QString("World Ranking : 2"));
+            QCOMPARE(results(w, "total"), QString("3|2|0|1|66.67%"));
+            for (const char* best : {"highest_score", "best_bowling", "most_runs", "most_wickets"}) QCOMPARE(text_of(w, best), QString());
+            bail::test::press(w, "ok_button");
         });
-        menu.Label28_Click();  // "Team Records"
+        menu.choose(menu_entry::team_records);  // "Team Records"
         QCOMPARE(script.window_names(), QStringList{"team_records"});
         QCOMPARE(script.message_texts(), QStringList());
     }
@@ -135,17 +135,15 @@ private slots:
         modal_script script;
         script.on_window("team_records", [this](QDialog& w) {
             auto& window = static_cast<team_records&>(w);
-            window.Combo1->setCurrentIndex(0);
-            QTRY_COMPARE(window.Label8[3]->text(), QString("T.Obuya  75 runs from 2 matches"));
+            window.team_list->setCurrentIndex(0);
+            QCOMPARE(window.most_runs->text(), QString("T.Obuya  75 runs from 2 matches"));
             // A match saved meanwhile (by another program) shows on the next choice.
             auto career = bail::test::sample_career();
             career.teams[1].players[0].runs = 175;
             db_->write_career(career);
-            emit window.Combo1->activated(0);  // the person picks Kenya again
-            QVERIFY(window.team_changed());
-            QTRY_COMPARE(window.Label8[3]->text(), QString("T.Obuya  175 runs from 2 matches"));
-            QVERIFY(!window.team_changed());
-            bail::test::press(w, "Command1");
+            emit window.team_list->activated(0);  // the person picks Kenya again
+            QCOMPARE(window.most_runs->text(), QString("T.Obuya  175 runs from 2 matches"));
+            bail::test::press(w, "ok_button");
         });
         team_records window(db_->game);
         open_record_window(window, nullptr);
@@ -156,13 +154,13 @@ private slots:
         std::filesystem::remove(db_->game.paths.ptr_path);
         modal_script script;
         script.on_window("team_records", [](QDialog& w) {
-            QCOMPARE(bail::test::child<QComboBox>(w, "Combo1")->count(), 0);
-            bail::test::press(w, "Command1");
+            QCOMPARE(bail::test::child<QComboBox>(w, "team_list")->count(), 0);
+            bail::test::press(w, "ok_button");
         });
         script.on_window("world_rankings", [](QDialog& w) {
-            for (int p = 1; p <= 10; ++p) QCOMPARE(text_of(w, QString("Label1_%1").arg(p)), QString());
-            QCOMPARE(text_of(w, "Label6_0"), QString("Success %"));
-            bail::test::press(w, "Command1");
+            for (int p = 1; p <= 10; ++p) QCOMPARE(text_of(w, QString("team_%1").arg(p)), QString());
+            QCOMPARE(text_of(w, "success_heading"), QString("Success %"));
+            bail::test::press(w, "ok_button");
         });
         team_records records(db_->game);
         open_record_window(records, nullptr);
@@ -176,13 +174,13 @@ private slots:
         modal_script script;
         script.on_window("team_records", [](QDialog& w) {
             auto& window = static_cast<team_records&>(w);
-            window.Combo1->setCurrentIndex(0);
-            QTRY_COMPARE(w.windowTitle(), QString("Team Records - Kenya"));
-            QCOMPARE(text_of(w, "Label12_2"), QString("World Ranking : 1"));
-            QCOMPARE(text_of(w, "Label8_1"), QString());
-            window.Combo1->setCurrentIndex(1);
-            QTRY_COMPARE(w.windowTitle(), QString("Team Records - India"));
-            bail::test::press(w, "Command1");
+            window.team_list->setCurrentIndex(0);
+            QCOMPARE(w.windowTitle(), QString("Team Records - Kenya"));
+            QCOMPARE(text_of(w, "world_ranking"), QString("World Ranking : 1"));
+            QCOMPARE(text_of(w, "highest_score"), QString());
+            window.team_list->setCurrentIndex(1);
+            QCOMPARE(w.windowTitle(), QString("Team Records - India"));
+            bail::test::press(w, "ok_button");
         });
         team_records window(db_->game);
         open_record_window(window, nullptr);

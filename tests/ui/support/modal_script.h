@@ -4,11 +4,11 @@
 //
 //     bail::test::modal_script script;                 // installed now
 //     script.on_window("configuration_window", [](QDialog& w) {
-//         bail::test::child<QComboBox>(w, "Combo1")->setCurrentIndex(0);
-//         bail::test::press(w, "Command1");             // its real OK handler
+//         bail::test::child<QComboBox>(w, "database_list")->setCurrentIndex(0);
+//         bail::test::press(w, "ok_button");            // its real OK handler
 //     });
 //     script.on_message = [](const auto&) { return bail::ui::message_answer::ok; };
-//     menu.Label5_Click();
+//     menu.choose(menu_entry::configurations);
 //     QCOMPARE(script.window_names(), QStringList{"configuration_window"});
 //
 // Windows are told apart by their objectName (each window sets it to its

@@ -58,10 +58,10 @@ class database_change_test : public QObject {
     // Configurations: the database chosen and OK pressed.
     static void choose_database(modal_script& script, ui::start_menu& menu, const QString& name) {
         script.next_window("configuration_window", [name](QDialog& w) {
-            test::child<QComboBox>(w, "Combo1")->setCurrentText(name);
-            test::press(w, "Command1");
+            test::child<QComboBox>(w, "database_list")->setCurrentText(name);
+            test::press(w, "ok_button");
         });
-        menu.Label5_Click();
+        menu.choose(ui::menu_entry::configurations);
     }
 
     // New Match on the current database, OK pressed: the window stays
@@ -73,7 +73,7 @@ class database_change_test : public QObject {
             w.Timer1_Timer();
             test::press(w, "Command1");
         });
-        menu.Label8_Click();
+        menu.choose(ui::menu_entry::new_match);
         QVERIFY(ui::loaded_match_setup_window() && !ui::loaded_match_setup_window()->isVisible());
     }
 
@@ -103,9 +103,9 @@ private slots:
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
-        ui::start_menu menu(f->game, f->state.record_mode);
+        ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
-        menu.Form_Load();
+        menu.load_settings();
         QStringList listed;
         new_match_ok(script, menu, &listed);
         QCOMPARE(listed, default_teams_);
@@ -121,7 +121,7 @@ private slots:
             w.Timer1_Timer();
             test::press(w, "Command1");
         });
-        menu.Label8_Click();
+        menu.choose(ui::menu_entry::new_match);
         QCOMPARE(listed, other_teams_);
         // The sides chosen are the sides selected.
         QCOMPARE(selection_titles(script),
@@ -132,9 +132,9 @@ private slots:
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
-        ui::start_menu menu(f->game, f->state.record_mode);
+        ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
-        menu.Form_Load();
+        menu.load_settings();
         new_match_ok(script, menu);  // the set-up window is loaded on "default"
 
         choose_database(script, menu, "other");
@@ -143,26 +143,26 @@ private slots:
             QCOMPARE(items(test::child<QComboBox>(d, "home_team_list")), other_teams_);
             test::press(d, "cancel_button");
         });
-        menu.Label10_Click();
+        menu.choose(ui::menu_entry::tri_series);
         script.next_window("series_window", [&](QDialog& w) {
             QCOMPARE(items(test::child<QComboBox>(w, "home_team_list")), other_teams_);
             test::child<QComboBox>(w, "home_team_list")->setCurrentText("Bangladesh");
             test::child<QComboBox>(w, "away_team_list")->setCurrentText("England");
             test::press(w, "ok_button");
         });
-        menu.Label9_Click();
+        menu.choose(ui::menu_entry::new_series);
         QCOMPARE(selection_titles(script),
                  (QStringList{"Bangladesh - Team Selection ", "England - Team Selection "}));
     }
 
     void a_kept_world_cup_window_is_loaded_on_the_new_database() {
         modal_script script;
-        ui::start_menu menu(f->game, f->state.record_mode);
+        ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
-        menu.Form_Load();
+        menu.load_settings();
         // Closed as after a completed world cup: the window stays loaded.
         script.next_window("world_cup_window", [](QDialog& d) { d.done(QDialog::Accepted); });
-        menu.Label11_Click();
+        menu.choose(ui::menu_entry::world_cup);
         QVERIFY(ui::loaded_world_cup_window(f->tournaments));
 
         // Kept as it was while the database stays.
@@ -172,7 +172,7 @@ private slots:
             test::child<QComboBox>(d, "host_2")->setCurrentText("India");
             d.done(QDialog::Accepted);
         });
-        menu.Label11_Click();
+        menu.choose(ui::menu_entry::world_cup);
         QCOMPARE(listed, default_teams_);
 
         choose_database(script, menu, "other");
@@ -182,7 +182,7 @@ private slots:
             second_host = test::child<QComboBox>(d, "host_2")->currentText();
             test::press(d, "cancel_button");
         });
-        menu.Label11_Click();
+        menu.choose(ui::menu_entry::world_cup);
         QCOMPARE(listed, other_teams_);
         QCOMPARE(second_host, QString());  // loaded afresh: no second host chosen
     }
