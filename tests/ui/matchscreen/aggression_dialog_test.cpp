@@ -54,7 +54,7 @@ private slots:
         s.live_runs = 112;
         s.live_wickets = 3;
         s.inns.balls = 206;
-        engine::show_batsmen(s);
+        engine::update_settled_values(s);
         ui::aggression_dialog d(s, "Ind");
         QCOMPARE(d.Label1[4]->text(), QString("Ind are 112/3 from 34.2 Overs at 3.26 runs per over."));
         d.prepare_batsman(s, 0, 3);

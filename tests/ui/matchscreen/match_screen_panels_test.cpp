@@ -140,7 +140,7 @@ private slots:
         s_.deliveries = 60;
         s_.fow[2] = {30, "", 0, 0, 40};
         s_.bowl_card[s_.bowler].balls = 59;
-        engine::show_batsmen(s_);
+        engine::update_settled_values(s_);
         m.draw();
         // Slot 0 is the lower batting position, whoever is on strike.
         QCOMPARE(m.Command8->text(), QString("N.Third"));
@@ -166,7 +166,7 @@ private slots:
         s_.live_runs = 100;
         s_.inns.balls = 120;
         s_.deliveries = 121;
-        engine::show_projections(s_);
+        engine::exchange_bowling_levels(s_); engine::update_projections(s_);
         m.draw();
         const QStringList expected{"250", "220", "280", "340", "400"};
         const QStringList captions{"Current RR", "4 per over", "6 per over", "8 per over", "10 per over"};
@@ -191,7 +191,7 @@ private slots:
         s_.inns.balls = 120;
         s_.deliveries = 125;
         s_.bowling_team_name = "South Africa";
-        engine::show_projections(s_);
+        engine::exchange_bowling_levels(s_); engine::update_projections(s_);
         m.draw();
         QCOMPARE(text(m.Label15[4]), QString("To win NZ need..."));
         QCOMPARE(text(m.Label26[5]), QString("251"));
