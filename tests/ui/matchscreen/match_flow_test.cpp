@@ -69,11 +69,10 @@ private slots:
             if (over == 3 && !level_set && s.innings == 1) {
                 // The aggression dialog for the batsman in slot 1.
                 script.next_window("aggression_dialog", [](QDialog& w) {
-                    auto& d = static_cast<ui::aggression_dialog&>(w);
-                    QVERIFY(d.Label1[4]->text().startsWith("NZ are "));
-                    QVERIFY(d.Label1[4]->text().endsWith(" runs per over."));
-                    d.VScroll1->setValue(5);
-                    press(w, "Command1");
+                    QVERIFY(test::child<QLabel>(w, "innings_label")->text().startsWith("NZ are "));
+                    QVERIFY(test::child<QLabel>(w, "innings_label")->text().endsWith(" runs per over."));
+                    test::child<QScrollBar>(w, "level_bar")->setValue(5);
+                    press(w, "batsman_ok_button");
                 });
                 screen.Command4[1]->click();
                 QCOMPARE(s.bat_aggression[1], std::int16_t(5));
