@@ -59,9 +59,9 @@ void connect_menu_windows(bail::ui::start_menu& menu, bail::ui::play_session& se
     menu.set_opener(menu_window::record_partnerships, [&](QWidget& o) { bail::ui::record_partnerships w(game); open_record_window(w, &o); });
     // The match screen's profile buttons and the batsman and bowler dialogs
     // open the profile pre-selected.
-    bail::ui::set_profile_opener([&game](QWidget* owner, const std::string& team, const std::string& player) {
+    session.links.open_profile = [&game](QWidget* owner, const std::string& team, const std::string& player) {
         return bail::ui::show_player_profile(game, owner, team, player);
-    });
+    };
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void batsman_choice::Command1_Click() {
 }
 
 void batsman_choice::Option1_DblClick(int index) {
-    open_player_profile(this, team_, names_[index]);
+    open_player_profile(open_profile_, this, team_, names_[index]);
 }
 
 bool batsman_choice::eventFilter(QObject* watched, QEvent* event) {

@@ -99,7 +99,7 @@ void bowler_choice::Command1_Click() { take_choice(); }
 void bowler_choice::Command2_Click() { take_choice(); }
 void bowler_choice::Command3_Click() { take_choice(); }
 
-void bowler_choice::Option1_DblClick(int index) { open_player_profile(this, team_, names_[index]); }
+void bowler_choice::Option1_DblClick(int index) { open_player_profile(open_profile_, this, team_, names_[index]); }
 
 bool bowler_choice::eventFilter(QObject* watched, QEvent* event) {
     if (int row = double_clicked_row(watched, event, Option1)) {

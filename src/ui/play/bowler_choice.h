@@ -13,6 +13,7 @@
 #include "core/engine/match_host.h"
 #include "core/engine/match_state.h"
 #include "ui/common/modal_dialog.h"
+#include "ui/play/match_screen_links.h"
 
 class QButtonGroup;
 class QLabel;
@@ -46,12 +47,17 @@ public:
     void Command3_Click();
     void Option1_DblClick(int index);
 
+    // The career profile a double-click on a row opens; none: "Player
+    // records not available".
+    void set_profile_opener(profile_opener opener) { open_profile_ = std::move(opener); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void take_choice();
 
+    profile_opener open_profile_;
     std::string team_;
     std::array<std::string, 12> names_;
     QButtonGroup* group_;

@@ -46,7 +46,7 @@ void start_match(play_session& session, QWidget* owner) {
     // The match screen: shown modally when a person captains a side; between
     // two computer sides its load plays the match behind the progress window.
     play_match_screen(session.state, session.random, saver,
-                      settings::path_from_text(session.game.values.photo_path), owner);
+                      settings::path_from_text(session.game.values.photo_path), owner, session.links);
 }
 
 }  // namespace bail::ui

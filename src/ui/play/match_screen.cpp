@@ -48,20 +48,6 @@ QString number_label(long long value) { return QString::fromStdString(number_tex
 
 namespace {
 
-profile_opener& registered_opener() {
-    static profile_opener opener;
-    return opener;
-}
-
-std::function<void()>& exit_handler() {
-    static std::function<void()> handler = [] {
-        // At once: no window is closed in an orderly way and nothing is saved.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    };
-    return handler;
-}
-
 // A name on a push button: an ampersand there marks a shortcut, so a single
 // one is doubled to show.
 QString button_text(std::string_view cp1252) {
@@ -133,10 +119,9 @@ constexpr int settled_full = 915;
 
 }  // namespace
 
-void set_profile_opener(profile_opener opener) { registered_opener() = std::move(opener); }
-
-bool open_player_profile(QWidget* owner, const std::string& team, const std::string& player) {
-    if (registered_opener() && registered_opener()(owner, team, player)) return true;
+bool open_player_profile(const profile_opener& opener, QWidget* owner, const std::string& team,
+                         const std::string& player) {
+    if (opener && opener(owner, team, player)) return true;
     show_message(owner, "Player records not available", "Error - Player Details", message_icon::information);
     return false;
 }
@@ -495,32 +480,35 @@ void match_screen::Command11_Click() { show_runs_per_over(this, ctx_.state); }
 
 void match_screen::Command6_Click() { show_worm_graph(ctx_.state, this); }
 
-void match_screen::Command12_Click() { exit_handler()(); }
-
-void match_screen::set_exit_handler(std::function<void()> handler) { exit_handler() = std::move(handler); }
+void match_screen::Command12_Click() {
+    if (links_.exit_program) return links_.exit_program();
+    // At once: no window is closed in an orderly way and nothing is saved.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
 void match_screen::Command8_Click() {
     const auto& s = ctx_.state;
     const int lo = std::min(s.striker, s.non_striker);
-    if (engine::batting_card::in_range(lo)) open_player_profile(this, s.batting_team_name, s.bat_card[lo].name);
+    if (engine::batting_card::in_range(lo)) open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[lo].name);
 }
 
 void match_screen::Command10_Click() {
     const auto& s = ctx_.state;
     const int hi = std::max(s.striker, s.non_striker);
-    if (engine::batting_card::in_range(hi)) open_player_profile(this, s.batting_team_name, s.bat_card[hi].name);
+    if (engine::batting_card::in_range(hi)) open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[hi].name);
 }
 
 void match_screen::Command7_Click() {
     const auto& s = ctx_.state;
     if (engine::bowling_card::in_range(s.bowler))
-        open_player_profile(this, s.bowling_team_name, s.bowl_card[s.bowler].name);
+        open_player_profile(links_.open_profile, this, s.bowling_team_name, s.bowl_card[s.bowler].name);
 }
 
 void match_screen::Command9_Click() {
     const auto& s = ctx_.state;
     if (engine::bowling_card::in_range(s.next_bowler))
-        open_player_profile(this, s.bowling_team_name, s.bowl_card[s.next_bowler].name);
+        open_player_profile(links_.open_profile, this, s.bowling_team_name, s.bowl_card[s.next_bowler].name);
 }
 
 void match_screen::Command4_Click(int index) {
@@ -568,6 +556,7 @@ void match_screen::show_scorecard(const engine::match_state& state, engine::scor
 
 engine::batsman_pick match_screen::choose_batsman(const engine::match_state& state, const std::string& title) {
     batsman_choice dialog(state, [&state](int position) { return engine::batsman_selectable(state, position); });
+    dialog.set_profile_opener(links_.open_profile);
     if (!title.empty()) dialog.setWindowTitle(label_text(title));
     // The dialog has no close box; closed some other way (the window system,
     // a test that leaves it unanswered) it is not asked again and again:
@@ -580,6 +569,7 @@ engine::batsman_pick match_screen::choose_batsman(const engine::match_state& sta
 int match_screen::choose_bowler(const engine::match_state& state, engine::bowler_dialog use, const std::string& title) {
     bowler_choice dialog(state, use,
                      [&state, use](int number) { return engine::bowler_selectable(state, use, number); });
+    dialog.set_profile_opener(links_.open_profile);
     if (!title.empty()) dialog.setWindowTitle(label_text(title));
     if (run_modal(dialog, dialog_owner(state)) != QDialog::Accepted) {
         // The computer's choice, or the first who may bowl and is under his quota.
@@ -845,9 +835,10 @@ void match_screen::show_photo(QLabel& image, QLabel& placeholder, const std::str
 // --- Starting the screen ----------------------------------------------------------------
 
 void play_match_screen(engine::match_state& state, engine::random_source& random, engine::match_saver* saver,
-                       const std::filesystem::path& photo_folder, QWidget* owner) {
+                       const std::filesystem::path& photo_folder, QWidget* owner, const match_screen_links& links) {
     const bool person = engine::person_plays(state);
     match_screen screen(state, random, saver, photo_folder);
+    screen.set_links(links);
     screen.Form_Load();
     if (person) run_modal(screen, owner);
 }

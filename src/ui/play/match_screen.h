@@ -34,6 +34,7 @@
 #include "core/engine/match_host.h"
 #include "core/engine/match_state.h"
 #include "ui/common/modal_dialog.h"
+#include "ui/play/match_screen_links.h"
 
 class QFrame;
 class QLabel;
@@ -53,15 +54,6 @@ class simulation_progress;
 QString label_text(std::string_view cp1252);
 // A whole number for a label.
 QString number_label(long long value);
-
-// Opens the career profile of `player` of `team`, pre-selected and locked,
-// modal with `owner`. The profile window registers itself here; until it
-// does, and whenever it refuses the team or the player, the person sees
-// "Player records not available" (title "Error - Player Details").
-// Returns true when a profile was shown.
-using profile_opener = std::function<bool(QWidget* owner, const std::string& team, const std::string& player)>;
-void set_profile_opener(profile_opener opener);
-bool open_player_profile(QWidget* owner, const std::string& team, const std::string& player);
 
 // The row (1 to 11) of a name option of the batsman or bowler dialog that
 // `event` double-clicks, or 0 when it is no such double-click.
@@ -130,9 +122,9 @@ public:
     void Command5_Click(int index);
     void VScroll1_Change();
 
-    // Exit ends the program at once and saves nothing; a test replaces the
-    // ending with its own.
-    static void set_exit_handler(std::function<void()> handler);
+    // The player profile and the program's end the screen and its dialogs
+    // reach; none: no profile, and Exit ends at once, saving nothing.
+    void set_links(match_screen_links links) { links_ = std::move(links); }
 
     // The match host.
     void announce(const std::string& text, const std::string& title) override;
@@ -164,6 +156,7 @@ private:
     QWidget* dialog_owner(const engine::match_state& state) const;
 
     engine::match_context ctx_;
+    match_screen_links links_;
     std::filesystem::path photo_folder_;
     bool draws_ = false;        // a person captains a side: the screen draws
     bool closed_ = false;       // the match has ended and the screen is closing
@@ -179,6 +172,7 @@ private:
 // the match; between two computer sides its load plays the match behind the
 // progress window and the screen is never shown.
 void play_match_screen(engine::match_state& state, engine::random_source& random, engine::match_saver* saver,
-                       const std::filesystem::path& photo_folder, QWidget* owner);
+                       const std::filesystem::path& photo_folder, QWidget* owner,
+                       const match_screen_links& links = {});
 
 }  // namespace bail::ui

@@ -1,6 +1,7 @@
 // What the windows of a match share for a run of the game: the settings with
 // the database paths and the teams folder, the one match state, the one
-// random source, and (for tests) a match-end saving of their own. The program makes one and hands
+// random source, (for tests) a match-end saving of their own, and the
+// links of the match screen to the rest of the game. The program makes one and hands
 // it to the menu; a test makes its own over a temporary folder.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "core/engine/match_state.h"
 #include "core/engine/random_source.h"
 #include "core/settings/settings.h"
+#include "ui/play/match_screen_links.h"
 
 namespace bail::ui {
 
@@ -18,6 +20,9 @@ struct play_session {
     // The match-end saving; none: the career statistics and records book of
     // the current database (the paths of `game` when the match ends).
     engine::match_saver* saver = nullptr;
+    // The player profile and the program's end, as the match screen and
+    // its dialogs reach them.
+    match_screen_links links{};
 };
 
 }  // namespace bail::ui

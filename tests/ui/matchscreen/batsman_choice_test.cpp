@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(script.log[0].owner, &d);
         QVERIFY(d.isVisible());  // the dialog stays open
         std::string team, player;
-        ui::set_profile_opener([&](QWidget*, const std::string& t, const std::string& p) {
+        d.set_profile_opener([&](QWidget*, const std::string& t, const std::string& p) {
             team = t;
             player = p;
             return true;
@@ -88,7 +88,6 @@ private slots:
         QTest::mouseDClick(d.Option1[4], Qt::LeftButton);
         QCOMPARE(team, std::string("New Zealand"));
         QCOMPARE(player, std::string("N.Fourth"));
-        ui::set_profile_opener({});
     }
 };
 

@@ -217,14 +217,13 @@ private slots:
         modal_script script;
         captain cap(script, s);
         int exits = 0;
-        ui::match_screen::set_exit_handler([&] { ++exits; });
         script.on_window("match_screen", [](QDialog& w) {
             auto& screen = static_cast<ui::match_screen&>(w);
             screen.Command1->click();
             screen.Command12->click();
             w.done(QDialog::Rejected);  // the test's stand-in for the end of the program
         });
-        ui::play_match_screen(s, random, &saver, {}, nullptr);
+        ui::play_match_screen(s, random, &saver, {}, nullptr, {{}, [&] { ++exits; }});
         QCOMPARE(exits, 1);
         QCOMPARE(saver.calls, 0);
         QVERIFY(s.last_result.empty());

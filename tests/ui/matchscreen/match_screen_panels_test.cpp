@@ -312,18 +312,17 @@ private slots:
         QVERIFY(script_->log.back().icon == ui::message_icon::information);
         // A registered profile window gets the team and the player.
         std::string team, player;
-        ui::set_profile_opener([&](QWidget*, const std::string& t, const std::string& p) {
+        m.set_links({[&](QWidget*, const std::string& t, const std::string& p) {
             team = t;
             player = p;
             return true;
-        });
+        }, {}});
         m.Command9->click();
         QCOMPARE(team, std::string("South Africa"));
         QCOMPARE(player, s_.bowl_card[s_.next_bowler].name);
         m.Command10->click();
         QCOMPARE(team, std::string("New Zealand"));
         QCOMPARE(player, std::string("N.Second"));
-        ui::set_profile_opener({});
     }
 };
 
