@@ -12,7 +12,7 @@
 // scorecards, the progress of a computer-only match and every redraw. The
 // window only draws the engine's state and takes the person's choices.
 //
-// The chain of match windows starts it with `play_match_screen`, which loads
+// A match starts it with `play_match_screen`, which loads
 // it (the opening bowlers and openers are chosen then) and shows it modally
 // when a person captains a side; between two computer sides the load plays
 // the whole match behind the progress window and the screen never shows.
@@ -73,54 +73,82 @@ public:
     // The screen's load: over 1, the team labels, the opening bowlers and
     // openers, the first panels and the clock; between two computer sides
     // also the whole match, behind the progress window.
-    void Form_Load();
+    void load();
 
-    // Controls, under their names (arrays by index).
-    QLabel *Label29, *Label30;                    // bowling and batting side
-    std::array<QLabel*, 27> Label15{};            // score box, projections, captions, chase
-    QLabel *Label2, *Label3, *Label4;             // hidden: runs, wickets, overs
-    QLabel *Label32, *Label12, *Label14;          // "Bowler:", strip bowler, bowler of the over
-    std::array<QLabel*, 6> Label1{};              // the ball boxes
-    QScrollBar* VScroll1;                         // the over review
-    QPushButton *Command7, *Command9;             // bowler of the over, at the other end
-    std::array<QPushButton*, 2> Command5{};       // bowlers' levels
-    QPushButton *Command8, *Command10;            // lower and higher batting position
-    std::array<QPushButton*, 2> Command4{};       // batsmen's levels
-    std::array<QFrame*, 2> Picture1{};            // settled bars
-    QLabel *Label8, *Label9, *Label10, *Label11;  // hidden: runs at the last over end
-    QLabel *Label16, *Label17;                    // "Partnership :", the partnership
-    std::array<QLabel*, 12> Label18{};            // "Runs", "Balls", "4's", "6's" x 2; "W", "M", "R", "O"
-    std::array<QLabel*, 12> Label19{};            // their values
-    QLabel* Label24;                              // the bowler at the other end's figures
-    std::array<QLabel*, 7> Label26{};             // projection values, target, initial rate
-    std::array<QLabel*, 3> Label21{};             // first-innings summary
-    QLabel* Label31;                              // hidden: first-innings projection
-    QLabel* Label22;                              // "Bowling Figures"
-    std::array<QLabel*, 11> Label13{};            // short names (an eleventh bowler gets a row)
-    std::array<QLabel*, 11> Label20{};            // figures
-    std::array<QLabel*, 11> Label25{};            // hidden: full names
-    QListWidget* List1;                           // commentary
-    std::array<QLabel*, 2> Label27{};             // the clock, "Time"
-    QPushButton* Command1;                        // "Next Over"
-    QPushButton *Command2, *Command3, *Command11, *Command6, *Command12;  // picture buttons
-    QLabel *Image1, *Image2, *Image3;             // photographs
-    QLabel *Label33, *Label34, *Label35;          // "No Pic Available"
-    QFrame *Shape4, *Shape5;                      // first-innings summary, chase frames
+    // The controls, read by the window tests.
+    // Left: the bowling side.
+    QLabel* bowling_team_label;
+    QPushButton* bowler_button;     // the bowler of the over: his profile
+    QLabel* bowler_photo;
+    QLabel* bowler_no_photo;        // "No Pic Available"
+    std::array<QLabel*, 4> bowler_figure_captions{};  // "O", "M", "R", "W"
+    std::array<QLabel*, 4> bowler_figures{};          // overs, maidens, runs, wickets
+    QPushButton* other_end_button;  // the bowler at the other end: his profile
+    QLabel* other_end_figures_label;
+    std::array<QPushButton*, 2> bowler_level_buttons{};  // bowling now, at the other end
+    QLabel* figures_heading;                             // "Bowling Figures"
+    std::array<QLabel*, 11> figure_names{};              // short names (an eleventh bowler gets a row)
+    std::array<QLabel*, 11> figure_values{};
+    QLabel* clock_caption;  // "Time"
+    QLabel* clock_label;
+    // Middle: the score box, the chase's lines, the ball strip, the buttons,
+    // the projections and the commentary.
+    QLabel* team_abbreviation_label;
+    QLabel* score_label;  // runs/wickets
+    QLabel* overs_label;
+    QLabel* run_rate_caption;  // "RR :"
+    QLabel* run_rate_label;
+    QLabel* last_five_caption;  // "Last 5 :"
+    QLabel* last_five_label;
+    QFrame* first_innings_frame;
+    std::array<QLabel*, 3> first_innings_summary_labels{};
+    QFrame* target_frame;
+    QLabel* target_caption;  // "Target"
+    QLabel* target_label;
+    QLabel* initial_rate_caption;  // "Initial RR"
+    QLabel* initial_rate_label;
+    QLabel* strip_bowler_caption;  // "Bowler:"
+    QLabel* strip_bowler_label;
+    std::array<QLabel*, 6> ball_box_labels{};
+    QScrollBar* over_review_bar;
+    QPushButton* next_over_button;
+    QPushButton *scorecard_button, *change_bowler_button, *runs_per_over_button, *worm_graph_button, *exit_button;
+    QLabel* bowler_of_over_label;
+    QLabel* projection_heading;
+    std::array<QLabel*, 5> projection_captions{};
+    std::array<QLabel*, 5> projection_values{};
+    QListWidget* commentary_list;
+    // Right: the batting side, the lower batting position first.
+    QLabel* batting_team_label;
+    QPushButton *lower_batsman_button, *higher_batsman_button;  // their profiles
+    std::array<QLabel*, 2> batsman_photos{};
+    std::array<QLabel*, 2> batsman_no_photos{};  // "No Pic Available"
+    // "Runs", "Balls", "4's", "6's" of each batsman, and their values.
+    std::array<std::array<QLabel*, 4>, 2> batsman_figure_captions{};
+    std::array<std::array<QLabel*, 4>, 2> batsman_figures{};
+    std::array<QPushButton*, 2> batsman_level_buttons{};
+    std::array<QFrame*, 2> settled_bars{};
+    QLabel* partnership_caption;  // "Partnership :"
+    QLabel* partnership_label;
+    QLabel* last_wicket_heading;  // "Last Wicket"
+    QLabel* last_wicket_label;
+    QFrame* chase_frame;
+    QLabel *chase_after_label, *chase_now_label, *chase_then_label;
 
     // Handlers.
-    void Command1_Click();   // Next Over
-    void Command2_Click();   // Scorecard
-    void Command3_Click();   // Change Bowler
-    void Command11_Click();  // Manhattan Graph
-    void Command6_Click();   // Worm Graph
-    void Command12_Click();  // Exit
-    void Command8_Click();
-    void Command10_Click();
-    void Command7_Click();
-    void Command9_Click();
-    void Command4_Click(int index);
-    void Command5_Click(int index);
-    void VScroll1_Change();
+    void on_next_over();
+    void on_scorecard();
+    void on_change_bowler();
+    void on_runs_per_over();
+    void on_worm_graph();
+    void on_exit();
+    void on_lower_batsman_profile();
+    void on_higher_batsman_profile();
+    void on_bowler_profile();
+    void on_other_end_profile();
+    void on_batsman_level(int slot);
+    void on_bowler_level(int slot);
+    void on_over_review();
 
     // The player profile and the program's end the screen and its dialogs
     // reach; none: no profile, and Exit ends at once, saving nothing.
