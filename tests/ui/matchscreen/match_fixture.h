@@ -108,27 +108,29 @@ struct captain {
             batsman_rows.erase(batsman_rows.begin());
         } else {
             for (int i = 1; i <= 11 && !row; ++i)
-                if (w.Option1[i]->isEnabled()) row = i;
+                if (child<QRadioButton>(w, qPrintable(QString("batsman_%1").arg(i)))->isEnabled()) row = i;
         }
-        if (row) w.Option1[row]->setChecked(true);
+        if (row) child<QRadioButton>(w, qPrintable(QString("batsman_%1").arg(row)))->setChecked(true);
         int level = 3;
         if (!levels.empty()) {
             level = levels.front();
             levels.erase(levels.begin());
         }
-        w.VScroll1->setValue(level);
-        press(w, "Command1");
+        child<QScrollBar>(w, "level_bar")->setValue(level);
+        press(w, "ok_button");
     }
 
     void answer_bowler(ui::bowler_choice& w) {
         ++bowler_dialogs;
         int best = 0;
         for (int i = 1; i <= 11; ++i) {
-            if (!w.Option1[i]->isEnabled() || state.bowl_card[i].balls >= engine::bowler_quota_balls) continue;
+            if (!child<QRadioButton>(w, qPrintable(QString("bowler_%1").arg(i)))->isEnabled() ||
+                state.bowl_card[i].balls >= engine::bowler_quota_balls)
+                continue;
             if (!best || state.bowl_card[i].balls < state.bowl_card[best].balls) best = i;
         }
-        if (best) w.Option1[best]->setChecked(true);
-        for (const char* ok : {"Command1", "Command2", "Command3"})
+        if (best) child<QRadioButton>(w, qPrintable(QString("bowler_%1").arg(best)))->setChecked(true);
+        for (const char* ok : {"change_ok_button", "first_opening_ok_button", "second_opening_ok_button"})
             if (auto* b = w.findChild<QAbstractButton*>(ok); b && !b->isHidden()) b->click();
     }
 };
