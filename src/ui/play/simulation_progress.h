@@ -19,8 +19,8 @@ public:
     // letting any input in.
     void show_call(int call);
 
-    QFrame* Shape1;  // the frame
-    QFrame* Shape2;  // the bar
+    QFrame* frame;
+    QFrame* bar;  // as wide as the share done
 };
 
 }  // namespace bail::ui

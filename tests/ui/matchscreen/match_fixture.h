@@ -96,7 +96,7 @@ struct captain {
     captain(modal_script& sc, const engine::match_state& st) : script(sc), state(st) {
         script.on_window("batsman_choice", [this](QDialog& w) { answer_batsman(static_cast<ui::batsman_choice&>(w)); });
         script.on_window("bowler_choice", [this](QDialog& w) { answer_bowler(static_cast<ui::bowler_choice&>(w)); });
-        script.on_window("batsman_details", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("batsman_details", [](QDialog& w) { press(w, "ok_button"); });
         script.on_window("scorecard", [](QDialog& w) { press(w, "Command1"); });
     }
 

@@ -114,7 +114,7 @@ private slots:
             QCOMPARE(w.windowTitle(), QString("Fall Of Wicket"));
             ++details;
             check_wicket_screen(*screen, s);
-            press(w, "Command1");
+            press(w, "ok_button");
         });
         // The chase's opening choices.
         QStringList chase_openings;
