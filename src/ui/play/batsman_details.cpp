@@ -10,6 +10,7 @@
 #include "core/util/number_text.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
+#include "ui/common/modal.h"
 #include "ui/common/text.h"
 #include "ui/play/match_screen.h"
 
@@ -106,5 +107,11 @@ void batsman_details::fill(const engine::batsman_details_texts& t) {
     for (const auto& [label, text] : values) label->setText(label_text(*text));
 }
 
+
+void show_batsman_details(const engine::batsman_details_texts& texts, QWidget* owner) {
+    batsman_details details;
+    details.fill(texts);
+    run_modal(details, owner);
+}
 
 }  // namespace bail::ui

@@ -36,4 +36,8 @@ private:
     QPushButton* ok_button_;
 };
 
+// The batsman details as a scorecard shows them: filled from its texts and
+// shown modally, owned by `owner`.
+void show_batsman_details(const engine::batsman_details_texts& texts, QWidget* owner);
+
 }  // namespace bail::ui

@@ -33,7 +33,6 @@
 #include "ui/play/batsman_details.h"
 #include "ui/play/match_launch.h"
 #include "ui/play/bowler_choice.h"
-#include "ui/reports/batsman_details_link.h"
 #include "ui/reports/runs_per_over_graph.h"
 #include "ui/reports/scorecard.h"
 #include "ui/reports/worm_graph.h"
@@ -149,12 +148,6 @@ match_screen::match_screen(engine::match_state& state, engine::random_source& ra
     build();
     // Placed before its load, so that the dialogs of the load open over it.
     centre_on_screen(*this);
-    // The scorecards open the batsman details through this window.
-    set_batsman_details_opener([](const engine::batsman_details_texts& texts, QWidget* details_owner) {
-        batsman_details details;
-        details.fill(texts);
-        run_modal(details, details_owner);
-    });
 }
 
 match_screen::~match_screen() = default;
@@ -447,6 +440,7 @@ void match_screen::on_next_over() {
 
 void match_screen::on_scorecard() {
     scorecard card(ctx_.state);
+    card.set_batsman_details_opener(show_batsman_details);
     run_modal(card, this);
 }
 

@@ -61,6 +61,7 @@ scorecard::scorecard(const engine::match_state& state, QWidget* parent) : card_w
 
 void scorecard::Command3_Click() {
     scorecard2 first(state_);
+    first.set_batsman_details_opener(details_opener_);
     run_modal(first, this);
 }
 
@@ -72,7 +73,7 @@ void scorecard::Command7_Click() { save_html_scorecard(this, state_); }
 void scorecard::Command8_Click() { save_text_scorecard(this, state_); }
 void scorecard::Command9_Click() { save_ball_by_ball(this, state_); }
 
-void scorecard::Command4_Click(int index) { open_batsman_details(engine::scorecard_details(state_, index), this); }
+void scorecard::Command4_Click(int index) { open_batsman_details(details_opener_, engine::scorecard_details(state_, index), this); }
 
 scorecard2::scorecard2(const engine::match_state& state, QWidget* parent) : card_window(parent), state_(state) {
     setObjectName("scorecard2");
@@ -93,7 +94,7 @@ void scorecard2::Command2_Click() { show_first_innings_bowling_card(this, state_
 void scorecard2::Command3_Click() { show_first_innings_partnerships(this, state_); }
 
 void scorecard2::Command4_Click(int index) {
-    open_batsman_details(engine::first_innings_details(state_, index), this);
+    open_batsman_details(details_opener_, engine::first_innings_details(state_, index), this);
 }
 
 }  // namespace bail::ui

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/engine/match_state.h"
+#include "ui/reports/batsman_details_link.h"
 #include "ui/reports/card_rows.h"
 
 class QGroupBox;
@@ -44,8 +45,13 @@ public:
     QPushButton* Command8;
     QPushButton* Command9;
 
+    // What a click on a batsman's name opens (handed on to the first
+    // innings' card); none: nothing.
+    void set_batsman_details_opener(batsman_details_opener opener) { details_opener_ = std::move(opener); }
+
 private:
     const engine::match_state& state_;
+    batsman_details_opener details_opener_;
 };
 
 class scorecard2 : public card_window {
@@ -63,8 +69,13 @@ public:
     QPushButton* Command2;
     QPushButton* Command3;
 
+    // What a click on a batsman's name opens (handed on to the first
+    // innings' card); none: nothing.
+    void set_batsman_details_opener(batsman_details_opener opener) { details_opener_ = std::move(opener); }
+
 private:
     const engine::match_state& state_;
+    batsman_details_opener details_opener_;
 };
 
 }  // namespace bail::ui

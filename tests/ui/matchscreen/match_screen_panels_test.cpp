@@ -292,6 +292,17 @@ private slots:
         QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsman_details"}));
         QCOMPARE(script_->log[0].owner, &m);
         QCOMPARE(script_->log[1].title, QString("Batsman Details"));
+
+        // The scorecard at an innings end opens them too, with no match
+        // screen of its own in between.
+        script_->clear();
+        script_->next_window("scorecard", [](QDialog& w) {
+            bail::test::press(w, "Command4_1");
+            bail::test::press(w, "Command1");
+        });
+        m.show_scorecard(s_, engine::scorecard_moment::first_innings_end);
+        QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsman_details"}));
+        QCOMPARE(script_->log[0].owner, nullptr);
     }
 
     void profile_buttons_without_career_records() {
