@@ -154,63 +154,63 @@ match_screen::~match_screen() = default;
 
 void match_screen::build() {
     // Left: the bowling side.
-    bowling_team_label = make_label(*this, "bowling_team_label", "Bowling Team", 60, 60, 2940, 330);
-    bowling_team_label->setFont(game_font(10, true));
-    bowling_team_label->setAlignment(Qt::AlignCenter);
-    bowling_team_label->setStyleSheet(bowling_band);
+    bowling_team_label_ = make_label(*this, "bowling_team_label", "Bowling Team", 60, 60, 2940, 330);
+    bowling_team_label_->setFont(game_font(10, true));
+    bowling_team_label_->setAlignment(Qt::AlignCenter);
+    bowling_team_label_->setStyleSheet(bowling_band);
 
-    bowler_button = new QPushButton(this);
-    bowler_button->setObjectName("bowler_button");
-    place(*bowler_button, 60, 450, 2940, 345);
-    bowler_button->setToolTip("Player Profile");
-    bowler_photo = make_label(*this, "bowler_photo", "", 60, 870, 1080, 1290);
-    bowler_no_photo = make_label(*this, "bowler_no_photo", "No Pic Available", 60, 870, 1080, 1290);
+    bowler_button_ = new QPushButton(this);
+    bowler_button_->setObjectName("bowler_button");
+    place(*bowler_button_, 60, 450, 2940, 345);
+    bowler_button_->setToolTip("Player Profile");
+    bowler_photo_ = make_label(*this, "bowler_photo", "", 60, 870, 1080, 1290);
+    bowler_no_photo_ = make_label(*this, "bowler_no_photo", "No Pic Available", 60, 870, 1080, 1290);
 
     // The bowler's overs, maidens, runs and wickets, top to bottom.
     const int fig_top = 870, fig_step = 285;
     const std::array<const char*, 4> bowler_captions{"O", "M", "R", "W"};
     for (int r = 0; r < 4; ++r) {
-        bowler_figure_captions[r] = make_label(*this, QString("bowler_figure_caption_%1").arg(r), bowler_captions[r],
+        bowler_figure_captions_[r] = make_label(*this, QString("bowler_figure_caption_%1").arg(r), bowler_captions[r],
                                                1260, fig_top + r * fig_step, 360, 285);
-        bowler_figure_captions[r]->setFont(game_font(8.25, true));
-        bowler_figures[r] = make_label(*this, QString("bowler_figure_%1").arg(r), "", 1620, fig_top + r * fig_step, 780, 285);
-        bowler_figures[r]->setStyleSheet(value_colour);
+        bowler_figure_captions_[r]->setFont(game_font(8.25, true));
+        bowler_figures_[r] = make_label(*this, QString("bowler_figure_%1").arg(r), "", 1620, fig_top + r * fig_step, 780, 285);
+        bowler_figures_[r]->setStyleSheet(value_colour);
     }
 
-    other_end_button = new QPushButton(this);
-    other_end_button->setObjectName("other_end_button");
-    place(*other_end_button, 60, 2280, 2940, 345);
-    other_end_button->setToolTip("Player Profile");
-    other_end_figures_label = make_label(*this, "other_end_figures_label", "", 120, 2700, 2280, 330);
-    other_end_figures_label->setStyleSheet(value_colour);
+    other_end_button_ = new QPushButton(this);
+    other_end_button_->setObjectName("other_end_button");
+    place(*other_end_button_, 60, 2280, 2940, 345);
+    other_end_button_->setToolTip("Player Profile");
+    other_end_figures_label_ = make_label(*this, "other_end_figures_label", "", 120, 2700, 2280, 330);
+    other_end_figures_label_->setStyleSheet(value_colour);
 
     for (int i = 0; i < 2; ++i) {
-        bowler_level_buttons[i] = new QPushButton(i == 0 ? "1" : "2", this);
-        bowler_level_buttons[i]->setObjectName(QString("bowler_level_button_%1").arg(i));
-        bowler_level_buttons[i]->setToolTip("Aggression");
-        bowler_level_buttons[i]->setFont(game_font(10, true));
+        bowler_level_buttons_[i] = new QPushButton(i == 0 ? "1" : "2", this);
+        bowler_level_buttons_[i]->setObjectName(QString("bowler_level_button_%1").arg(i));
+        bowler_level_buttons_[i]->setToolTip("Aggression");
+        bowler_level_buttons_[i]->setFont(game_font(10, true));
     }
-    place(*bowler_level_buttons[0], 2460, 1110, 540, 540);
-    place(*bowler_level_buttons[1], 2460, 2685, 540, 375);
+    place(*bowler_level_buttons_[0], 2460, 1110, 540, 540);
+    place(*bowler_level_buttons_[1], 2460, 2685, 540, 375);
 
-    figures_heading = make_label(*this, "figures_heading", "Bowling Figures", 60, 3150, 2940, 300);
-    figures_heading->setFont(game_font(8.25, true));
-    figures_heading->setAlignment(Qt::AlignCenter);
-    figures_heading->setStyleSheet(heading_band);
+    figures_heading_ = make_label(*this, "figures_heading", "Bowling Figures", 60, 3150, 2940, 300);
+    figures_heading_->setFont(game_font(8.25, true));
+    figures_heading_->setAlignment(Qt::AlignCenter);
+    figures_heading_->setStyleSheet(heading_band);
     for (int i = 0; i < 11; ++i) {
         const int y = 3480 + i * 255;
-        figure_names[i] = make_label(*this, QString("figure_name_%1").arg(i), "", 120, y, 1560, 255);
-        figure_values[i] = make_label(*this, QString("figure_value_%1").arg(i), "", 1740, y, 1260, 255);
-        figure_values[i]->setStyleSheet(value_colour);
-        figure_names[i]->hide();
-        figure_values[i]->hide();
+        figure_names_[i] = make_label(*this, QString("figure_name_%1").arg(i), "", 120, y, 1560, 255);
+        figure_values_[i] = make_label(*this, QString("figure_value_%1").arg(i), "", 1740, y, 1260, 255);
+        figure_values_[i]->setStyleSheet(value_colour);
+        figure_names_[i]->hide();
+        figure_values_[i]->hide();
     }
 
-    clock_caption = make_label(*this, "clock_caption", "Time", 60, 6480, 720, 345);
-    clock_caption->setFont(game_font(9, true));
-    clock_label = make_label(*this, "clock_label", "", 780, 6480, 1080, 345);
-    clock_label->setFont(game_font(11, true));
-    clock_label->setStyleSheet("color: rgb(128, 16, 32);");
+    clock_caption_ = make_label(*this, "clock_caption", "Time", 60, 6480, 720, 345);
+    clock_caption_->setFont(game_font(9, true));
+    clock_label_ = make_label(*this, "clock_label", "", 780, 6480, 1080, 345);
+    clock_label_->setFont(game_font(11, true));
+    clock_label_->setStyleSheet("color: rgb(128, 16, 32);");
 
     // Middle: the score box.
     auto* score_box = new QFrame(this);
@@ -220,73 +220,73 @@ void match_screen::build() {
     auto text_label = [this](QLabel*& label, const QString& name, const char* text, int l, int t, int w, int h) {
         label = make_label(*this, name, text, l, t, w, h);
     };
-    text_label(team_abbreviation_label, "team_abbreviation_label", "", 3180, 150, 900, 510);
-    team_abbreviation_label->setFont(game_font(15, true));
-    team_abbreviation_label->setStyleSheet("color: rgb(255, 214, 64);");
-    text_label(score_label, "score_label", "", 4080, 105, 1500, 600);
-    score_label->setFont(game_font(21, true));
-    score_label->setStyleSheet("color: white;");
-    text_label(overs_label, "overs_label", "", 5400, 360, 990, 330);
-    overs_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    text_label(run_rate_caption, "run_rate_caption", "RR :", 3180, 780, 480, 300);
-    text_label(run_rate_label, "run_rate_label", "", 3660, 780, 900, 300);
-    text_label(last_five_caption, "last_five_caption", "Last 5 :", 4620, 780, 750, 300);
-    text_label(last_five_label, "last_five_label", "", 5370, 780, 900, 300);
-    for (QLabel* l : {overs_label, run_rate_caption, last_five_caption}) l->setStyleSheet("color: rgb(200, 230, 200);");
-    for (QLabel* l : {run_rate_label, last_five_label}) {
+    text_label(team_abbreviation_label_, "team_abbreviation_label", "", 3180, 150, 900, 510);
+    team_abbreviation_label_->setFont(game_font(15, true));
+    team_abbreviation_label_->setStyleSheet("color: rgb(255, 214, 64);");
+    text_label(score_label_, "score_label", "", 4080, 105, 1500, 600);
+    score_label_->setFont(game_font(21, true));
+    score_label_->setStyleSheet("color: white;");
+    text_label(overs_label_, "overs_label", "", 5400, 360, 990, 330);
+    overs_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    text_label(run_rate_caption_, "run_rate_caption", "RR :", 3180, 780, 480, 300);
+    text_label(run_rate_label_, "run_rate_label", "", 3660, 780, 900, 300);
+    text_label(last_five_caption_, "last_five_caption", "Last 5 :", 4620, 780, 750, 300);
+    text_label(last_five_label_, "last_five_label", "", 5370, 780, 900, 300);
+    for (QLabel* l : {overs_label_, run_rate_caption_, last_five_caption_}) l->setStyleSheet("color: rgb(200, 230, 200);");
+    for (QLabel* l : {run_rate_label_, last_five_label_}) {
         l->setStyleSheet("color: white;");
         l->setFont(game_font(8.25, true));
     }
 
     // The first-innings summary and the chase's target (second innings).
-    first_innings_frame = new QFrame(this);
-    first_innings_frame->setObjectName("first_innings_frame");
-    first_innings_frame->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
-    place(*first_innings_frame, 3090, 1230, 3360, 300);
-    target_frame = new QFrame(this);
-    target_frame->setObjectName("target_frame");
-    target_frame->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
-    place(*target_frame, 3090, 1530, 3360, 300);
+    first_innings_frame_ = new QFrame(this);
+    first_innings_frame_->setObjectName("first_innings_frame");
+    first_innings_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
+    place(*first_innings_frame_, 3090, 1230, 3360, 300);
+    target_frame_ = new QFrame(this);
+    target_frame_->setObjectName("target_frame");
+    target_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
+    place(*target_frame_, 3090, 1530, 3360, 300);
     for (int i = 0; i < 3; ++i)
-        first_innings_summary_labels[i] = make_label(*this, QString("first_innings_summary_%1").arg(i), "", 0, 0, 0, 0);
-    place(*first_innings_summary_labels[0], 3180, 1245, 600, 270);
-    place(*first_innings_summary_labels[1], 3780, 1245, 960, 270);
-    place(*first_innings_summary_labels[2], 4800, 1245, 1560, 270);
-    first_innings_summary_labels[0]->setFont(game_font(8.25, true));
-    text_label(target_caption, "target_caption", "Target", 3180, 1545, 720, 270);
-    text_label(initial_rate_caption, "initial_rate_caption", "Initial RR", 4620, 1545, 900, 270);
-    target_label = make_label(*this, "target_label", "", 3900, 1545, 660, 270);
-    initial_rate_label = make_label(*this, "initial_rate_label", "", 5520, 1545, 840, 270);
-    for (QLabel* l : {target_caption, initial_rate_caption}) l->setFont(game_font(8.25, true));
-    for (QLabel* l : {target_label, initial_rate_label}) l->setStyleSheet(value_colour);
+        first_innings_summary_labels_[i] = make_label(*this, QString("first_innings_summary_%1").arg(i), "", 0, 0, 0, 0);
+    place(*first_innings_summary_labels_[0], 3180, 1245, 600, 270);
+    place(*first_innings_summary_labels_[1], 3780, 1245, 960, 270);
+    place(*first_innings_summary_labels_[2], 4800, 1245, 1560, 270);
+    first_innings_summary_labels_[0]->setFont(game_font(8.25, true));
+    text_label(target_caption_, "target_caption", "Target", 3180, 1545, 720, 270);
+    text_label(initial_rate_caption_, "initial_rate_caption", "Initial RR", 4620, 1545, 900, 270);
+    target_label_ = make_label(*this, "target_label", "", 3900, 1545, 660, 270);
+    initial_rate_label_ = make_label(*this, "initial_rate_label", "", 5520, 1545, 840, 270);
+    for (QLabel* l : {target_caption_, initial_rate_caption_}) l->setFont(game_font(8.25, true));
+    for (QLabel* l : {target_label_, initial_rate_label_}) l->setStyleSheet(value_colour);
 
     // The ball strip and the over review.
-    strip_bowler_caption = make_label(*this, "strip_bowler_caption", "Bowler:", 3090, 1920, 720, 285);
-    strip_bowler_caption->setFont(game_font(8.25, true));
-    strip_bowler_label = make_label(*this, "strip_bowler_label", "", 3810, 1920, 2340, 285);
+    strip_bowler_caption_ = make_label(*this, "strip_bowler_caption", "Bowler:", 3090, 1920, 720, 285);
+    strip_bowler_caption_->setFont(game_font(8.25, true));
+    strip_bowler_label_ = make_label(*this, "strip_bowler_label", "", 3810, 1920, 2340, 285);
     for (int i = 0; i < 6; ++i) {
-        ball_box_labels[i] = make_label(*this, QString("ball_box_%1").arg(i), "", 3090 + i * 510, 2235, 450, 405);
-        ball_box_labels[i]->setAlignment(Qt::AlignCenter);
-        ball_box_labels[i]->setFont(game_font(10, true));
-        ball_box_labels[i]->setStyleSheet("background: white; border: 1px solid rgb(120, 140, 120);");
+        ball_box_labels_[i] = make_label(*this, QString("ball_box_%1").arg(i), "", 3090 + i * 510, 2235, 450, 405);
+        ball_box_labels_[i]->setAlignment(Qt::AlignCenter);
+        ball_box_labels_[i]->setFont(game_font(10, true));
+        ball_box_labels_[i]->setStyleSheet("background: white; border: 1px solid rgb(120, 140, 120);");
     }
-    over_review_bar = new QScrollBar(Qt::Vertical, this);
-    over_review_bar->setObjectName("over_review_bar");
-    over_review_bar->setRange(1, 1);
-    over_review_bar->setValue(1);
-    over_review_bar->setPageStep(1);
-    over_review_bar->setToolTip("Over review");
-    place(*over_review_bar, 6195, 1920, 255, 720);
+    over_review_bar_ = new QScrollBar(Qt::Vertical, this);
+    over_review_bar_->setObjectName("over_review_bar");
+    over_review_bar_->setRange(1, 1);
+    over_review_bar_->setValue(1);
+    over_review_bar_->setPageStep(1);
+    over_review_bar_->setToolTip("Over review");
+    place(*over_review_bar_, 6195, 1920, 255, 720);
 
-    next_over_button = new QPushButton("Next Over", this);
-    next_over_button->setObjectName("next_over_button");
-    next_over_button->setFont(game_font(9, true));
-    place(*next_over_button, 3090, 2730, 1290, 465);
-    const std::array<std::pair<QPushButton**, const char*>, 5> pictures{{{&scorecard_button, "Scorecard"},
-                                                                           {&change_bowler_button, "Change Bowler"},
-                                                                           {&runs_per_over_button, "Manhattan Graph"},
-                                                                           {&worm_graph_button, "Worm Graph"},
-                                                                           {&exit_button, "Exit"}}};
+    next_over_button_ = new QPushButton("Next Over", this);
+    next_over_button_->setObjectName("next_over_button");
+    next_over_button_->setFont(game_font(9, true));
+    place(*next_over_button_, 3090, 2730, 1290, 465);
+    const std::array<std::pair<QPushButton**, const char*>, 5> pictures{{{&scorecard_button_, "Scorecard"},
+                                                                           {&change_bowler_button_, "Change Bowler"},
+                                                                           {&runs_per_over_button_, "Manhattan Graph"},
+                                                                           {&worm_graph_button_, "Worm Graph"},
+                                                                           {&exit_button_, "Exit"}}};
     const std::array<const char*, 5> picture_names{"scorecard_button", "change_bowler_button", "runs_per_over_button", "worm_graph_button", "exit_button"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(this);
@@ -297,37 +297,37 @@ void match_screen::build() {
         b->setIconSize(QSize(22, 22));
         place(*b, 4470 + i * 405, 2775, 375, 375);
     }
-    bowler_of_over_label = make_label(*this, "bowler_of_over_label", "", 3090, 3240, 3360, 270);
-    bowler_of_over_label->setAlignment(Qt::AlignCenter);
-    bowler_of_over_label->setStyleSheet("color: rgb(90, 90, 90);");
+    bowler_of_over_label_ = make_label(*this, "bowler_of_over_label", "", 3090, 3240, 3360, 270);
+    bowler_of_over_label_->setAlignment(Qt::AlignCenter);
+    bowler_of_over_label_->setStyleSheet("color: rgb(90, 90, 90);");
 
     // The projections (first innings) or the chase (second).
-    text_label(projection_heading, "projection_heading", "Projected Scores @", 3090, 3540, 3360, 285);
-    projection_heading->setFont(game_font(8.25, true));
-    projection_heading->setAlignment(Qt::AlignCenter);
-    projection_heading->setStyleSheet(heading_band);
+    text_label(projection_heading_, "projection_heading", "Projected Scores @", 3090, 3540, 3360, 285);
+    projection_heading_->setFont(game_font(8.25, true));
+    projection_heading_->setAlignment(Qt::AlignCenter);
+    projection_heading_->setStyleSheet(heading_band);
     const std::array<const char*, 5> rows{"Current RR", "4 per over", "6 per over", "8 per over", "10 per over"};
     for (int k = 0; k < 5; ++k) {
         const int y = 3855 + k * 255;
-        text_label(projection_captions[k], QString("projection_caption_%1").arg(k), rows[k], 3240, y, 1500, 255);
-        projection_values[k] = make_label(*this, QString("projection_value_%1").arg(k), "", 4740, y, 1620, 255);
-        projection_values[k]->setStyleSheet(value_colour);
-        projection_values[k]->setFont(game_font(8.25, true));
+        text_label(projection_captions_[k], QString("projection_caption_%1").arg(k), rows[k], 3240, y, 1500, 255);
+        projection_values_[k] = make_label(*this, QString("projection_value_%1").arg(k), "", 4740, y, 1620, 255);
+        projection_values_[k]->setStyleSheet(value_colour);
+        projection_values_[k]->setFont(game_font(8.25, true));
     }
 
-    commentary_list = new QListWidget(this);
-    commentary_list->setObjectName("commentary_list");
-    commentary_list->setFont(game_font(8));
-    commentary_list->setStyleSheet("QListWidget { background: white; }");
-    commentary_list->setWordWrap(true);
-    commentary_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    place(*commentary_list, 3090, 5175, 3360, 1725);
+    commentary_list_ = new QListWidget(this);
+    commentary_list_->setObjectName("commentary_list");
+    commentary_list_->setFont(game_font(8));
+    commentary_list_->setStyleSheet("QListWidget { background: white; }");
+    commentary_list_->setWordWrap(true);
+    commentary_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    place(*commentary_list_, 3090, 5175, 3360, 1725);
 
     // Right: the batting side.
-    batting_team_label = make_label(*this, "batting_team_label", "Batting Team", 6540, 60, 2985, 330);
-    batting_team_label->setFont(game_font(10, true));
-    batting_team_label->setAlignment(Qt::AlignCenter);
-    batting_team_label->setStyleSheet(batting_band);
+    batting_team_label_ = make_label(*this, "batting_team_label", "Batting Team", 6540, 60, 2985, 330);
+    batting_team_label_->setFont(game_font(10, true));
+    batting_team_label_->setAlignment(Qt::AlignCenter);
+    batting_team_label_->setStyleSheet(batting_band);
     const std::array<const char*, 4> batsman_captions{"Runs", "Balls", "4's", "6's"};
     for (int slot = 0; slot < 2; ++slot) {
         const int top = slot == 0 ? 450 : 2280;
@@ -335,92 +335,92 @@ void match_screen::build() {
         name->setObjectName(slot == 0 ? "lower_batsman_button" : "higher_batsman_button");
         name->setToolTip("Player Profile");
         place(*name, 6540, top, 2985, 345);
-        (slot == 0 ? lower_batsman_button : higher_batsman_button) = name;
+        (slot == 0 ? lower_batsman_button_ : higher_batsman_button_) = name;
         auto* image = make_label(*this, slot == 0 ? "lower_batsman_photo" : "higher_batsman_photo", "", 6540, top + 420, 1080, 1290);
         auto* none = make_label(*this, slot == 0 ? "lower_batsman_no_photo" : "higher_batsman_no_photo", "No Pic Available", 6540, top + 420, 1080, 1290);
-        (slot == 0 ? batsman_photos[0] : batsman_photos[1]) = image;
-        (slot == 0 ? batsman_no_photos[0] : batsman_no_photos[1]) = none;
+        (slot == 0 ? batsman_photos_[0] : batsman_photos_[1]) = image;
+        (slot == 0 ? batsman_no_photos_[0] : batsman_no_photos_[1]) = none;
         for (int r = 0; r < 4; ++r) {
             const int i = slot * 4 + r;
-            batsman_figure_captions[slot][r] = make_label(*this, QString("batsman_figure_caption_%1").arg(i), batsman_captions[r], 7740,
+            batsman_figure_captions_[slot][r] = make_label(*this, QString("batsman_figure_caption_%1_%2").arg(slot).arg(r), batsman_captions[r], 7740,
                                     top + 420 + r * 285, 660, 285);
-            batsman_figure_captions[slot][r]->setFont(game_font(8.25, true));
-            batsman_figures[slot][r] = make_label(*this, QString("batsman_figure_%1").arg(i), "", 8400, top + 420 + r * 285, 540, 285);
-            batsman_figures[slot][r]->setStyleSheet(value_colour);
+            batsman_figure_captions_[slot][r]->setFont(game_font(8.25, true));
+            batsman_figures_[slot][r] = make_label(*this, QString("batsman_figure_%1_%2").arg(slot).arg(r), "", 8400, top + 420 + r * 285, 540, 285);
+            batsman_figures_[slot][r]->setStyleSheet(value_colour);
         }
-        batsman_level_buttons[slot] = new QPushButton(slot == 0 ? "1" : "2", this);
-        batsman_level_buttons[slot]->setObjectName(QString("batsman_level_button_%1").arg(slot));
-        batsman_level_buttons[slot]->setToolTip("Aggression");
-        batsman_level_buttons[slot]->setFont(game_font(10, true));
-        place(*batsman_level_buttons[slot], 9000, top + 660, 525, 540);
+        batsman_level_buttons_[slot] = new QPushButton(slot == 0 ? "1" : "2", this);
+        batsman_level_buttons_[slot]->setObjectName(QString("batsman_level_button_%1").arg(slot));
+        batsman_level_buttons_[slot]->setToolTip("Aggression");
+        batsman_level_buttons_[slot]->setFont(game_font(10, true));
+        place(*batsman_level_buttons_[slot], 9000, top + 660, 525, 540);
         auto* track = new QFrame(this);
         track->setObjectName(QString("settled_track_%1").arg(slot));
         track->setStyleSheet("background: rgb(210, 214, 206); border: none;");
         track->setToolTip("Settled");
         place(*track, 7740, top + 1605, settled_full, 135);
-        settled_bars[slot] = new QFrame(this);
-        settled_bars[slot]->setObjectName(QString("settled_bar_%1").arg(slot));
-        settled_bars[slot]->setStyleSheet("background: rgb(0, 150, 60); border: none;");
-        settled_bars[slot]->setToolTip("Settled");
-        place(*settled_bars[slot], 7740, top + 1605, 0, 135);
+        settled_bars_[slot] = new QFrame(this);
+        settled_bars_[slot]->setObjectName(QString("settled_bar_%1").arg(slot));
+        settled_bars_[slot]->setStyleSheet("background: rgb(0, 150, 60); border: none;");
+        settled_bars_[slot]->setToolTip("Settled");
+        place(*settled_bars_[slot], 7740, top + 1605, 0, 135);
     }
-    for (auto* none : {batsman_no_photos[0], batsman_no_photos[1], bowler_no_photo}) {
+    for (auto* none : {batsman_no_photos_[0], batsman_no_photos_[1], bowler_no_photo_}) {
         none->setAlignment(Qt::AlignCenter);
         none->setWordWrap(true);
         none->setStyleSheet("background: white; color: rgb(0, 128, 0); border: 1px solid rgb(180, 190, 180);");
         none->hide();
     }
-    for (auto* image : {batsman_photos[0], batsman_photos[1], bowler_photo}) image->setAlignment(Qt::AlignCenter);
-    for (auto* b : {bowler_button, other_end_button, lower_batsman_button, higher_batsman_button}) b->setFont(game_font(8.5, true));
+    for (auto* image : {batsman_photos_[0], batsman_photos_[1], bowler_photo_}) image->setAlignment(Qt::AlignCenter);
+    for (auto* b : {bowler_button_, other_end_button_, lower_batsman_button_, higher_batsman_button_}) b->setFont(game_font(8.5, true));
 
-    partnership_caption = make_label(*this, "partnership_caption", "Partnership :", 6540, 4140, 1200, 285);
-    partnership_caption->setFont(game_font(8.25, true));
-    partnership_label = make_label(*this, "partnership_label", "", 7740, 4140, 1785, 285);
-    partnership_label->setStyleSheet(value_colour);
-    text_label(last_wicket_heading, "last_wicket_heading", "Last Wicket", 6540, 4470, 2985, 285);
-    last_wicket_heading->setFont(game_font(8.25, true));
-    last_wicket_heading->setStyleSheet(heading_band);
-    text_label(last_wicket_label, "last_wicket_label", "", 6540, 4770, 2985, 555);
-    last_wicket_label->setWordWrap(true);
-    last_wicket_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    partnership_caption_ = make_label(*this, "partnership_caption", "Partnership :", 6540, 4140, 1200, 285);
+    partnership_caption_->setFont(game_font(8.25, true));
+    partnership_label_ = make_label(*this, "partnership_label", "", 7740, 4140, 1785, 285);
+    partnership_label_->setStyleSheet(value_colour);
+    text_label(last_wicket_heading_, "last_wicket_heading", "Last Wicket", 6540, 4470, 2985, 285);
+    last_wicket_heading_->setFont(game_font(8.25, true));
+    last_wicket_heading_->setStyleSheet(heading_band);
+    text_label(last_wicket_label_, "last_wicket_label", "", 6540, 4770, 2985, 555);
+    last_wicket_label_->setWordWrap(true);
+    last_wicket_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    chase_frame = new QFrame(this);
-    chase_frame->setObjectName("chase_frame");
-    chase_frame->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
-    place(*chase_frame, 6540, 5430, 2985, 930);
-    text_label(chase_after_label, "chase_after_label", "", 6630, 5475, 2835, 285);
-    chase_after_label->setFont(game_font(8.25, true));
-    text_label(chase_now_label, "chase_now_label", "", 6630, 5760, 2835, 285);
-    text_label(chase_then_label, "chase_then_label", "", 6630, 6045, 2835, 285);
+    chase_frame_ = new QFrame(this);
+    chase_frame_->setObjectName("chase_frame");
+    chase_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
+    place(*chase_frame_, 6540, 5430, 2985, 930);
+    text_label(chase_after_label_, "chase_after_label", "", 6630, 5475, 2835, 285);
+    chase_after_label_->setFont(game_font(8.25, true));
+    text_label(chase_now_label_, "chase_now_label", "", 6630, 5760, 2835, 285);
+    text_label(chase_then_label_, "chase_then_label", "", 6630, 6045, 2835, 285);
 
 
     // Hidden in the first innings.
-    for (QWidget* w : std::initializer_list<QWidget*>{first_innings_frame, target_frame, chase_frame, first_innings_summary_labels[0], first_innings_summary_labels[1],
-                                                      first_innings_summary_labels[2], target_caption, initial_rate_caption, target_label, initial_rate_label,
-                                                      chase_after_label, chase_now_label, chase_then_label})
+    for (QWidget* w : std::initializer_list<QWidget*>{first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0], first_innings_summary_labels_[1],
+                                                      first_innings_summary_labels_[2], target_caption_, initial_rate_caption_, target_label_, initial_rate_label_,
+                                                      chase_after_label_, chase_now_label_, chase_then_label_})
         w->hide();
     // The frames lie under their labels.
     score_box->lower();
-    first_innings_frame->lower();
-    target_frame->lower();
-    chase_frame->lower();
+    first_innings_frame_->lower();
+    target_frame_->lower();
+    chase_frame_->lower();
 
-    connect(next_over_button, &QPushButton::clicked, this, &match_screen::on_next_over);
-    connect(scorecard_button, &QPushButton::clicked, this, &match_screen::on_scorecard);
-    connect(change_bowler_button, &QPushButton::clicked, this, &match_screen::on_change_bowler);
-    connect(runs_per_over_button, &QPushButton::clicked, this, &match_screen::on_runs_per_over);
-    connect(worm_graph_button, &QPushButton::clicked, this, &match_screen::on_worm_graph);
-    connect(exit_button, &QPushButton::clicked, this, &match_screen::on_exit);
-    connect(lower_batsman_button, &QPushButton::clicked, this, &match_screen::on_lower_batsman_profile);
-    connect(higher_batsman_button, &QPushButton::clicked, this, &match_screen::on_higher_batsman_profile);
-    connect(bowler_button, &QPushButton::clicked, this, &match_screen::on_bowler_profile);
-    connect(other_end_button, &QPushButton::clicked, this, &match_screen::on_other_end_profile);
+    connect(next_over_button_, &QPushButton::clicked, this, &match_screen::on_next_over);
+    connect(scorecard_button_, &QPushButton::clicked, this, &match_screen::on_scorecard);
+    connect(change_bowler_button_, &QPushButton::clicked, this, &match_screen::on_change_bowler);
+    connect(runs_per_over_button_, &QPushButton::clicked, this, &match_screen::on_runs_per_over);
+    connect(worm_graph_button_, &QPushButton::clicked, this, &match_screen::on_worm_graph);
+    connect(exit_button_, &QPushButton::clicked, this, &match_screen::on_exit);
+    connect(lower_batsman_button_, &QPushButton::clicked, this, &match_screen::on_lower_batsman_profile);
+    connect(higher_batsman_button_, &QPushButton::clicked, this, &match_screen::on_higher_batsman_profile);
+    connect(bowler_button_, &QPushButton::clicked, this, &match_screen::on_bowler_profile);
+    connect(other_end_button_, &QPushButton::clicked, this, &match_screen::on_other_end_profile);
     for (int i = 0; i < 2; ++i) {
-        connect(batsman_level_buttons[i], &QPushButton::clicked, this, [this, i] { on_batsman_level(i); });
-        connect(bowler_level_buttons[i], &QPushButton::clicked, this, [this, i] { on_bowler_level(i); });
+        connect(batsman_level_buttons_[i], &QPushButton::clicked, this, [this, i] { on_batsman_level(i); });
+        connect(bowler_level_buttons_[i], &QPushButton::clicked, this, [this, i] { on_bowler_level(i); });
     }
-    connect(over_review_bar, &QScrollBar::valueChanged, this, &match_screen::on_over_review);
-    next_over_button->setDefault(true);
+    connect(over_review_bar_, &QScrollBar::valueChanged, this, &match_screen::on_over_review);
+    next_over_button_->setDefault(true);
 }
 
 // --- Load and the buttons ------------------------------------------------------------
@@ -504,11 +504,11 @@ void match_screen::on_bowler_level(int index) {
 }
 
 void match_screen::on_over_review() {
-    const int ov = over_review_bar->value();
+    const int ov = over_review_bar_->value();
     if (!engine::ball_grid::in_range(ov)) return;
     const engine::grid_over& row = ctx_.state.over_balls[ov];
-    strip_bowler_label->setText(label_text(row.bowler));
-    for (int b = 1; b <= engine::balls_per_over; ++b) ball_box_labels[b - 1]->setText(label_text(row.text(b)));
+    strip_bowler_label_->setText(label_text(row.bowler));
+    for (int b = 1; b <= engine::balls_per_over; ++b) ball_box_labels_[b - 1]->setText(label_text(row.text(b)));
     reviewing_ = true;
 }
 
@@ -584,10 +584,10 @@ void match_screen::refresh(const engine::match_state& state, engine::refresh_poi
         draw();
         // The strip shows the over just completed.
         const int completed = std::max(1, ctx_.state.over_no - 1);
-        over_review_bar->blockSignals(true);
-        over_review_bar->setMaximum(completed);
-        over_review_bar->setValue(completed);
-        over_review_bar->blockSignals(false);
+        over_review_bar_->blockSignals(true);
+        over_review_bar_->setMaximum(completed);
+        over_review_bar_->setValue(completed);
+        over_review_bar_->blockSignals(false);
         on_over_review();
         break;
     }
@@ -622,15 +622,15 @@ void match_screen::save_notice(const std::string& message) {
 
 void match_screen::draw() {
     const auto& s = ctx_.state;
-    bowling_team_label->setText(label_text(s.bowling_team_name));
-    batting_team_label->setText(label_text(s.batting_team_name));
-    team_abbreviation_label->setText(label_text(engine::team_abbreviation(s.batting_team_name)));
-    score_label->setText(QString::fromStdString(engine::score_text(s)));
-    overs_label->setText(QString::fromStdString(engine::live_overs_text(s) + " Overs"));
-    run_rate_label->setText(QString::fromStdString(engine::run_rate_text(s)));
-    last_five_label->setText(QString::fromStdString(engine::last_five_text(s)));
-    clock_label->setText(QString::fromStdString(engine::clock_text(((s.clock_minutes % 1440) + 1440) % 1440)));
-    last_wicket_label->setText(label_text(engine::last_wicket_text(s)));
+    bowling_team_label_->setText(label_text(s.bowling_team_name));
+    batting_team_label_->setText(label_text(s.batting_team_name));
+    team_abbreviation_label_->setText(label_text(engine::team_abbreviation(s.batting_team_name)));
+    score_label_->setText(QString::fromStdString(engine::score_text(s)));
+    overs_label_->setText(QString::fromStdString(engine::live_overs_text(s) + " Overs"));
+    run_rate_label_->setText(QString::fromStdString(engine::run_rate_text(s)));
+    last_five_label_->setText(QString::fromStdString(engine::last_five_text(s)));
+    clock_label_->setText(QString::fromStdString(engine::clock_text(((s.clock_minutes % 1440) + 1440) % 1440)));
+    last_wicket_label_->setText(label_text(engine::last_wicket_text(s)));
     draw_batsmen();
     draw_bowlers();
     draw_figures();
@@ -639,9 +639,9 @@ void match_screen::draw() {
     if (!reviewing_) draw_strip_from_boxes();
 
     // Only a person's side has the change of bowler and the level buttons.
-    change_bowler_button->setEnabled(!s.bowling_cpu);
-    for (auto* b : bowler_level_buttons) b->setEnabled(!s.bowling_cpu);
-    for (auto* b : batsman_level_buttons) b->setEnabled(!s.batting_cpu);
+    change_bowler_button_->setEnabled(!s.bowling_cpu);
+    for (auto* b : bowler_level_buttons_) b->setEnabled(!s.bowling_cpu);
+    for (auto* b : batsman_level_buttons_) b->setEnabled(!s.batting_cpu);
 }
 
 void match_screen::draw_batsmen() {
@@ -649,103 +649,103 @@ void match_screen::draw_batsmen() {
     const int lo = std::min(s.striker, s.non_striker);
     const int hi = std::max(s.striker, s.non_striker);
     const std::array<int, 2> positions{lo, hi};
-    const std::array<QPushButton*, 2> names{lower_batsman_button, higher_batsman_button};
-    const std::array<QLabel*, 2> images{batsman_photos[0], batsman_photos[1]};
-    const std::array<QLabel*, 2> nones{batsman_no_photos[0], batsman_no_photos[1]};
+    const std::array<QPushButton*, 2> names{lower_batsman_button_, higher_batsman_button_};
+    const std::array<QLabel*, 2> images{batsman_photos_[0], batsman_photos_[1]};
+    const std::array<QLabel*, 2> nones{batsman_no_photos_[0], batsman_no_photos_[1]};
     for (int slot = 0; slot < 2; ++slot) {
         const int p = positions[slot];
         // A batsman who is out has left the crease, though he is still the
         // striker until the next batsman comes in.
         if (!engine::batting_card::in_range(p) || !s.bat_card[p].how_out.empty()) {
             names[slot]->setText("");
-            for (QLabel* l : batsman_figures[slot]) l->clear();
-            settled_bars[slot]->resize(0, settled_bars[slot]->height());
+            for (QLabel* l : batsman_figures_[slot]) l->clear();
+            settled_bars_[slot]->resize(0, settled_bars_[slot]->height());
             images[slot]->clear();
             nones[slot]->hide();
             continue;
         }
         const engine::batting_entry& e = s.bat_card[p];
         names[slot]->setText(button_text(e.name) + (s.striker == p ? " *" : ""));
-        batsman_figures[slot][0]->setText(number_label(e.runs));
-        batsman_figures[slot][1]->setText(number_label(e.balls));
-        batsman_figures[slot][2]->setText(number_label(e.fours));
-        batsman_figures[slot][3]->setText(number_label(e.sixes));
+        batsman_figures_[slot][0]->setText(number_label(e.runs));
+        batsman_figures_[slot][1]->setText(number_label(e.balls));
+        batsman_figures_[slot][2]->setText(number_label(e.fours));
+        batsman_figures_[slot][3]->setText(number_label(e.sixes));
         const int width = std::clamp(static_cast<int>(std::lround(s.settled_value[slot])), 0, settled_full);
-        settled_bars[slot]->resize(px(width), settled_bars[slot]->height());
+        settled_bars_[slot]->resize(px(width), settled_bars_[slot]->height());
         show_photo(*images[slot], *nones[slot], e.name);
-        batsman_level_buttons[slot]->setText(number_label(s.bat_aggression[slot]));
+        batsman_level_buttons_[slot]->setText(number_label(s.bat_aggression[slot]));
     }
-    partnership_label->setText(QString::fromStdString(engine::partnership_text(s)));
+    partnership_label_->setText(QString::fromStdString(engine::partnership_text(s)));
 }
 
 void match_screen::draw_bowlers() {
     const auto& s = ctx_.state;
     if (engine::bowling_card::in_range(s.bowler)) {
         const engine::bowling_entry& e = s.bowl_card[s.bowler];
-        bowler_button->setText(button_text(e.name));
-        bowler_of_over_label->setText(label_text(e.name));
-        bowler_figures[0]->setText(QString::fromStdString(overs_text(e.balls)));
-        bowler_figures[1]->setText(number_label(e.maidens));
-        bowler_figures[2]->setText(number_label(e.runs));
-        bowler_figures[3]->setText(number_label(e.wickets));
-        show_photo(*bowler_photo, *bowler_no_photo, e.name);
+        bowler_button_->setText(button_text(e.name));
+        bowler_of_over_label_->setText(label_text(e.name));
+        bowler_figures_[0]->setText(QString::fromStdString(overs_text(e.balls)));
+        bowler_figures_[1]->setText(number_label(e.maidens));
+        bowler_figures_[2]->setText(number_label(e.runs));
+        bowler_figures_[3]->setText(number_label(e.wickets));
+        show_photo(*bowler_photo_, *bowler_no_photo_, e.name);
     } else {
-        bowler_button->setText("");
-        bowler_of_over_label->clear();
-        for (QLabel* l : bowler_figures) l->clear();
-        bowler_photo->clear();
-        bowler_no_photo->hide();
+        bowler_button_->setText("");
+        bowler_of_over_label_->clear();
+        for (QLabel* l : bowler_figures_) l->clear();
+        bowler_photo_->clear();
+        bowler_no_photo_->hide();
     }
     if (engine::bowling_card::in_range(s.next_bowler)) {
         const engine::bowling_entry& e = s.bowl_card[s.next_bowler];
-        other_end_button->setText(button_text(e.name));
-        other_end_figures_label->setText(QString::fromStdString(engine::other_end_figures_text(e)));
+        other_end_button_->setText(button_text(e.name));
+        other_end_figures_label_->setText(QString::fromStdString(engine::other_end_figures_text(e)));
     } else {
-        other_end_button->setText("");
-        other_end_figures_label->clear();
+        other_end_button_->setText("");
+        other_end_figures_label_->clear();
     }
-    for (int i = 0; i < 2; ++i) bowler_level_buttons[i]->setText(number_label(s.bowl_aggression[i]));
+    for (int i = 0; i < 2; ++i) bowler_level_buttons_[i]->setText(number_label(s.bowl_aggression[i]));
 }
 
 void match_screen::draw_figures() {
     const auto& rows = ctx_.state.bowling_order;
-    for (int i = 0; i < static_cast<int>(figure_names.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(figure_names_.size()); ++i) {
         const bool used = i < static_cast<int>(rows.size());
         if (used) {
             const auto& r = rows[static_cast<std::size_t>(i)];
-            figure_names[i]->setText(label_text(engine::short_name(r.name)));
-            figure_values[i]->setText(QString::fromStdString(engine::figures_text(r)));
+            figure_names_[i]->setText(label_text(engine::short_name(r.name)));
+            figure_values_[i]->setText(QString::fromStdString(engine::figures_text(r)));
         } else {
-            figure_names[i]->clear();
-            figure_values[i]->clear();
+            figure_names_[i]->clear();
+            figure_values_[i]->clear();
         }
-        figure_names[i]->setVisible(used);
-        figure_values[i]->setVisible(used);
+        figure_names_[i]->setVisible(used);
+        figure_values_[i]->setVisible(used);
     }
 }
 
 void match_screen::draw_projections() {
     const auto& s = ctx_.state;
     const bool chase = engine::second_innings(s);
-    projection_heading->setText(label_text(engine::projection_heading(s)));
+    projection_heading_->setText(label_text(engine::projection_heading(s)));
     const auto captions = engine::projection_captions(s);
     const auto values = engine::projection_rows(s);
     for (int k = 0; k < 5; ++k) {
-        projection_captions[k]->setText(QString::fromStdString(captions[k]));
-        projection_values[k]->setText(QString::fromStdString(values[k]));
+        projection_captions_[k]->setText(QString::fromStdString(captions[k]));
+        projection_values_[k]->setText(QString::fromStdString(values[k]));
     }
 
     const auto chase_texts = engine::chase_panel_texts(s);
-    target_label->setText(QString::fromStdString(chase_texts.target));
-    initial_rate_label->setText(QString::fromStdString(chase_texts.initial_rate));
-    chase_after_label->setText(QString::fromStdString(chase_texts.after));
-    chase_now_label->setText(label_text(chase_texts.now));
-    chase_then_label->setText(label_text(chase_texts.then));
+    target_label_->setText(QString::fromStdString(chase_texts.target));
+    initial_rate_label_->setText(QString::fromStdString(chase_texts.initial_rate));
+    chase_after_label_->setText(QString::fromStdString(chase_texts.after));
+    chase_now_label_->setText(label_text(chase_texts.now));
+    chase_then_label_->setText(label_text(chase_texts.then));
     const auto summary = engine::first_innings_summary(s);
-    for (int i = 0; i < 3; ++i) first_innings_summary_labels[i]->setText(label_text(summary[static_cast<std::size_t>(i)]));
-    for (QWidget* w : std::initializer_list<QWidget*>{first_innings_frame, target_frame, chase_frame, first_innings_summary_labels[0],
-                                                      first_innings_summary_labels[1], first_innings_summary_labels[2], target_caption, initial_rate_caption, target_label,
-                                                      initial_rate_label, chase_after_label, chase_now_label, chase_then_label})
+    for (int i = 0; i < 3; ++i) first_innings_summary_labels_[i]->setText(label_text(summary[static_cast<std::size_t>(i)]));
+    for (QWidget* w : std::initializer_list<QWidget*>{first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
+                                                      first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_, target_label_,
+                                                      initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
         w->setVisible(chase);
 }
 
@@ -753,23 +753,23 @@ void match_screen::draw_commentary() {
     const auto& s = ctx_.state;
     if (s.commentary.size() < commentary_drawn_) {
         // The chase starts a fresh commentary.
-        commentary_list->clear();
+        commentary_list_->clear();
         commentary_drawn_ = 0;
     }
     if (s.commentary.size() == commentary_drawn_) return;
     for (std::size_t i = commentary_drawn_; i < s.commentary.size(); ++i)
-        commentary_list->addItem(label_text(engine::commentary_text(s, s.commentary[i], false)));
+        commentary_list_->addItem(label_text(engine::commentary_text(s, s.commentary[i], false)));
     commentary_drawn_ = s.commentary.size();
-    commentary_list->setCurrentRow(commentary_list->count() - 1);
-    commentary_list->scrollToBottom();
+    commentary_list_->setCurrentRow(commentary_list_->count() - 1);
+    commentary_list_->scrollToBottom();
 }
 
 void match_screen::draw_strip_from_boxes() {
     const auto& s = ctx_.state;
-    strip_bowler_label->setText(engine::bowling_card::in_range(s.strip_bowler) ? label_text(s.bowl_card[s.strip_bowler].name)
+    strip_bowler_label_->setText(engine::bowling_card::in_range(s.strip_bowler) ? label_text(s.bowl_card[s.strip_bowler].name)
                                                                     : QString());
     for (int b = 1; b <= engine::balls_per_over; ++b)
-        ball_box_labels[b - 1]->setText(QString::fromStdString(s.ball_boxes[b].text()));
+        ball_box_labels_[b - 1]->setText(QString::fromStdString(s.ball_boxes[b].text()));
 }
 
 void match_screen::show_photo(QLabel& image, QLabel& placeholder, const std::string& name) {

@@ -75,81 +75,6 @@ public:
     // also the whole match, behind the progress window.
     void load();
 
-    // The controls, read by the window tests.
-    // Left: the bowling side.
-    QLabel* bowling_team_label;
-    QPushButton* bowler_button;     // the bowler of the over: his profile
-    QLabel* bowler_photo;
-    QLabel* bowler_no_photo;        // "No Pic Available"
-    std::array<QLabel*, 4> bowler_figure_captions{};  // "O", "M", "R", "W"
-    std::array<QLabel*, 4> bowler_figures{};          // overs, maidens, runs, wickets
-    QPushButton* other_end_button;  // the bowler at the other end: his profile
-    QLabel* other_end_figures_label;
-    std::array<QPushButton*, 2> bowler_level_buttons{};  // bowling now, at the other end
-    QLabel* figures_heading;                             // "Bowling Figures"
-    std::array<QLabel*, 11> figure_names{};              // short names (an eleventh bowler gets a row)
-    std::array<QLabel*, 11> figure_values{};
-    QLabel* clock_caption;  // "Time"
-    QLabel* clock_label;
-    // Middle: the score box, the chase's lines, the ball strip, the buttons,
-    // the projections and the commentary.
-    QLabel* team_abbreviation_label;
-    QLabel* score_label;  // runs/wickets
-    QLabel* overs_label;
-    QLabel* run_rate_caption;  // "RR :"
-    QLabel* run_rate_label;
-    QLabel* last_five_caption;  // "Last 5 :"
-    QLabel* last_five_label;
-    QFrame* first_innings_frame;
-    std::array<QLabel*, 3> first_innings_summary_labels{};
-    QFrame* target_frame;
-    QLabel* target_caption;  // "Target"
-    QLabel* target_label;
-    QLabel* initial_rate_caption;  // "Initial RR"
-    QLabel* initial_rate_label;
-    QLabel* strip_bowler_caption;  // "Bowler:"
-    QLabel* strip_bowler_label;
-    std::array<QLabel*, 6> ball_box_labels{};
-    QScrollBar* over_review_bar;
-    QPushButton* next_over_button;
-    QPushButton *scorecard_button, *change_bowler_button, *runs_per_over_button, *worm_graph_button, *exit_button;
-    QLabel* bowler_of_over_label;
-    QLabel* projection_heading;
-    std::array<QLabel*, 5> projection_captions{};
-    std::array<QLabel*, 5> projection_values{};
-    QListWidget* commentary_list;
-    // Right: the batting side, the lower batting position first.
-    QLabel* batting_team_label;
-    QPushButton *lower_batsman_button, *higher_batsman_button;  // their profiles
-    std::array<QLabel*, 2> batsman_photos{};
-    std::array<QLabel*, 2> batsman_no_photos{};  // "No Pic Available"
-    // "Runs", "Balls", "4's", "6's" of each batsman, and their values.
-    std::array<std::array<QLabel*, 4>, 2> batsman_figure_captions{};
-    std::array<std::array<QLabel*, 4>, 2> batsman_figures{};
-    std::array<QPushButton*, 2> batsman_level_buttons{};
-    std::array<QFrame*, 2> settled_bars{};
-    QLabel* partnership_caption;  // "Partnership :"
-    QLabel* partnership_label;
-    QLabel* last_wicket_heading;  // "Last Wicket"
-    QLabel* last_wicket_label;
-    QFrame* chase_frame;
-    QLabel *chase_after_label, *chase_now_label, *chase_then_label;
-
-    // Handlers.
-    void on_next_over();
-    void on_scorecard();
-    void on_change_bowler();
-    void on_runs_per_over();
-    void on_worm_graph();
-    void on_exit();
-    void on_lower_batsman_profile();
-    void on_higher_batsman_profile();
-    void on_bowler_profile();
-    void on_other_end_profile();
-    void on_batsman_level(int slot);
-    void on_bowler_level(int slot);
-    void on_over_review();
-
     // The player profile and the program's end the screen and its dialogs
     // reach; none: no profile, and Exit ends at once, saving nothing.
     void set_links(match_screen_links links) { links_ = std::move(links); }
@@ -171,6 +96,81 @@ public:
     void draw();
 
 private:
+    // Handlers.
+    void on_next_over();
+    void on_scorecard();
+    void on_change_bowler();
+    void on_runs_per_over();
+    void on_worm_graph();
+    void on_exit();
+    void on_lower_batsman_profile();
+    void on_higher_batsman_profile();
+    void on_bowler_profile();
+    void on_other_end_profile();
+    void on_batsman_level(int slot);
+    void on_bowler_level(int slot);
+    void on_over_review();
+
+    // The controls; tests reach them by their object names.
+    // Left: the bowling side.
+    QLabel* bowling_team_label_;
+    QPushButton* bowler_button_;     // the bowler of the over: his profile
+    QLabel* bowler_photo_;
+    QLabel* bowler_no_photo_;        // "No Pic Available"
+    std::array<QLabel*, 4> bowler_figure_captions_{};  // "O", "M", "R", "W"
+    std::array<QLabel*, 4> bowler_figures_{};          // overs, maidens, runs, wickets
+    QPushButton* other_end_button_;  // the bowler at the other end: his profile
+    QLabel* other_end_figures_label_;
+    std::array<QPushButton*, 2> bowler_level_buttons_{};  // bowling now, at the other end
+    QLabel* figures_heading_;                             // "Bowling Figures"
+    std::array<QLabel*, 11> figure_names_{};              // short names (an eleventh bowler gets a row)
+    std::array<QLabel*, 11> figure_values_{};
+    QLabel* clock_caption_;  // "Time"
+    QLabel* clock_label_;
+    // Middle: the score box, the chase's lines, the ball strip, the buttons,
+    // the projections and the commentary.
+    QLabel* team_abbreviation_label_;
+    QLabel* score_label_;  // runs/wickets
+    QLabel* overs_label_;
+    QLabel* run_rate_caption_;  // "RR :"
+    QLabel* run_rate_label_;
+    QLabel* last_five_caption_;  // "Last 5 :"
+    QLabel* last_five_label_;
+    QFrame* first_innings_frame_;
+    std::array<QLabel*, 3> first_innings_summary_labels_{};
+    QFrame* target_frame_;
+    QLabel* target_caption_;  // "Target"
+    QLabel* target_label_;
+    QLabel* initial_rate_caption_;  // "Initial RR"
+    QLabel* initial_rate_label_;
+    QLabel* strip_bowler_caption_;  // "Bowler:"
+    QLabel* strip_bowler_label_;
+    std::array<QLabel*, 6> ball_box_labels_{};
+    QScrollBar* over_review_bar_;
+    QPushButton* next_over_button_;
+    QPushButton *scorecard_button_, *change_bowler_button_, *runs_per_over_button_, *worm_graph_button_, *exit_button_;
+    QLabel* bowler_of_over_label_;
+    QLabel* projection_heading_;
+    std::array<QLabel*, 5> projection_captions_{};
+    std::array<QLabel*, 5> projection_values_{};
+    QListWidget* commentary_list_;
+    // Right: the batting side, the lower batting position first.
+    QLabel* batting_team_label_;
+    QPushButton *lower_batsman_button_, *higher_batsman_button_;  // their profiles
+    std::array<QLabel*, 2> batsman_photos_{};
+    std::array<QLabel*, 2> batsman_no_photos_{};  // "No Pic Available"
+    // "Runs", "Balls", "4's", "6's" of each batsman, and their values.
+    std::array<std::array<QLabel*, 4>, 2> batsman_figure_captions_{};
+    std::array<std::array<QLabel*, 4>, 2> batsman_figures_{};
+    std::array<QPushButton*, 2> batsman_level_buttons_{};
+    std::array<QFrame*, 2> settled_bars_{};
+    QLabel* partnership_caption_;  // "Partnership :"
+    QLabel* partnership_label_;
+    QLabel* last_wicket_heading_;  // "Last Wicket"
+    QLabel* last_wicket_label_;
+    QFrame* chase_frame_;
+    QLabel *chase_after_label_, *chase_now_label_, *chase_then_label_;
+
     void build();
     void draw_batsmen();
     void draw_bowlers();

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -17,6 +21,18 @@
 #include "ui/play/bowler_choice.h"
 
 namespace bail::test {
+
+// The match screen's controls by object name; `index` picks one of a row
+// ("ball_box", 2 is "ball_box_2").
+inline QString indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
+inline QLabel* label(QObject& w, const char* name) { return child<QLabel>(w, name); }
+inline QLabel* label(QObject& w, const char* name, int index) { return child<QLabel>(w, qPrintable(indexed(name, index))); }
+inline QPushButton* button(QObject& w, const char* name) { return child<QPushButton>(w, name); }
+inline QPushButton* button(QObject& w, const char* name, int index) {
+    return child<QPushButton>(w, qPrintable(indexed(name, index)));
+}
+inline QFrame* frame(QObject& w, const char* name) { return child<QFrame>(w, name); }
+inline QFrame* frame(QObject& w, const char* name, int index) { return child<QFrame>(w, qPrintable(indexed(name, index))); }
 
 // With BAIL_GRAB_DIR set, saves a picture of the window there as NAME.png,
 // so that a person can look at the screens a test went through.

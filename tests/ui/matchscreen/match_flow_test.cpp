@@ -30,7 +30,7 @@ class match_flow_test : public QObject {
             auto& screen = static_cast<ui::match_screen&>(w);
             for (int press_no = 1; screen.isVisible() && press_no <= 120; ++press_no) {
                 if (each_over) each_over(screen, press_no);
-                screen.next_over_button->click();
+                test::button(screen, "next_over_button")->click();
             }
         });
     }
@@ -50,21 +50,21 @@ private slots:
         play_to_the_end(script, [&](ui::match_screen& screen, int over) {
             if (over == 1) {
                 // Before the first ball: the computer bowls, the person bats.
-                QVERIFY(!screen.change_bowler_button->isEnabled());
-                QVERIFY(!screen.bowler_level_buttons[0]->isEnabled());
-                QVERIFY(screen.batsman_level_buttons[0]->isEnabled());
-                QCOMPARE(screen.batsman_level_buttons[0]->text(), QString("4"));
-                QCOMPARE(screen.batsman_level_buttons[1]->text(), QString("2"));
-                QCOMPARE(screen.team_abbreviation_label->text(), QString("NZ"));
-                QCOMPARE(screen.clock_label->text(), QString("09:30"));
-                QCOMPARE(screen.run_rate_label->text(), QString(" - "));
-                QCOMPARE(screen.projection_values[0]->text(), QString("-"));
-                QCOMPARE(screen.last_five_label->text(), QString(" - "));
+                QVERIFY(!test::button(screen, "change_bowler_button")->isEnabled());
+                QVERIFY(!test::button(screen, "bowler_level_button", 0)->isEnabled());
+                QVERIFY(test::button(screen, "batsman_level_button", 0)->isEnabled());
+                QCOMPARE(test::button(screen, "batsman_level_button", 0)->text(), QString("4"));
+                QCOMPARE(test::button(screen, "batsman_level_button", 1)->text(), QString("2"));
+                QCOMPARE(test::label(screen, "team_abbreviation_label")->text(), QString("NZ"));
+                QCOMPARE(test::label(screen, "clock_label")->text(), QString("09:30"));
+                QCOMPARE(test::label(screen, "run_rate_label")->text(), QString(" - "));
+                QCOMPARE(test::label(screen, "projection_value", 0)->text(), QString("-"));
+                QCOMPARE(test::label(screen, "last_five_label")->text(), QString(" - "));
             }
             if (over == 2) {
-                QCOMPARE(screen.clock_label->text(), QString("09:34"));
-                QCOMPARE(screen.over_review_bar->maximum(), 1);
-                for (auto* box : screen.ball_box_labels) first_over_boxes.push_back(box->text());
+                QCOMPARE(test::label(screen, "clock_label")->text(), QString("09:34"));
+                QCOMPARE(test::child<QScrollBar>(screen, "over_review_bar")->maximum(), 1);
+                for (int b = 0; b < 6; ++b) first_over_boxes.push_back(test::label(screen, "ball_box", b)->text());
             }
             if (over == 3 && !level_set && s.innings == 1) {
                 // The aggression dialog for the batsman in slot 1.
@@ -74,9 +74,9 @@ private slots:
                     test::child<QScrollBar>(w, "level_bar")->setValue(5);
                     press(w, "batsman_ok_button");
                 });
-                screen.batsman_level_buttons[1]->click();
+                test::button(screen, "batsman_level_button", 1)->click();
                 QCOMPARE(s.bat_aggression[1], std::int16_t(5));
-                QCOMPARE(screen.batsman_level_buttons[1]->text(), QString("5"));
+                QCOMPARE(test::button(screen, "batsman_level_button", 1)->text(), QString("5"));
                 level_set = true;
             }
         });
@@ -130,18 +130,18 @@ private slots:
 
         int changes = 0;
         play_to_the_end(script, [&](ui::match_screen& screen, int over) {
-            QVERIFY(screen.change_bowler_button->isEnabled());
+            QVERIFY(test::button(screen, "change_bowler_button")->isEnabled());
             if (over == 1) {
                 // The person's choice of opener went to the top of the order.
                 QCOMPARE(s.batting_side[1].name, std::string("N.Third"));
-                QCOMPARE(screen.lower_batsman_button->text().remove(" *"), QString("N.Third"));
-                QCOMPARE(screen.bowler_of_over_label->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+                QCOMPARE(test::button(screen, "lower_batsman_button")->text().remove(" *"), QString("N.Third"));
+                QCOMPARE(test::label(screen, "bowler_of_over_label")->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
             }
             if (over == 4) {
                 const int before = cap.bowler_dialogs;
-                screen.change_bowler_button->click();
+                test::button(screen, "change_bowler_button")->click();
                 QCOMPARE(cap.bowler_dialogs, before + 1);
-                QCOMPARE(screen.bowler_button->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+                QCOMPARE(test::button(screen, "bowler_button")->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
                 ++changes;
             }
         });
@@ -219,8 +219,8 @@ private slots:
         int exits = 0;
         script.on_window("match_screen", [](QDialog& w) {
             auto& screen = static_cast<ui::match_screen&>(w);
-            screen.next_over_button->click();
-            screen.exit_button->click();
+            test::button(screen, "next_over_button")->click();
+            test::button(screen, "exit_button")->click();
             w.done(QDialog::Rejected);  // the test's stand-in for the end of the program
         });
         ui::play_match_screen(s, random, &saver, {}, nullptr, {{}, [&] { ++exits; }});

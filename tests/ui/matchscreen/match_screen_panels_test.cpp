@@ -91,36 +91,36 @@ private slots:
         ui::match_screen& m = load();
         QCOMPARE(m.windowTitle(), QString("Bailmoor - Match"));
         QCOMPARE(m.size(), QSize(639, 464));
-        QCOMPARE(text(m.batting_team_label), QString("New Zealand"));
-        QCOMPARE(text(m.bowling_team_label), QString("South Africa"));
-        QCOMPARE(text(m.team_abbreviation_label), QString("NZ"));
-        QCOMPARE(text(m.score_label), QString("0/0"));
-        QCOMPARE(text(m.overs_label), QString("0.00 Overs"));
-        QCOMPARE(text(m.run_rate_label), QString(" - "));
-        QCOMPARE(text(m.last_five_label), QString(" - "));
-        QCOMPARE(text(m.projection_heading), QString("Projected Scores @"));
-        for (int k = 0; k < 5; ++k) QCOMPARE(text(m.projection_values[k]), QString("-"));
-        QCOMPARE(text(m.clock_label), QString("09:30"));
-        QCOMPARE(text(m.clock_caption), QString("Time"));
-        QCOMPARE(m.lower_batsman_button->text(), QString("N.Opener *"));
-        QCOMPARE(m.higher_batsman_button->text(), QString("N.Second"));
-        QCOMPARE(text(m.partnership_label), QString("0 (0)"));
-        QCOMPARE(text(m.strip_bowler_label), QString());
-        QCOMPARE(text(m.other_end_figures_label), QString("0.0 - 0 - 0 - 0"));
+        QCOMPARE(text(test::label(m, "batting_team_label")), QString("New Zealand"));
+        QCOMPARE(text(test::label(m, "bowling_team_label")), QString("South Africa"));
+        QCOMPARE(text(test::label(m, "team_abbreviation_label")), QString("NZ"));
+        QCOMPARE(text(test::label(m, "score_label")), QString("0/0"));
+        QCOMPARE(text(test::label(m, "overs_label")), QString("0.00 Overs"));
+        QCOMPARE(text(test::label(m, "run_rate_label")), QString(" - "));
+        QCOMPARE(text(test::label(m, "last_five_label")), QString(" - "));
+        QCOMPARE(text(test::label(m, "projection_heading")), QString("Projected Scores @"));
+        for (int k = 0; k < 5; ++k) QCOMPARE(text(test::label(m, "projection_value", k)), QString("-"));
+        QCOMPARE(text(test::label(m, "clock_label")), QString("09:30"));
+        QCOMPARE(text(test::label(m, "clock_caption")), QString("Time"));
+        QCOMPARE(test::button(m, "lower_batsman_button")->text(), QString("N.Opener *"));
+        QCOMPARE(test::button(m, "higher_batsman_button")->text(), QString("N.Second"));
+        QCOMPARE(text(test::label(m, "partnership_label")), QString("0 (0)"));
+        QCOMPARE(text(test::label(m, "strip_bowler_label")), QString());
+        QCOMPARE(text(test::label(m, "other_end_figures_label")), QString("0.0 - 0 - 0 - 0"));
         // The bowling-figures list stays empty until the first ball.
-        for (auto* l : m.figure_names) QVERIFY(l->isHidden());
+        for (int i = 0; i < 11; ++i) QVERIFY(test::label(m, "figure_name", i)->isHidden());
         // Photographs: found, unreadable, and a bowler with his own.
-        QVERIFY(!m.batsman_photos[0]->pixmap().isNull());
-        QVERIFY(m.batsman_no_photos[0]->isHidden());
-        QVERIFY(m.batsman_photos[1]->pixmap().isNull());
-        QVERIFY(!m.batsman_no_photos[1]->isHidden());
-        QCOMPARE(text(m.batsman_no_photos[1]), QString("No Pic Available"));
-        QCOMPARE(m.bowler_button->text(), QString("S.Ninth"));
-        QVERIFY(!m.bowler_photo->pixmap().isNull());
+        QVERIFY(!test::label(m, "lower_batsman_photo")->pixmap().isNull());
+        QVERIFY(test::label(m, "lower_batsman_no_photo")->isHidden());
+        QVERIFY(test::label(m, "higher_batsman_photo")->pixmap().isNull());
+        QVERIFY(!test::label(m, "higher_batsman_no_photo")->isHidden());
+        QCOMPARE(text(test::label(m, "higher_batsman_no_photo")), QString("No Pic Available"));
+        QCOMPARE(test::button(m, "bowler_button")->text(), QString("S.Ninth"));
+        QVERIFY(!test::label(m, "bowler_photo")->pixmap().isNull());
         // The chase panel is hidden in the first innings.
-        QVERIFY(m.first_innings_summary_labels[0]->isHidden());
-        QVERIFY(m.chase_after_label->isHidden());
-        QVERIFY(m.target_label->isHidden());
+        QVERIFY(test::label(m, "first_innings_summary", 0)->isHidden());
+        QVERIFY(test::label(m, "chase_after_label")->isHidden());
+        QVERIFY(test::label(m, "target_label")->isHidden());
         grab(m, "1-loaded");
     }
 
@@ -143,19 +143,19 @@ private slots:
         engine::update_settled_values(s_);
         m.draw();
         // Slot 0 is the lower batting position, whoever is on strike.
-        QCOMPARE(m.lower_batsman_button->text(), QString("N.Third"));
-        QCOMPARE(m.higher_batsman_button->text(), QString("N.Fourth *"));
-        QCOMPARE(text(m.batsman_figures[0][0]), QString("10"));
-        QCOMPARE(text(m.batsman_figures[0][1]), QString("16"));
-        QCOMPARE(text(m.batsman_figures[1][0]), QString("100"));
+        QCOMPARE(test::button(m, "lower_batsman_button")->text(), QString("N.Third"));
+        QCOMPARE(test::button(m, "higher_batsman_button")->text(), QString("N.Fourth *"));
+        QCOMPARE(text(test::label(m, "batsman_figure_0_0")), QString("10"));
+        QCOMPARE(text(test::label(m, "batsman_figure_0_1")), QString("16"));
+        QCOMPARE(text(test::label(m, "batsman_figure_1_0")), QString("100"));
         // Settled bars: 140 and the cap of 915 twips.
-        QCOMPARE(m.settled_bars[0]->width(), ui::px(140));
-        QCOMPARE(m.settled_bars[1]->width(), ui::px(915));
-        QCOMPARE(text(m.score_label), QString("47/2"));
-        QCOMPARE(text(m.overs_label), QString("9.5 Overs"));
-        QCOMPARE(text(m.run_rate_label), QString("4.78"));
-        QCOMPARE(text(m.partnership_label), QString("17 (19)"));
-        QCOMPARE(text(m.bowler_figures[0]), QString("9.5"));
+        QCOMPARE(test::frame(m, "settled_bar", 0)->width(), ui::px(140));
+        QCOMPARE(test::frame(m, "settled_bar", 1)->width(), ui::px(915));
+        QCOMPARE(text(test::label(m, "score_label")), QString("47/2"));
+        QCOMPARE(text(test::label(m, "overs_label")), QString("9.5 Overs"));
+        QCOMPARE(text(test::label(m, "run_rate_label")), QString("4.78"));
+        QCOMPARE(text(test::label(m, "partnership_label")), QString("17 (19)"));
+        QCOMPARE(text(test::label(m, "bowler_figure", 0)), QString("9.5"));
     }
 
     void projections_after_100_runs_in_20_overs() {
@@ -168,10 +168,10 @@ private slots:
         const QStringList expected{"250", "220", "280", "340", "400"};
         const QStringList captions{"Current RR", "4 per over", "6 per over", "8 per over", "10 per over"};
         for (int k = 0; k < 5; ++k) {
-            QCOMPARE(text(m.projection_values[k]), expected[k]);
-            QCOMPARE(text(m.projection_captions[k]), captions[k]);
+            QCOMPARE(text(test::label(m, "projection_value", k)), expected[k]);
+            QCOMPARE(text(test::label(m, "projection_caption", k)), captions[k]);
             // The rows read top to bottom.
-            if (k) QVERIFY(m.projection_values[k]->y() > m.projection_values[k - 1]->y());
+            if (k) QVERIFY(test::label(m, "projection_value", k)->y() > test::label(m, "projection_value", k - 1)->y());
         }
     }
 
@@ -189,23 +189,23 @@ private slots:
         s_.bowling_team_name = "South Africa";
         engine::exchange_bowling_levels(s_); engine::update_projections(s_);
         m.draw();
-        QCOMPARE(text(m.projection_heading), QString("To win NZ need..."));
-        QCOMPARE(text(m.target_label), QString("251"));
-        QCOMPARE(text(m.initial_rate_label), QString("5.02"));
+        QCOMPARE(text(test::label(m, "projection_heading")), QString("To win NZ need..."));
+        QCOMPARE(text(test::label(m, "target_label")), QString("251"));
+        QCOMPARE(text(test::label(m, "initial_rate_label")), QString("5.02"));
         const QStringList rows{"164", "30.0 (180b)", "5.47", "4.35", "7"};
         const QStringList captions{"Runs Reqd.", "Overs rem.", "RR Reqd.", "Current RR", "Wkts in hand"};
         for (int k = 0; k < 5; ++k) {
-            QCOMPARE(text(m.projection_values[k]), rows[k]);
-            QCOMPARE(text(m.projection_captions[k]), captions[k]);
+            QCOMPARE(text(test::label(m, "projection_value", k)), rows[k]);
+            QCOMPARE(text(test::label(m, "projection_caption", k)), captions[k]);
         }
-        QCOMPARE(text(m.chase_after_label), QString("After 20 Overs"));
-        QCOMPARE(text(m.chase_now_label), QString("NZ are 87/3"));
-        QCOMPARE(text(m.chase_then_label), QString("SA were 0/0"));
-        QCOMPARE(text(m.first_innings_summary_labels[0]), QString("SA"));
-        QCOMPARE(text(m.first_innings_summary_labels[1]), QString("250/10"));
-        QCOMPARE(text(m.first_innings_summary_labels[2]), QString("48.2 Overs"));
-        for (QWidget* w : std::initializer_list<QWidget*>{m.first_innings_summary_labels[0], m.target_caption, m.initial_rate_caption, m.target_label,
-                                                          m.initial_rate_label, m.chase_after_label, m.chase_now_label, m.chase_then_label})
+        QCOMPARE(text(test::label(m, "chase_after_label")), QString("After 20 Overs"));
+        QCOMPARE(text(test::label(m, "chase_now_label")), QString("NZ are 87/3"));
+        QCOMPARE(text(test::label(m, "chase_then_label")), QString("SA were 0/0"));
+        QCOMPARE(text(test::label(m, "first_innings_summary", 0)), QString("SA"));
+        QCOMPARE(text(test::label(m, "first_innings_summary", 1)), QString("250/10"));
+        QCOMPARE(text(test::label(m, "first_innings_summary", 2)), QString("48.2 Overs"));
+        for (QWidget* w : std::initializer_list<QWidget*>{test::label(m, "first_innings_summary", 0), test::label(m, "target_caption"), test::label(m, "initial_rate_caption"), test::label(m, "target_label"),
+                                                          test::label(m, "initial_rate_label"), test::label(m, "chase_after_label"), test::label(m, "chase_now_label"), test::label(m, "chase_then_label")})
             QVERIFY(!w->isHidden());
         grab(m, "3-chase");
     }
@@ -217,14 +217,14 @@ private slots:
         s_.bowling_order.clear();
         for (int i = 0; i < 11; ++i) s_.bowling_order.push_back({names[i], 59, 2, 30, 4});
         m.draw();
-        QCOMPARE(text(m.figure_names[0]), QString("ABCDEFGH'LM"));
-        QCOMPARE(text(m.figure_names[1]), QString("TUVWXYZA'DE"));
-        QCOMPARE(text(m.figure_names[2]), QString("Elevenchars"));
-        QCOMPARE(text(m.figure_values[0]), QString("9.5-2-30-4"));
+        QCOMPARE(text(test::label(m, "figure_name", 0)), QString("ABCDEFGH'LM"));
+        QCOMPARE(text(test::label(m, "figure_name", 1)), QString("TUVWXYZA'DE"));
+        QCOMPARE(text(test::label(m, "figure_name", 2)), QString("Elevenchars"));
+        QCOMPARE(text(test::label(m, "figure_value", 0)), QString("9.5-2-30-4"));
         // The eleventh row is shown like the others.
-        QVERIFY(!m.figure_names[10]->isHidden());
-        QCOMPARE(text(m.figure_names[10]), QString("I"));
-        QVERIFY(m.figure_names[10]->geometry().bottom() < m.clock_caption->geometry().top());
+        QVERIFY(!test::label(m, "figure_name", 10)->isHidden());
+        QCOMPARE(text(test::label(m, "figure_name", 10)), QString("I"));
+        QVERIFY(test::label(m, "figure_name", 10)->geometry().bottom() < test::label(m, "clock_caption")->geometry().top());
     }
 
     void the_clock_shows_the_time_of_day() {
@@ -237,7 +237,7 @@ private slots:
                               Case{1500, "01:00"}, Case{1439, "23:59"}}) {
             s_.clock_minutes = static_cast<std::int16_t>(c.minutes);
             m.draw();
-            QCOMPARE(text(m.clock_label), QString(c.shown));
+            QCOMPARE(text(test::label(m, "clock_label")), QString(c.shown));
         }
         QCOMPARE(s_.clock_minutes, std::int16_t(1439));
     }
@@ -248,47 +248,47 @@ private slots:
         s_.last_wicket_batsman = 1;
         s_.last_wicket_score = 40;
         m.draw();
-        QCOMPARE(text(m.last_wicket_label), QString("N.Opener   c & b S.Ninth 23(31) at 40."));
-        QCOMPARE(text(m.last_wicket_heading), QString("Last Wicket"));
+        QCOMPARE(text(test::label(m, "last_wicket_label")), QString("N.Opener   c & b S.Ninth 23(31) at 40."));
+        QCOMPARE(text(test::label(m, "last_wicket_heading")), QString("Last Wicket"));
     }
 
     void over_review_of_a_completed_over() {
         ui::match_screen& m = load();
-        for (int over = 1; over <= 3; ++over) m.next_over_button->click();
-        QCOMPARE(m.over_review_bar->maximum(), 3);
-        QCOMPARE(m.over_review_bar->value(), 3);
+        for (int over = 1; over <= 3; ++over) test::button(m, "next_over_button")->click();
+        QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->maximum(), 3);
+        QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->value(), 3);
         grab(m, "2-three-overs");
         // Over 3 just completed is on the strip.
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.ball_box_labels[b - 1]), QString::fromStdString(s_.over_balls[3].text(b)));
-        QCOMPARE(text(m.strip_bowler_label), QString::fromStdString(s_.over_balls[3].bowler));
+        for (int b = 1; b <= 6; ++b) QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[3].text(b)));
+        QCOMPARE(text(test::label(m, "strip_bowler_label")), QString::fromStdString(s_.over_balls[3].bowler));
         // Back to over 1: its six entries and its bowler.
-        m.over_review_bar->setValue(1);
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.ball_box_labels[b - 1]), QString::fromStdString(s_.over_balls[1].text(b)));
-        QCOMPARE(text(m.strip_bowler_label), QString::fromStdString(s_.over_balls[1].bowler));
-        QVERIFY(!text(m.strip_bowler_label).isEmpty());
+        test::child<QScrollBar>(m, "over_review_bar")->setValue(1);
+        for (int b = 1; b <= 6; ++b) QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[1].text(b)));
+        QCOMPARE(text(test::label(m, "strip_bowler_label")), QString::fromStdString(s_.over_balls[1].bowler));
+        QVERIFY(!text(test::label(m, "strip_bowler_label")).isEmpty());
         // The next over clears the strip and fills it with itself.
-        m.next_over_button->click();
-        QCOMPARE(m.over_review_bar->value(), 4);
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.ball_box_labels[b - 1]), QString::fromStdString(s_.over_balls[4].text(b)));
+        test::button(m, "next_over_button")->click();
+        QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->value(), 4);
+        for (int b = 1; b <= 6; ++b) QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[4].text(b)));
         // The commentary holds the deliveries and ends with the over summary.
-        QVERIFY(m.commentary_list->count() > 4 * 6);
-        QCOMPARE(m.commentary_list->item(m.commentary_list->count() - 1)->text(), QString());
-        QCOMPARE(m.commentary_list->currentRow(), m.commentary_list->count() - 1);
+        QVERIFY(test::child<QListWidget>(m, "commentary_list")->count() > 4 * 6);
+        QCOMPARE(test::child<QListWidget>(m, "commentary_list")->item(test::child<QListWidget>(m, "commentary_list")->count() - 1)->text(), QString());
+        QCOMPARE(test::child<QListWidget>(m, "commentary_list")->currentRow(), test::child<QListWidget>(m, "commentary_list")->count() - 1);
         bool summary = false;
-        for (int i = 0; i < m.commentary_list->count(); ++i)
-            if (m.commentary_list->item(i)->text().startsWith("End of Over No.4     (")) summary = true;
+        for (int i = 0; i < test::child<QListWidget>(m, "commentary_list")->count(); ++i)
+            if (test::child<QListWidget>(m, "commentary_list")->item(i)->text().startsWith("End of Over No.4     (")) summary = true;
         QVERIFY(summary);
     }
 
     void scorecard_button_and_the_batsman_details_it_opens() {
         ui::match_screen& m = load();
-        m.next_over_button->click();
+        test::button(m, "next_over_button")->click();
         script_->clear();
         script_->next_window("scorecard", [](QDialog& w) {
             bail::test::press(w, "Command4_1");
             bail::test::press(w, "Command1");
         });
-        m.scorecard_button->click();
+        test::button(m, "scorecard_button")->click();
         QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsman_details"}));
         QCOMPARE(script_->log[0].owner, &m);
         QCOMPARE(script_->log[1].title, QString("Batsman Details"));
@@ -308,8 +308,8 @@ private slots:
     void profile_buttons_without_career_records() {
         ui::match_screen& m = load();
         script_->clear();
-        m.lower_batsman_button->click();
-        m.bowler_button->click();
+        test::button(m, "lower_batsman_button")->click();
+        test::button(m, "bowler_button")->click();
         QCOMPARE(script_->message_texts(),
                  (QStringList{"Player records not available", "Player records not available"}));
         QCOMPARE(script_->log.back().title, QString("Error - Player Details"));
@@ -321,10 +321,10 @@ private slots:
             player = p;
             return true;
         }, {}});
-        m.other_end_button->click();
+        test::button(m, "other_end_button")->click();
         QCOMPARE(team, std::string("South Africa"));
         QCOMPARE(player, s_.bowl_card[s_.next_bowler].name);
-        m.higher_batsman_button->click();
+        test::button(m, "higher_batsman_button")->click();
         QCOMPARE(team, std::string("New Zealand"));
         QCOMPARE(player, std::string("N.Second"));
     }

@@ -35,24 +35,24 @@ void check_wicket_screen(ui::match_screen& m, const engine::match_state& s) {
     // The ball box of the wicket ball, and the rest of the over's boxes.
     int wickets_shown = 0;
     for (int b = 1; b <= engine::balls_per_over; ++b) {
-        QCOMPARE(m.ball_box_labels[b - 1]->text(), QString::fromStdString(s.ball_boxes[b].text()));
-        wickets_shown += m.ball_box_labels[b - 1]->text() == "W";
+        QCOMPARE(test::label(m, "ball_box", b - 1)->text(), QString::fromStdString(s.ball_boxes[b].text()));
+        wickets_shown += test::label(m, "ball_box", b - 1)->text() == "W";
     }
     QVERIFY(wickets_shown >= 1);
-    QCOMPARE(m.score_label->text(), QString::fromStdString(engine::score_text(s)));
+    QCOMPARE(test::label(m, "score_label")->text(), QString::fromStdString(engine::score_text(s)));
     // The five wicket lines end the commentary.
-    const int n = m.commentary_list->count();
+    const int n = test::child<QListWidget>(m, "commentary_list")->count();
     QCOMPARE(n, static_cast<int>(engine::commentary_lines(s).size()));
     QVERIFY(n >= 5);
-    QVERIFY(m.commentary_list->item(n - 5)->text().endsWith("Wicket!"));
-    QCOMPARE(m.commentary_list->item(n - 4)->text(), QString("--------------------"));
-    QVERIFY(m.commentary_list->item(n - 3)->text().startsWith(q(out.name) + "  "));
-    QCOMPARE(m.commentary_list->item(n - 1)->text(), QString("--------------------"));
+    QVERIFY(test::child<QListWidget>(m, "commentary_list")->item(n - 5)->text().endsWith("Wicket!"));
+    QCOMPARE(test::child<QListWidget>(m, "commentary_list")->item(n - 4)->text(), QString("--------------------"));
+    QVERIFY(test::child<QListWidget>(m, "commentary_list")->item(n - 3)->text().startsWith(q(out.name) + "  "));
+    QCOMPARE(test::child<QListWidget>(m, "commentary_list")->item(n - 1)->text(), QString("--------------------"));
     // The last-wicket line names him.
-    QCOMPARE(m.last_wicket_label->text(), q(engine::last_wicket_text(s)));
-    QVERIFY(m.last_wicket_label->text().startsWith(q(out.name) + " "));
+    QCOMPARE(test::label(m, "last_wicket_label")->text(), q(engine::last_wicket_text(s)));
+    QVERIFY(test::label(m, "last_wicket_label")->text().startsWith(q(out.name) + " "));
     // He has left the crease; his partner is still there.
-    const QStringList at_crease{batsman_on(m.lower_batsman_button), batsman_on(m.higher_batsman_button)};
+    const QStringList at_crease{batsman_on(test::button(m, "lower_batsman_button")), batsman_on(test::button(m, "higher_batsman_button"))};
     QVERIFY2(!at_crease.contains(q(out.name)), qPrintable(q(out.name)));
     QVERIFY(at_crease.contains(q(s.bat_card[s.non_striker].name)));
 }
@@ -60,28 +60,28 @@ void check_wicket_screen(ui::match_screen& m, const engine::match_state& s) {
 // The screen behind the chase's opening-bowler and opener dialogs: South
 // Africa chase New Zealand's total on a cleared screen.
 void check_chase_screen(ui::match_screen& m, const engine::match_state& s) {
-    QCOMPARE(m.batting_team_label->text(), QString("South Africa"));
-    QCOMPARE(m.bowling_team_label->text(), QString("New Zealand"));
-    QCOMPARE(m.team_abbreviation_label->text(), QString("SA"));
-    QCOMPARE(m.score_label->text(), QString("0/0"));
-    QCOMPARE(m.commentary_list->count(), 0);
-    for (auto* box : m.ball_box_labels) QCOMPARE(box->text(), QString());
-    QCOMPARE(m.strip_bowler_label->text(), QString());
-    QCOMPARE(m.last_wicket_label->text(), QString());
-    for (auto* row : m.figure_names) QVERIFY(row->isHidden());
+    QCOMPARE(test::label(m, "batting_team_label")->text(), QString("South Africa"));
+    QCOMPARE(test::label(m, "bowling_team_label")->text(), QString("New Zealand"));
+    QCOMPARE(test::label(m, "team_abbreviation_label")->text(), QString("SA"));
+    QCOMPARE(test::label(m, "score_label")->text(), QString("0/0"));
+    QCOMPARE(test::child<QListWidget>(m, "commentary_list")->count(), 0);
+    for (int b = 0; b < 6; ++b) QCOMPARE(test::label(m, "ball_box", b)->text(), QString());
+    QCOMPARE(test::label(m, "strip_bowler_label")->text(), QString());
+    QCOMPARE(test::label(m, "last_wicket_label")->text(), QString());
+    for (int i = 0; i < 11; ++i) QVERIFY(test::label(m, "figure_name", i)->isHidden());
     // No batsman or bowler of the first innings is left on the screen.
-    for (auto* b : {m.lower_batsman_button, m.higher_batsman_button}) QVERIFY2(!b->text().startsWith("N."), qPrintable(b->text()));
-    for (auto* b : {m.bowler_button, m.other_end_button}) QVERIFY2(!b->text().startsWith("S."), qPrintable(b->text()));
+    for (auto* b : {test::button(m, "lower_batsman_button"), test::button(m, "higher_batsman_button")}) QVERIFY2(!b->text().startsWith("N."), qPrintable(b->text()));
+    for (auto* b : {test::button(m, "bowler_button"), test::button(m, "other_end_button")}) QVERIFY2(!b->text().startsWith("S."), qPrintable(b->text()));
     // The chase frames with the first innings' summary and the comparison;
     // the target's figures follow at the chase's first over end.
-    for (QWidget* w : std::initializer_list<QWidget*>{m.first_innings_frame, m.target_frame, m.target_caption, m.target_label, m.first_innings_summary_labels[1],
-                                                      m.chase_now_label})
+    for (QWidget* w : std::initializer_list<QWidget*>{test::frame(m, "first_innings_frame"), test::frame(m, "target_frame"), test::label(m, "target_caption"), test::label(m, "target_label"), test::label(m, "first_innings_summary", 1),
+                                                      test::label(m, "chase_now_label")})
         QVERIFY(!w->isHidden());
-    QCOMPARE(m.target_caption->text(), QString("Target"));
-    QCOMPARE(m.chase_now_label->text(), QString("SA are 0/0"));
-    QCOMPARE(m.chase_then_label->text(), QString("NZ were 0/0"));
-    QCOMPARE(m.first_innings_summary_labels[0]->text(), QString("NZ"));
-    QCOMPARE(m.first_innings_summary_labels[1]->text(), QString("%1/%2").arg(s.first_inns.runs).arg(s.first_inns.wickets));
+    QCOMPARE(test::label(m, "target_caption")->text(), QString("Target"));
+    QCOMPARE(test::label(m, "chase_now_label")->text(), QString("SA are 0/0"));
+    QCOMPARE(test::label(m, "chase_then_label")->text(), QString("NZ were 0/0"));
+    QCOMPARE(test::label(m, "first_innings_summary", 0)->text(), QString("NZ"));
+    QCOMPARE(test::label(m, "first_innings_summary", 1)->text(), QString("%1/%2").arg(s.first_inns.runs).arg(s.first_inns.wickets));
 }
 
 bool opening_title(const QString& title) {
@@ -105,7 +105,7 @@ private slots:
         ui::match_screen* screen = nullptr;  // set once the screen is shown (after the first openers)
         script.on_window("match_screen", [&screen](QDialog& w) {
             screen = static_cast<ui::match_screen*>(&w);
-            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no) screen->next_over_button->click();
+            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no) test::button(*screen, "next_over_button")->click();
         });
 
         // A fall of wicket: the "Fall Of Wicket" window and the next batsman.
@@ -145,7 +145,7 @@ private slots:
             if (screen && milestone) {
                 ++milestones;
                 if (s.inns.balls % engine::balls_per_over == 1) ++on_first_ball;
-                [&] { QCOMPARE(screen->strip_bowler_label->text(), q(s.bowl_card[s.bowler].name)); }();
+                [&] { QCOMPARE(test::label(*screen, "strip_bowler_label")->text(), q(s.bowl_card[s.bowler].name)); }();
             }
             return ui::message_answer::ok;
         };
