@@ -19,8 +19,9 @@ public:
     // letting any input in.
     void show_call(int call);
 
-    QFrame* frame;
-    QFrame* bar;  // as wide as the share done
+private:
+    QFrame* frame_;
+    QFrame* bar_;  // as wide as the share done
 };
 
 }  // namespace bail::ui

@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(bar.size(), QSize(341, 29));
         bar.show_call(100);
         // At 100 the bar's right edge meets the frame's.
-        QCOMPARE(bar.bar->geometry().right(), bar.frame->geometry().right());
+        QCOMPARE(test::frame(bar, "bar")->geometry().right(), test::frame(bar, "frame")->geometry().right());
     }
 
     void exit_ends_the_program_and_saves_nothing() {
