@@ -19,8 +19,8 @@
 namespace bail::ui {
 namespace {
 
-// Between two computer sides: the coin falls for the first-listed side,
-// which bats on heads and bowls on tails.
+// Between two computer sides no window opens: the coin (1 or 2) decides
+// for the first-listed side, which bats on a 1 and bowls on a 2.
 void computer_toss(play_session& session, QWidget* owner) {
     const int coin = engine::coin_from_draw(session.random.uniform());
     const bool exchange = engine::second_bats_first(engine::listed_side::first, coin == 1);
