@@ -132,7 +132,7 @@ void setup_second_innings(match_state& s) {
     s.commentary.clear();
     s.bowling_order.clear();
     s.ball_boxes = {};
-    // The hidden label takes the "6 per over" row as it stood.
+    // The computer captain of the chase keeps the "6 per over" row as it stood.
     if (s.projections.projected)
         s.first_inns_projection = (*s.projections.projected)[2];
     else

@@ -88,7 +88,7 @@ chase_texts chase_panel_texts(const match_state& state);
 // The first-innings summary beside the chase: abbreviation, "245/8",
 // "38.4 Overs".
 std::array<std::string, 3> first_innings_summary(const match_state& state);
-// `first_inns_projection` as the hidden label held it ("-" when none).
+// `first_inns_projection` as text ("-" when none).
 std::string first_inns_projection_text(const match_state& state);
 
 // One commentary line. `first_innings` says which innings' cards and
