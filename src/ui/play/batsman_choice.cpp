@@ -14,7 +14,8 @@
 
 namespace bail::ui {
 
-batsman_choice::batsman_choice(const engine::match_state& state, const std::function<bool(int)>& selectable, QWidget* parent)
+batsman_choice::batsman_choice(const engine::match_state& state, const std::function<bool(int)>& selectable,
+                               QWidget* parent)
     : modal_dialog(close_policy::must_choose, parent), team_(state.batting_team_name) {
     setObjectName("batsman_choice");
     setWindowTitle("Select Next Batsman");

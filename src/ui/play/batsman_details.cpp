@@ -90,7 +90,8 @@ void batsman_details::fill(const engine::batting_entry& e, const QString& line) 
     sixes_label_->setText(number_label(e.sixes));
     runs_label_->setText(number_label(e.runs));
     balls_label_->setText(number_label(e.balls));
-    strike_rate_label_->setText(e.balls > 0 ? QString::fromStdString(engine::strike_rate_text(e.runs, e.balls)) : QString());
+    strike_rate_label_->setText(e.balls > 0 ? QString::fromStdString(engine::strike_rate_text(e.runs, e.balls))
+                                            : QString());
 }
 
 void batsman_details::fill(const engine::batsman_details_texts& t) {

@@ -173,7 +173,8 @@ void match_screen::build() {
         bowler_figure_captions_[r] = make_label(*this, QString("bowler_figure_caption_%1").arg(r), bowler_captions[r],
                                                1260, fig_top + r * fig_step, 360, 285);
         bowler_figure_captions_[r]->setFont(game_font(8.25, true));
-        bowler_figures_[r] = make_label(*this, QString("bowler_figure_%1").arg(r), "", 1620, fig_top + r * fig_step, 780, 285);
+        bowler_figures_[r] =
+            make_label(*this, QString("bowler_figure_%1").arg(r), "", 1620, fig_top + r * fig_step, 780, 285);
         bowler_figures_[r]->setStyleSheet(value_colour);
     }
 
@@ -232,7 +233,8 @@ void match_screen::build() {
     text_label(run_rate_label_, "run_rate_label", "", 3660, 780, 900, 300);
     text_label(last_five_caption_, "last_five_caption", "Last 5 :", 4620, 780, 750, 300);
     text_label(last_five_label_, "last_five_label", "", 5370, 780, 900, 300);
-    for (QLabel* l : {overs_label_, run_rate_caption_, last_five_caption_}) l->setStyleSheet("color: rgb(200, 230, 200);");
+    for (QLabel* l : {overs_label_, run_rate_caption_, last_five_caption_})
+        l->setStyleSheet("color: rgb(200, 230, 200);");
     for (QLabel* l : {run_rate_label_, last_five_label_}) {
         l->setStyleSheet("color: white;");
         l->setFont(game_font(8.25, true));
@@ -248,7 +250,8 @@ void match_screen::build() {
     target_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
     place(*target_frame_, 3090, 1530, 3360, 300);
     for (int i = 0; i < 3; ++i)
-        first_innings_summary_labels_[i] = make_label(*this, QString("first_innings_summary_%1").arg(i), "", 0, 0, 0, 0);
+        first_innings_summary_labels_[i] =
+            make_label(*this, QString("first_innings_summary_%1").arg(i), "", 0, 0, 0, 0);
     place(*first_innings_summary_labels_[0], 3180, 1245, 600, 270);
     place(*first_innings_summary_labels_[1], 3780, 1245, 960, 270);
     place(*first_innings_summary_labels_[2], 4800, 1245, 1560, 270);
@@ -287,7 +290,8 @@ void match_screen::build() {
                                                                            {&runs_per_over_button_, "Manhattan Graph"},
                                                                            {&worm_graph_button_, "Worm Graph"},
                                                                            {&exit_button_, "Exit"}}};
-    const std::array<const char*, 5> picture_names{"scorecard_button", "change_bowler_button", "runs_per_over_button", "worm_graph_button", "exit_button"};
+    const std::array<const char*, 5> picture_names{"scorecard_button", "change_bowler_button", "runs_per_over_button",
+                                                   "worm_graph_button", "exit_button"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(this);
         *pictures[i].first = b;
@@ -336,16 +340,19 @@ void match_screen::build() {
         name->setToolTip("Player Profile");
         place(*name, 6540, top, 2985, 345);
         (slot == 0 ? lower_batsman_button_ : higher_batsman_button_) = name;
-        auto* image = make_label(*this, slot == 0 ? "lower_batsman_photo" : "higher_batsman_photo", "", 6540, top + 420, 1080, 1290);
-        auto* none = make_label(*this, slot == 0 ? "lower_batsman_no_photo" : "higher_batsman_no_photo", "No Pic Available", 6540, top + 420, 1080, 1290);
+        auto* image = make_label(*this, slot == 0 ? "lower_batsman_photo" : "higher_batsman_photo", "", 6540, top + 420,
+                                 1080, 1290);
+        auto* none = make_label(*this, slot == 0 ? "lower_batsman_no_photo" : "higher_batsman_no_photo",
+                                "No Pic Available", 6540, top + 420, 1080, 1290);
         (slot == 0 ? batsman_photos_[0] : batsman_photos_[1]) = image;
         (slot == 0 ? batsman_no_photos_[0] : batsman_no_photos_[1]) = none;
         for (int r = 0; r < 4; ++r) {
-            const int i = slot * 4 + r;
-            batsman_figure_captions_[slot][r] = make_label(*this, QString("batsman_figure_caption_%1_%2").arg(slot).arg(r), batsman_captions[r], 7740,
-                                    top + 420 + r * 285, 660, 285);
+            batsman_figure_captions_[slot][r] =
+                make_label(*this, QString("batsman_figure_caption_%1_%2").arg(slot).arg(r), batsman_captions[r], 7740,
+                           top + 420 + r * 285, 660, 285);
             batsman_figure_captions_[slot][r]->setFont(game_font(8.25, true));
-            batsman_figures_[slot][r] = make_label(*this, QString("batsman_figure_%1_%2").arg(slot).arg(r), "", 8400, top + 420 + r * 285, 540, 285);
+            batsman_figures_[slot][r] = make_label(*this, QString("batsman_figure_%1_%2").arg(slot).arg(r), "", 8400,
+                                                   top + 420 + r * 285, 540, 285);
             batsman_figures_[slot][r]->setStyleSheet(value_colour);
         }
         batsman_level_buttons_[slot] = new QPushButton(slot == 0 ? "1" : "2", this);
@@ -371,7 +378,8 @@ void match_screen::build() {
         none->hide();
     }
     for (auto* image : {batsman_photos_[0], batsman_photos_[1], bowler_photo_}) image->setAlignment(Qt::AlignCenter);
-    for (auto* b : {bowler_button_, other_end_button_, lower_batsman_button_, higher_batsman_button_}) b->setFont(game_font(8.5, true));
+    for (auto* b : {bowler_button_, other_end_button_, lower_batsman_button_, higher_batsman_button_})
+        b->setFont(game_font(8.5, true));
 
     partnership_caption_ = make_label(*this, "partnership_caption", "Partnership :", 6540, 4140, 1200, 285);
     partnership_caption_->setFont(game_font(8.25, true));
@@ -395,9 +403,10 @@ void match_screen::build() {
 
 
     // Hidden in the first innings.
-    for (QWidget* w : std::initializer_list<QWidget*>{first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0], first_innings_summary_labels_[1],
-                                                      first_innings_summary_labels_[2], target_caption_, initial_rate_caption_, target_label_, initial_rate_label_,
-                                                      chase_after_label_, chase_now_label_, chase_then_label_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
+             first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_,
+             target_label_, initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
         w->hide();
     // The frames lie under their labels.
     score_box->lower();
@@ -464,13 +473,15 @@ void match_screen::on_exit() {
 void match_screen::on_lower_batsman_profile() {
     const auto& s = ctx_.state;
     const int lo = std::min(s.striker, s.non_striker);
-    if (engine::batting_card::in_range(lo)) open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[lo].name);
+    if (engine::batting_card::in_range(lo))
+        open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[lo].name);
 }
 
 void match_screen::on_higher_batsman_profile() {
     const auto& s = ctx_.state;
     const int hi = std::max(s.striker, s.non_striker);
-    if (engine::batting_card::in_range(hi)) open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[hi].name);
+    if (engine::batting_card::in_range(hi))
+        open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[hi].name);
 }
 
 void match_screen::on_bowler_profile() {
@@ -742,10 +753,12 @@ void match_screen::draw_projections() {
     chase_now_label_->setText(label_text(chase_texts.now));
     chase_then_label_->setText(label_text(chase_texts.then));
     const auto summary = engine::first_innings_summary(s);
-    for (int i = 0; i < 3; ++i) first_innings_summary_labels_[i]->setText(label_text(summary[static_cast<std::size_t>(i)]));
-    for (QWidget* w : std::initializer_list<QWidget*>{first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
-                                                      first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_, target_label_,
-                                                      initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
+    for (int i = 0; i < 3; ++i)
+        first_innings_summary_labels_[i]->setText(label_text(summary[static_cast<std::size_t>(i)]));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
+             first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_,
+             target_label_, initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
         w->setVisible(chase);
 }
 
@@ -766,8 +779,8 @@ void match_screen::draw_commentary() {
 
 void match_screen::draw_strip_from_boxes() {
     const auto& s = ctx_.state;
-    strip_bowler_label_->setText(engine::bowling_card::in_range(s.strip_bowler) ? label_text(s.bowl_card[s.strip_bowler].name)
-                                                                    : QString());
+    strip_bowler_label_->setText(
+        engine::bowling_card::in_range(s.strip_bowler) ? label_text(s.bowl_card[s.strip_bowler].name) : QString());
     for (int b = 1; b <= engine::balls_per_over; ++b)
         ball_box_labels_[b - 1]->setText(QString::fromStdString(s.ball_boxes[b].text()));
 }

@@ -149,10 +149,13 @@ void match_setup_window::rebuild_grounds() {
     ground_list_->clear();
     // The lists keep the names as stored; the match reset empties the team
     // table, but the lists stay as they were.
-    auto team_name = [](const QComboBox* list) { return list->currentIndex() < 0 ? std::string{} : stored_name(*list); };
+    auto team_name = [](const QComboBox* list) {
+        return list->currentIndex() < 0 ? std::string{} : stored_name(*list);
+    };
     auto grounds = db::list_grounds(session_.game.paths.ground_path);
     if (grounds) {
-        for (const auto& name : db::grounds_for_match(*grounds, team_name(first_team_list_), team_name(second_team_list_))) {
+        for (const auto& name :
+             db::grounds_for_match(*grounds, team_name(first_team_list_), team_name(second_team_list_))) {
             add_ground(from_cp1252(name));
             // The entry just added keeps the name's bytes.
             const int at = ground_list_->findText(from_cp1252(name), Qt::MatchFixedString | Qt::MatchCaseSensitive);

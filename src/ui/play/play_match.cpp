@@ -74,7 +74,8 @@ void play_match(play_session& session, const match_request& request, QWidget* ow
         }
         // The shared team table takes the team as read now.
         if (team + 1 <= db::max_game_teams) {
-            if (static_cast<int>(setup.db_teams.size()) < team + 1) setup.db_teams.resize(static_cast<std::size_t>(team + 1));
+            if (static_cast<int>(setup.db_teams.size()) < team + 1)
+                setup.db_teams.resize(static_cast<std::size_t>(team + 1));
             setup.db_teams[static_cast<std::size_t>(team)] = *read;
         }
         name = read->name;

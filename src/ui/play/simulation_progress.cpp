@@ -10,7 +10,8 @@
 
 namespace bail::ui {
 
-simulation_progress::simulation_progress(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+simulation_progress::simulation_progress(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("simulation_progress");
     set_client_size(*this, 5115, 435);
     setWindowIcon(app_icon());

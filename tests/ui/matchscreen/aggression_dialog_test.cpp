@@ -26,7 +26,8 @@ private slots:
         s.bat_card[2].name = "N.Second";
         ui::aggression_dialog d(s, "NZ");
         QCOMPARE(d.windowTitle(), QString("Aggression"));
-        QCOMPARE(test::child<QLabel>(d, "innings_label")->text(), QString("NZ are 0/0 from 0.0 Overs at 0.00 runs per over."));
+        QCOMPARE(test::child<QLabel>(d, "innings_label")->text(),
+                 QString("NZ are 0/0 from 0.0 Overs at 0.00 runs per over."));
         QVERIFY(!test::child<QPushButton>(d, "batsman_ok_button")->isHidden());
         QVERIFY(test::child<QPushButton>(d, "bowler_ok_button")->isHidden());
         d.prepare_batsman(s, 1, 2);
@@ -53,7 +54,8 @@ private slots:
         s.inns.balls = 206;
         engine::update_settled_values(s);
         ui::aggression_dialog d(s, "Ind");
-        QCOMPARE(test::child<QLabel>(d, "innings_label")->text(), QString("Ind are 112/3 from 34.2 Overs at 3.26 runs per over."));
+        QCOMPARE(test::child<QLabel>(d, "innings_label")->text(),
+                 QString("Ind are 112/3 from 34.2 Overs at 3.26 runs per over."));
         d.prepare_batsman(s, 0, 3);
         QCOMPARE(test::child<QLabel>(d, "name_label")->text(), QString(" N.Third "));
         QCOMPARE(test::child<QLabel>(d, "row_value_1")->text(), QString("50"));

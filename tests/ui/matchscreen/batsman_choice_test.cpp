@@ -39,7 +39,8 @@ private slots:
         QCOMPARE(test::child<QScrollBar>(d, "level_bar")->minimum(), 1);
         QCOMPARE(test::child<QScrollBar>(d, "level_bar")->maximum(), 5);
         const QStringList fixed{"Defensive", "Aggressive", " Individual Agg.", " Batsmen", " Skill"};
-        const char* headings[] = {"defensive_label", "aggressive_label", "level_heading", "batsmen_heading", "skill_heading"};
+        const char* headings[] = {"defensive_label", "aggressive_label", "level_heading", "batsmen_heading",
+                                  "skill_heading"};
         for (int i = 0; i < 5; ++i) QCOMPARE(test::child<QLabel>(d, headings[i])->text(), fixed[i]);
         // Openers still to come: every row may be chosen.
         for (int i = 1; i <= 11; ++i) QVERIFY(row(d, i)->isEnabled());

@@ -21,7 +21,8 @@ private slots:
         QCOMPARE(d.windowTitle(), QString("Batsman Details"));
         d.fill(e, ui::label_text(engine::fall_of_wicket_line(e)));
         QCOMPARE(test::child<QLabel>(d, "line_label")->text(), QString("A.Kowal   c & b C.Quill  23 (31)."));
-        const char* counts[] = {"dots_label", "singles_label", "twos_label", "threes_label", "fours_label", "sixes_label"};
+        const char* counts[] = {"dots_label",   "singles_label", "twos_label",
+                                "threes_label", "fours_label",   "sixes_label"};
         const QStringList expected{"18", "6", "3", "1", "2", "1"};
         for (int i = 0; i < 6; ++i) QCOMPARE(test::child<QLabel>(d, counts[i])->text(), expected[i]);
         QCOMPARE(test::child<QLabel>(d, "runs_label")->text(), QString("23"));

@@ -34,7 +34,8 @@ private slots:
                         [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
         QCOMPARE(d.windowTitle(), QString("Change Bowler"));
         QCOMPARE(row(d, 9)->text(), QString("S.Ninth"));
-        QCOMPARE(test::child<QLabel>(d, qPrintable(QString("skill_%1").arg(9)))->text(), QString("72"));   // 100 - 27.5, halves to even
+        QCOMPARE(test::child<QLabel>(d, qPrintable(QString("skill_%1").arg(9)))->text(),
+                 QString("72"));  // 100 - 27.5, halves to even
         QCOMPARE(test::child<QLabel>(d, qPrintable(QString("skill_%1").arg(11)))->text(), QString("-20"));  // 100 - 120
         QCOMPARE(test::child<QLabel>(d, qPrintable(QString("runs_per_over_%1").arg(10)))->text(), QString("4.75"));
         QCOMPARE(test::child<QLabel>(d, qPrintable(QString("runs_per_over_%1").arg(1)))->text(), QString("7"));

@@ -25,7 +25,8 @@ class match_flow_test : public QObject {
 
     // Presses "Next Over" until the screen closes at the end of the match;
     // `each_over` runs before every press.
-    static void play_to_the_end(modal_script& script, const std::function<void(ui::match_screen&, int)>& each_over = {}) {
+    static void play_to_the_end(modal_script& script,
+                                const std::function<void(ui::match_screen&, int)>& each_over = {}) {
         script.on_window("match_screen", [each_over](QDialog& w) {
             auto& screen = static_cast<ui::match_screen&>(w);
             for (int press_no = 1; screen.isVisible() && press_no <= 120; ++press_no) {
@@ -135,13 +136,15 @@ private slots:
                 // The person's choice of opener went to the top of the order.
                 QCOMPARE(s.batting_side[1].name, std::string("N.Third"));
                 QCOMPARE(test::button(screen, "lower_batsman_button")->text().remove(" *"), QString("N.Third"));
-                QCOMPARE(test::label(screen, "bowler_of_over_label")->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+                QCOMPARE(test::label(screen, "bowler_of_over_label")->text(),
+                         QString::fromStdString(s.bowl_card[s.bowler].name));
             }
             if (over == 4) {
                 const int before = cap.bowler_dialogs;
                 test::button(screen, "change_bowler_button")->click();
                 QCOMPARE(cap.bowler_dialogs, before + 1);
-                QCOMPARE(test::button(screen, "bowler_button")->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+                QCOMPARE(test::button(screen, "bowler_button")->text(),
+                         QString::fromStdString(s.bowl_card[s.bowler].name));
                 ++changes;
             }
         });

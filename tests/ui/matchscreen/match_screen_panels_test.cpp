@@ -204,8 +204,11 @@ private slots:
         QCOMPARE(text(test::label(m, "first_innings_summary", 0)), QString("SA"));
         QCOMPARE(text(test::label(m, "first_innings_summary", 1)), QString("250/10"));
         QCOMPARE(text(test::label(m, "first_innings_summary", 2)), QString("48.2 Overs"));
-        for (QWidget* w : std::initializer_list<QWidget*>{test::label(m, "first_innings_summary", 0), test::label(m, "target_caption"), test::label(m, "initial_rate_caption"), test::label(m, "target_label"),
-                                                          test::label(m, "initial_rate_label"), test::label(m, "chase_after_label"), test::label(m, "chase_now_label"), test::label(m, "chase_then_label")})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 test::label(m, "first_innings_summary", 0), test::label(m, "target_caption"),
+                 test::label(m, "initial_rate_caption"), test::label(m, "target_label"),
+                 test::label(m, "initial_rate_label"), test::label(m, "chase_after_label"),
+                 test::label(m, "chase_now_label"), test::label(m, "chase_then_label")})
             QVERIFY(!w->isHidden());
         grab(m, "3-chase");
     }
@@ -224,7 +227,8 @@ private slots:
         // The eleventh row is shown like the others.
         QVERIFY(!test::label(m, "figure_name", 10)->isHidden());
         QCOMPARE(text(test::label(m, "figure_name", 10)), QString("I"));
-        QVERIFY(test::label(m, "figure_name", 10)->geometry().bottom() < test::label(m, "clock_caption")->geometry().top());
+        QVERIFY(test::label(m, "figure_name", 10)->geometry().bottom() <
+                test::label(m, "clock_caption")->geometry().top());
     }
 
     void the_clock_shows_the_time_of_day() {
@@ -259,24 +263,32 @@ private slots:
         QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->value(), 3);
         grab(m, "2-three-overs");
         // Over 3 just completed is on the strip.
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[3].text(b)));
+        for (int b = 1; b <= 6; ++b)
+            QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[3].text(b)));
         QCOMPARE(text(test::label(m, "strip_bowler_label")), QString::fromStdString(s_.over_balls[3].bowler));
         // Back to over 1: its six entries and its bowler.
         test::child<QScrollBar>(m, "over_review_bar")->setValue(1);
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[1].text(b)));
+        for (int b = 1; b <= 6; ++b)
+            QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[1].text(b)));
         QCOMPARE(text(test::label(m, "strip_bowler_label")), QString::fromStdString(s_.over_balls[1].bowler));
         QVERIFY(!text(test::label(m, "strip_bowler_label")).isEmpty());
         // The next over clears the strip and fills it with itself.
         test::button(m, "next_over_button")->click();
         QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->value(), 4);
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[4].text(b)));
+        for (int b = 1; b <= 6; ++b)
+            QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[4].text(b)));
         // The commentary holds the deliveries and ends with the over summary.
         QVERIFY(test::child<QListWidget>(m, "commentary_list")->count() > 4 * 6);
-        QCOMPARE(test::child<QListWidget>(m, "commentary_list")->item(test::child<QListWidget>(m, "commentary_list")->count() - 1)->text(), QString());
-        QCOMPARE(test::child<QListWidget>(m, "commentary_list")->currentRow(), test::child<QListWidget>(m, "commentary_list")->count() - 1);
+        QCOMPARE(test::child<QListWidget>(m, "commentary_list")
+                     ->item(test::child<QListWidget>(m, "commentary_list")->count() - 1)
+                     ->text(),
+                 QString());
+        QCOMPARE(test::child<QListWidget>(m, "commentary_list")->currentRow(),
+                 test::child<QListWidget>(m, "commentary_list")->count() - 1);
         bool summary = false;
         for (int i = 0; i < test::child<QListWidget>(m, "commentary_list")->count(); ++i)
-            if (test::child<QListWidget>(m, "commentary_list")->item(i)->text().startsWith("End of Over No.4     (")) summary = true;
+            if (test::child<QListWidget>(m, "commentary_list")->item(i)->text().startsWith("End of Over No.4     ("))
+                summary = true;
         QVERIFY(summary);
     }
 

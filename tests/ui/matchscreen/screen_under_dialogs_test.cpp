@@ -52,7 +52,8 @@ void check_wicket_screen(ui::match_screen& m, const engine::match_state& s) {
     QCOMPARE(test::label(m, "last_wicket_label")->text(), q(engine::last_wicket_text(s)));
     QVERIFY(test::label(m, "last_wicket_label")->text().startsWith(q(out.name) + " "));
     // He has left the crease; his partner is still there.
-    const QStringList at_crease{batsman_on(test::button(m, "lower_batsman_button")), batsman_on(test::button(m, "higher_batsman_button"))};
+    const QStringList at_crease{batsman_on(test::button(m, "lower_batsman_button")),
+                                batsman_on(test::button(m, "higher_batsman_button"))};
     QVERIFY2(!at_crease.contains(q(out.name)), qPrintable(q(out.name)));
     QVERIFY(at_crease.contains(q(s.bat_card[s.non_striker].name)));
 }
@@ -70,18 +71,23 @@ void check_chase_screen(ui::match_screen& m, const engine::match_state& s) {
     QCOMPARE(test::label(m, "last_wicket_label")->text(), QString());
     for (int i = 0; i < 11; ++i) QVERIFY(test::label(m, "figure_name", i)->isHidden());
     // No batsman or bowler of the first innings is left on the screen.
-    for (auto* b : {test::button(m, "lower_batsman_button"), test::button(m, "higher_batsman_button")}) QVERIFY2(!b->text().startsWith("N."), qPrintable(b->text()));
-    for (auto* b : {test::button(m, "bowler_button"), test::button(m, "other_end_button")}) QVERIFY2(!b->text().startsWith("S."), qPrintable(b->text()));
+    for (auto* b : {test::button(m, "lower_batsman_button"), test::button(m, "higher_batsman_button")})
+        QVERIFY2(!b->text().startsWith("N."), qPrintable(b->text()));
+    for (auto* b : {test::button(m, "bowler_button"), test::button(m, "other_end_button")})
+        QVERIFY2(!b->text().startsWith("S."), qPrintable(b->text()));
     // The chase frames with the first innings' summary and the comparison;
     // the target's figures follow at the chase's first over end.
-    for (QWidget* w : std::initializer_list<QWidget*>{test::frame(m, "first_innings_frame"), test::frame(m, "target_frame"), test::label(m, "target_caption"), test::label(m, "target_label"), test::label(m, "first_innings_summary", 1),
-                                                      test::label(m, "chase_now_label")})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{test::frame(m, "first_innings_frame"), test::frame(m, "target_frame"),
+                                         test::label(m, "target_caption"), test::label(m, "target_label"),
+                                         test::label(m, "first_innings_summary", 1), test::label(m, "chase_now_label")})
         QVERIFY(!w->isHidden());
     QCOMPARE(test::label(m, "target_caption")->text(), QString("Target"));
     QCOMPARE(test::label(m, "chase_now_label")->text(), QString("SA are 0/0"));
     QCOMPARE(test::label(m, "chase_then_label")->text(), QString("NZ were 0/0"));
     QCOMPARE(test::label(m, "first_innings_summary", 0)->text(), QString("NZ"));
-    QCOMPARE(test::label(m, "first_innings_summary", 1)->text(), QString("%1/%2").arg(s.first_inns.runs).arg(s.first_inns.wickets));
+    QCOMPARE(test::label(m, "first_innings_summary", 1)->text(),
+             QString("%1/%2").arg(s.first_inns.runs).arg(s.first_inns.wickets));
 }
 
 bool opening_title(const QString& title) {
@@ -105,7 +111,8 @@ private slots:
         ui::match_screen* screen = nullptr;  // set once the screen is shown (after the first openers)
         script.on_window("match_screen", [&screen](QDialog& w) {
             screen = static_cast<ui::match_screen*>(&w);
-            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no) test::button(*screen, "next_over_button")->click();
+            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no)
+                test::button(*screen, "next_over_button")->click();
         });
 
         // A fall of wicket: the "Fall Of Wicket" window and the next batsman.

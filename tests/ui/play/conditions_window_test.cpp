@@ -33,10 +33,12 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Weather Conditions"));
         QCOMPARE(test::child<QLabel>(w, "heading_label")->text(), QString("Conditions in Eden Gardens:"));
         QCOMPARE(test::child<QLabel>(w, "weather_label")->text(), QString("Fine and Sunny, perfect for the batsmen."));
-        QCOMPARE(test::child<QLabel>(w, "climate_label")->text(), QString("The temperature is 20 C with a humidity of 70%"));
+        QCOMPARE(test::child<QLabel>(w, "climate_label")->text(),
+                 QString("The temperature is 20 C with a humidity of 70%"));
         QCOMPARE(test::child<QLabel>(w, "pitch_label")->text(), QString("Lots of cracks favouring spinners."));
-        QCOMPARE(test::child<QLabel>(w, "bounce_label")->text(), QString("Fairly even bounce with the odd one keeping low, should favour batsmen "
-                                           "and bowlers equally."));
+        QCOMPARE(test::child<QLabel>(w, "bounce_label")->text(),
+                 QString("Fairly even bounce with the odd one keeping low, should favour batsmen "
+                         "and bowlers equally."));
         QCOMPARE(test::child<QLabel>(w, "outfield_label")->text(), QString("Very fast outfield"));
         QCOMPARE(f->random.reseeds(), std::size_t{2});
         test::press(w, "ok_button");

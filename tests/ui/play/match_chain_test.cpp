@@ -69,8 +69,8 @@ private slots:
         ui::open_new_match(f.session, nullptr);
 
         // The windows the match brings between two computer sides, and no other.
-        QCOMPARE(script.window_names(),
-                 (QStringList{"match_setup_window", "conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+        QCOMPARE(script.window_names(), (QStringList{"match_setup_window", "conditions_window", "team_selection",
+                                                     "team_selection", "scorecard", "scorecard"}));
         QStringList titles;
         for (const auto& e : script.log)
             if (e.what == modal_script::kind::message) titles << e.title;
@@ -97,8 +97,8 @@ private slots:
         script.clear();
         script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "ok_button"); });
         ui::open_new_match(f.session, nullptr);
-        QCOMPARE(script.window_names(),
-                 (QStringList{"match_setup_window", "conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+        QCOMPARE(script.window_names(), (QStringList{"match_setup_window", "conditions_window", "team_selection",
+                                                     "team_selection", "scorecard", "scorecard"}));
         database_totals after_two = totals(f.game.paths);
         QCOMPARE(after_two.player_matches, 44L);
         QCOMPARE(after_two.team_results, 4);
@@ -163,7 +163,8 @@ private slots:
         QWidget owner;
         owner.show();
         ui::play_match(f.session, request, &owner);
-        QCOMPARE(script.window_names(), (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+        QCOMPARE(script.window_names(),
+                 (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
         QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
         // The windows of the match open over the owner, hidden for the match.
         for (const auto& e : script.log)

@@ -61,7 +61,8 @@ private slots:
         QVERIFY(test::child<QRadioButton>(w, "second_cpu_option")->isChecked());
         // The ground list: home grounds of both teams and the neutral ones,
         // alphabetical without regard to case, the second one selected.
-        QCOMPARE(items(ground_list(w)), (QStringList{"eden Gardens", "Mombasa", "Nairobi Gymkhana", "Sharjah", "Sharjah"}));
+        QCOMPARE(items(ground_list(w)),
+                 (QStringList{"eden Gardens", "Mombasa", "Nairobi Gymkhana", "Sharjah", "Sharjah"}));
         QCOMPARE(ground_list(w)->currentIndex(), 1);
 
         // Another team: the list is rebuilt at once.

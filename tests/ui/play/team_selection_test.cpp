@@ -17,7 +17,9 @@ namespace {
 
 engine::squad squad_of(const db::team_rec& t) { return engine::display_order(t.players); }
 
-QCheckBox* row(ui::team_selection& w, int i) { return test::child<QCheckBox>(w, qPrintable(QString("player_%1").arg(i))); }
+QCheckBox* row(ui::team_selection& w, int i) {
+    return test::child<QCheckBox>(w, qPrintable(QString("player_%1").arg(i)));
+}
 QLabel* cell(ui::team_selection& w, const char* column, int i) {
     return test::child<QLabel>(w, qPrintable(QString("%1_%2").arg(column).arg(i)));
 }

@@ -73,8 +73,8 @@ private slots:
         ui::play_fixture_window(session, fixture_of((*teams)[0].name, "Atlantis"), tournament_window);
 
         QVERIFY(script.window_names().isEmpty());
-        QCOMPARE(script.message_texts(),
-                 QStringList{QString::fromStdString((*teams)[0].name) + " or Atlantis is not a team of the current database."});
+        QCOMPARE(script.message_texts(), QStringList{QString::fromStdString((*teams)[0].name) +
+                                                     " or Atlantis is not a team of the current database."});
         QCOMPARE(script.log[0].title, QString("Error"));
         QCOMPARE(script.log[0].owner, &tournament_window);
         QVERIFY(f.state.last_venue.empty());
