@@ -47,7 +47,7 @@ void connect_menu_windows(bail::ui::start_menu& menu, game_session& session) {
     // "New Match": the match set-up window, which stays loaded after a match.
     auto& play = session.play;
     menu.set_opener(menu_window::match_setup_window, [&play](QWidget& owner) { bail::ui::open_new_match(play, &owner); });
-    menu.add_exit_closer([] { bail::ui::unload_match_setup_window(); });
+    menu.add_exit_closer([&play] { bail::ui::unload_match_setup_window(play); });
 
     // "New Series", "Tri Series", "World Cup": each plays its matches through
     // the set-up window above; the world cup window stays loaded after a
@@ -70,9 +70,9 @@ void connect_menu_windows(bail::ui::start_menu& menu, game_session& session) {
     menu.set_opener(menu_window::record_partnerships, [&](QWidget& o) { bail::ui::record_partnerships w(game); open_record_window(w, &o); });
     // The match screen's profile buttons and the batsman and bowler dialogs
     // open the profile pre-selected.
-    bail::ui::set_profile_opener([&game](QWidget* owner, const std::string& team, const std::string& player) {
+    session.play.links.open_profile = [&game](QWidget* owner, const std::string& team, const std::string& player) {
         return bail::ui::show_player_profile(game, owner, team, player);
-    });
+    };
 }
 
 }  // namespace

@@ -35,17 +35,17 @@ toss_setup cpu_toss(const match_state& s, random_source& random) {
         t.computer_won = true;
         if (random.whole(2, 1) == 2) {
             t.computer_bats = true;
-            t.label1 = s.batting_team_name + " have won the toss.They have elected to bat first.";
+            t.message = s.batting_team_name + " have won the toss.They have elected to bat first.";
             t.bat_enabled = false;
         } else {
-            t.label1 = s.batting_team_name + " have won the toss.They have elected to field first.";
+            t.message = s.batting_team_name + " have won the toss.They have elected to field first.";
             t.bowl_enabled = false;
         }
     } else {
-        t.label1 = s.bowling_team_name + " have won the toss.";
+        t.message = s.bowling_team_name + " have won the toss.";
     }
-    t.label2 = s.bowling_team_name;
-    t.label3 = s.batting_team_name;
+    t.person_side = s.bowling_team_name;
+    t.computer_side = s.batting_team_name;
     return t;
 }
 

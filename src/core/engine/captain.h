@@ -15,12 +15,12 @@ namespace bail::engine {
 // (`batting_team_name`) is the computer's and the second a person's.
 struct toss_setup {
     bool computer_won = false;
-    bool computer_bats = false;  // meaningful when computer_won
-    std::string label1;          // "X have won the toss.They have elected to bat first." ...
-    std::string label2;          // the person's side (bowling_team_name)
-    std::string label3;          // the computer's side (batting_team_name)
-    bool bat_enabled = true;     // Command2
-    bool bowl_enabled = true;    // Command3
+    bool computer_bats = false;   // meaningful when computer_won
+    std::string message;          // "X have won the toss.They have elected to bat first." ...
+    std::string person_side;      // the person's side (bowling_team_name)
+    std::string computer_side;    // the computer's side (batting_team_name)
+    bool bat_enabled = true;      // the person may choose to bat
+    bool bowl_enabled = true;     // the person may choose to bowl
 };
 // Reseeds, then draws who wins and, for the computer, what it chooses.
 toss_setup cpu_toss(const match_state& state, random_source& random);

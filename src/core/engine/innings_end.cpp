@@ -148,7 +148,7 @@ void start_second_innings(match_context& ctx) {
     s.bat_card[1].name = s.batting_side[1].name;
     s.bat_card[2].name = s.batting_side[2].name;
     s.strip_bowler = 0;
-    show_batsmen(s);
+    update_settled_values(s);
     for (int i = 1; i <= players_per_side; ++i) s.bowl_card[i].name = s.bowling_side[i].name;
     ctx.host.refresh(s, refresh_point::second_innings);
     // 18. The over that bowled the last ball stops.

@@ -106,7 +106,7 @@ void end_of_over(match_context& ctx) {
     match_state& s = ctx.state;
     s.over_balls[s.over_no].bowler = s.bowl_card[s.bowler].name;
     if (s.maiden_flag) s.bowl_card[s.bowler].maidens += 1;
-    show_over_summary(s);
+    add_over_summary(s);
     advance_clock(s);
     s.over_no += 1;
     std::swap(s.bowler, s.next_bowler);
@@ -114,7 +114,8 @@ void end_of_over(match_context& ctx) {
     std::swap(s.striker, s.non_striker);
     if (s.bowling_cpu) cpu_bowling_change(ctx);
     s.over_end_runs = std::array<std::int16_t, 2>{s.bat_card[s.striker].runs, s.bat_card[s.non_striker].runs};
-    show_projections(s);
+    exchange_bowling_levels(s);
+    update_projections(s);
     ctx.host.refresh(s, refresh_point::over_end);
 }
 
@@ -137,8 +138,9 @@ void load_match(match_context& ctx) {
     // Every match starts its own worm, even between the two sides of the last.
     s.worm = new_worm(s);
     s.strip_bowler = 0;
-    show_batsmen(s);
-    show_projections(s);
+    update_settled_values(s);
+    exchange_bowling_levels(s);
+    update_projections(s);
     const int t = s.match_ground.start_time;
     s.clock_minutes = i16((t / 100) * 60 + t % 100);
     ctx.host.refresh(s, refresh_point::match_loaded);
@@ -229,8 +231,8 @@ void play_over(match_context& ctx) {
             s.bowl_card[s.bowler].balls += 1;
         }
         s.deliveries += 1;
-        show_batsmen(s);
-        show_bowling_figures(s);
+        update_settled_values(s);
+        record_bowling_figures(s);
         record_worm_point(s);
         ctx.host.refresh(s, refresh_point::delivery);
 

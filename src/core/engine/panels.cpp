@@ -32,13 +32,13 @@ float settled(const batting_entry& e) {
 
 // --- State side ------------------------------------------------------------------
 
-void show_batsmen(match_state& s) {
+void update_settled_values(match_state& s) {
     const int lo = std::min(s.striker, s.non_striker), hi = std::max(s.striker, s.non_striker);
     s.settled_value[0] = batting_card::in_range(lo) ? settled(s.bat_card[lo]) : 0.0f;
     s.settled_value[1] = batting_card::in_range(hi) ? settled(s.bat_card[hi]) : 0.0f;
 }
 
-void show_bowling_figures(match_state& s) {
+void record_bowling_figures(match_state& s) {
     if (!bowling_card::in_range(s.bowler)) return;
     const bowling_entry& e = s.bowl_card[s.bowler];
     auto update = [&](bowling_figures_row& row) {
@@ -57,8 +57,9 @@ void show_bowling_figures(match_state& s) {
     s.bowling_order.push_back({e.name, e.balls, e.maidens, e.runs, e.wickets, s.bowler});
 }
 
-void show_projections(match_state& s) {
-    std::swap(s.bowl_aggression[0], s.bowl_aggression[1]);
+void exchange_bowling_levels(match_state& s) { std::swap(s.bowl_aggression[0], s.bowl_aggression[1]); }
+
+void update_projections(match_state& s) {
     projections_panel& p = s.projections;
 
     const int b = s.inns.balls;
@@ -131,7 +132,7 @@ void setup_second_innings(match_state& s) {
     s.commentary.clear();
     s.bowling_order.clear();
     s.ball_boxes = {};
-    // The hidden label takes the "6 per over" row as it stood.
+    // The computer captain of the chase keeps the "6 per over" row as it stood.
     if (s.projections.projected)
         s.first_inns_projection = (*s.projections.projected)[2];
     else
@@ -151,7 +152,7 @@ void setup_second_innings(match_state& s) {
     s.last_wicket_score = 0;
 }
 
-void show_over_summary(match_state& s) {
+void add_over_summary(match_state& s) {
     const int over_runs = s.over_balls[s.over_no].runs();
     const int lo = std::min(s.striker, s.non_striker), hi = std::max(s.striker, s.non_striker);
     const bowling_entry& bw = s.bowl_card[s.bowler];

@@ -1,8 +1,10 @@
 // The match screen's panels as far as the match needs them: the values the
 // panels keep (settled values, the bowling-figures list, the projections,
-// the over summary, the clock), written at exactly the points where the
-// screen refreshes them, and the texts the screen shows, made from those
-// values when a window draws them.
+// the over summary, the clock), updated by the over and the innings change
+// at exactly the points where the screen refreshes, and the texts the
+// screen shows, made from those values when a window draws them. The
+// updates change the match (the settled values and the bowling levels are
+// read by every delivery); the texts only read it.
 #pragma once
 
 #include <array>
@@ -17,20 +19,22 @@ namespace bail::engine {
 
 // The batsmen panel: writes both settled values, min((balls / 2 + 2 * runs)
 // * 5, 915), slot 0 from the lower batting position.
-void show_batsmen(match_state& state);
+void update_settled_values(match_state& state);
 // The bowling-figures list after a delivery: the bowler's row (matched by
 // full name) gets his figures, or a new row is added for a new bowler.
-void show_bowling_figures(match_state& state);
-// At every over end and once at the match screen's load: exchanges the two
-// bowling levels, refreshes the last-five-overs rate and the projection or
-// chase values.
-void show_projections(match_state& state);
+void record_bowling_figures(match_state& state);
+// At every over end and once at the match screen's load, before the
+// projections: the two bowling levels change ends with the bowlers.
+void exchange_bowling_levels(match_state& state);
+// At every over end and once at the match screen's load: refreshes the
+// last-five-overs rate and the projection or chase values.
+void update_projections(match_state& state);
 // Switches the screen values to the chase: live score and overs back to 0,
 // commentary, bowling-figures list, ball boxes and panels emptied, and the
 // first-innings projection kept for the computer captain.
 void setup_second_innings(match_state& state);
 // Adds the end-of-over block to the commentary.
-void show_over_summary(match_state& state);
+void add_over_summary(match_state& state);
 // Four minutes on.
 void advance_clock(match_state& state);
 // The screen values of a freshly loaded match screen.
@@ -84,7 +88,7 @@ chase_texts chase_panel_texts(const match_state& state);
 // The first-innings summary beside the chase: abbreviation, "245/8",
 // "38.4 Overs".
 std::array<std::string, 3> first_innings_summary(const match_state& state);
-// `first_inns_projection` as the hidden label held it ("-" when none).
+// `first_inns_projection` as text ("-" when none).
 std::string first_inns_projection_text(const match_state& state);
 
 // One commentary line. `first_innings` says which innings' cards and

@@ -13,7 +13,6 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
@@ -22,8 +21,8 @@ namespace bail::ui {
 class aggression_dialog : public modal_dialog {
     Q_OBJECT
 public:
-    // Form_Load: the banner and the innings line, for the side batting now
-    // under its abbreviation.
+    // The banner and the innings line, for the side batting now under its
+    // abbreviation.
     aggression_dialog(const engine::match_state& state, const QString& abbreviation, QWidget* parent = nullptr);
 
     // The batsman in `slot` (0: the lower batting position), at `level`.
@@ -32,23 +31,26 @@ public:
     void prepare_bowler(const engine::match_state& state, int slot, int level);
 
     int level() const;  // the scroll bar, 1 to 5
-    int slot() const;   // Text1 as a number
+    int slot() const { return slot_; }
     bool for_bowler() const { return for_bowler_; }
 
-    // Label1(0) name; (1), (2), (5), (3) row captions; (6) to (9) values;
-    // (4) the innings line; (10) "Def.", (11) "Agg.".
-    std::array<QLabel*, 12> Label1{};
-    QFrame* Picture1_0;  // the settled bar
-    QScrollBar* VScroll1;
-    QLineEdit* Text1;       // hidden: the slot
-    QPushButton* Command1;  // OK for a batsman
-    QPushButton* Command2;  // OK for a bowler
-
-    void Command1_Click();
-    void Command2_Click();
-
 private:
+    int slot_ = 0;
     bool for_bowler_ = false;
+
+    QLabel* name_label_;
+    // The four rows: captions ("Runs", "Balls", "SR", "Settled  :" for a
+    // batsman; "Overs", "Mdns", "Runs", "Wkts" for a bowler) and values.
+    std::array<QLabel*, 4> row_captions_{};
+    std::array<QLabel*, 4> row_values_{};
+    QLabel* innings_label_;
+    QLabel* defensive_label_;   // "Def."
+    QLabel* aggressive_label_;  // "Agg."
+    QFrame* settled_track_;
+    QFrame* settled_bar_;
+    QScrollBar* level_bar_;
+    QPushButton* batsman_ok_button_;
+    QPushButton* bowler_ok_button_;
 };
 
 }  // namespace bail::ui

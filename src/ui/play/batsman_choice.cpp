@@ -14,81 +14,87 @@
 
 namespace bail::ui {
 
-batsman_choice::batsman_choice(const engine::match_state& state, const std::function<bool(int)>& selectable, QWidget* parent)
+batsman_choice::batsman_choice(const engine::match_state& state, const std::function<bool(int)>& selectable,
+                               QWidget* parent)
     : modal_dialog(close_policy::must_choose, parent), team_(state.batting_team_name) {
     setObjectName("batsman_choice");
     setWindowTitle("Select Next Batsman");
     set_client_size(*this, 4815, 4860);
     setFont(game_font(8.25));
 
-    const QStringList fixed{"Defensive", "Aggressive", " Individual Agg.", " Batsmen", " Skill"};
-    for (int i = 0; i < 5; ++i) {
-        Label2[i] = plain_label(fixed[i], this);
-        Label2[i]->setObjectName(QString("Label2_%1").arg(i));
+    auto heading = [this](const char* name, const char* text) {
+        auto* l = plain_label(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    defensive_label_ = heading("defensive_label", "Defensive");
+    aggressive_label_ = heading("aggressive_label", "Aggressive");
+    level_heading_ = heading("level_heading", " Individual Agg.");
+    batsmen_heading_ = heading("batsmen_heading", " Batsmen");
+    skill_heading_ = heading("skill_heading", " Skill");
+    for (QLabel* l : {level_heading_, batsmen_heading_, skill_heading_}) {
+        l->setFont(game_font(8.25, true));
+        l->setStyleSheet("color: rgb(128, 0, 0);");
     }
-    for (int i : {2, 3, 4}) {
-        Label2[i]->setFont(game_font(8.25, true));
-        Label2[i]->setStyleSheet("color: rgb(128, 0, 0);");
-    }
-    place(*Label2[3], 120, 120, 2415, 255);
-    place(*Label2[4], 2640, 120, 735, 255);
-    place(*Label2[2], 3360, 120, 1395, 255);
-    place(*Label2[0], 3480, 480, 1215, 255);
-    place(*Label2[1], 3480, 2880, 1215, 255);
-    Label2[0]->setAlignment(Qt::AlignHCenter);
-    Label2[1]->setAlignment(Qt::AlignHCenter);
+    place(*batsmen_heading_, 120, 120, 2415, 255);
+    place(*skill_heading_, 2640, 120, 735, 255);
+    place(*level_heading_, 3360, 120, 1395, 255);
+    place(*defensive_label_, 3480, 480, 1215, 255);
+    place(*aggressive_label_, 3480, 2880, 1215, 255);
+    defensive_label_->setAlignment(Qt::AlignHCenter);
+    aggressive_label_->setAlignment(Qt::AlignHCenter);
 
     group_ = new QButtonGroup(this);
     const int top = 420, step = 285;
     for (int i = 1; i <= engine::players_per_side; ++i) {
         const auto& p = state.batting_side[i];
         names_[i] = p.name;
-        Option1[i] = new QRadioButton(label_text(p.name), this);
-        Option1[i]->setObjectName(QString("Option1_%1").arg(i));
-        place(*Option1[i], 180, top + (i - 1) * step, 2400, 270);
-        Option1[i]->setEnabled(selectable(i));
-        Option1[i]->installEventFilter(this);
-        group_->addButton(Option1[i], i);
+        batsman_rows_[i] = new QRadioButton(label_text(p.name), this);
+        batsman_rows_[i]->setObjectName(QString("batsman_%1").arg(i));
+        place(*batsman_rows_[i], 180, top + (i - 1) * step, 2400, 270);
+        batsman_rows_[i]->setEnabled(selectable(i));
+        batsman_rows_[i]->installEventFilter(this);
+        group_->addButton(batsman_rows_[i], i);
 
-        Label1[i] = plain_label(number_label(p.bat_avg), this);
-        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-        Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label1[i]->setStyleSheet("color: rgb(0, 0, 160);");
-        place(*Label1[i], 2640, top + (i - 1) * step, 495, 270);
+        skill_labels_[i] = plain_label(number_label(p.bat_avg), this);
+        skill_labels_[i]->setObjectName(QString("skill_%1").arg(i));
+        skill_labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        skill_labels_[i]->setStyleSheet("color: rgb(0, 0, 160);");
+        place(*skill_labels_[i], 2640, top + (i - 1) * step, 495, 270);
     }
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName("VScroll1");
-    VScroll1->setRange(1, 5);
-    VScroll1->setPageStep(1);
-    VScroll1->setValue(3);
-    place(*VScroll1, 3960, 780, 255, 2040);
+    level_bar_ = new QScrollBar(Qt::Vertical, this);
+    level_bar_->setObjectName("level_bar");
+    level_bar_->setRange(1, 5);
+    level_bar_->setPageStep(1);
+    level_bar_->setValue(3);
+    place(*level_bar_, 3960, 780, 255, 2040);
 
     make_banner(*this, 120, 3690);
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 3480, 3960, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &batsman_choice::Command1_Click);
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setDefault(true);
+    place(*ok_button_, 3480, 3960, 1095, 375);
+    connect(ok_button_, &QPushButton::clicked, this, &batsman_choice::on_ok);
     // The keyboard starts on the first row that may be chosen.
     for (int i = engine::players_per_side; i >= 1; --i)
-        if (Option1[i]->isEnabled()) Option1[i]->setFocus();
+        if (batsman_rows_[i]->isEnabled()) batsman_rows_[i]->setFocus();
 }
 
-void batsman_choice::Command1_Click() {
+void batsman_choice::on_ok() {
     const int chosen = group_->checkedId();
-    pick_.position = chosen >= 1 && Option1[chosen]->isEnabled() ? chosen : 0;
-    pick_.level = VScroll1->value();
+    pick_.position = chosen >= 1 && batsman_rows_[chosen]->isEnabled() ? chosen : 0;
+    pick_.level = level_bar_->value();
     accept();
 }
 
-void batsman_choice::Option1_DblClick(int index) {
-    open_player_profile(this, team_, names_[index]);
+void batsman_choice::on_row_double_click(int position) {
+    open_player_profile(open_profile_, this, team_, names_[position]);
 }
 
 bool batsman_choice::eventFilter(QObject* watched, QEvent* event) {
-    if (int row = double_clicked_row(watched, event, Option1)) {
-        Option1_DblClick(row);
+    if (int row = double_clicked_row(watched, event, batsman_rows_)) {
+        on_row_double_click(row);
         return true;
     }
     return modal_dialog::eventFilter(watched, event);

@@ -12,6 +12,7 @@
 #include "core/engine/match_host.h"
 #include "core/engine/match_state.h"
 #include "ui/common/modal_dialog.h"
+#include "ui/play/match_screen_links.h"
 
 class QButtonGroup;
 class QLabel;
@@ -24,8 +25,8 @@ namespace bail::ui {
 class batsman_choice : public modal_dialog {
     Q_OBJECT
 public:
-    // Form_Load: the batting side's eleven in batting order; a row is
-    // enabled when `selectable(position)` says so.
+    // The batting side's eleven in batting order; a row is enabled when
+    // `selectable(position)` says so.
     batsman_choice(const engine::match_state& state, const std::function<bool(int)>& selectable,
              QWidget* parent = nullptr);
 
@@ -33,24 +34,33 @@ public:
     // in the order comes in) and the level of the scroll bar.
     engine::batsman_pick pick() const { return pick_; }
 
-    std::array<QRadioButton*, 12> Option1{};  // rows 1 to 11
-    std::array<QLabel*, 12> Label1{};         // " Skill": the batting average
-    QScrollBar* VScroll1;                     // the level: 1 at the top, 5 at the bottom
-    std::array<QLabel*, 5> Label2{};          // "Defensive", "Aggressive" and the headings
-    QPushButton* Command1;                    // "OK"
-
-    void Command1_Click();
-    // A double-click on a row opens the batsman's career profile.
-    void Option1_DblClick(int index);
+    // The career profile a double-click on a row opens; none: "Player
+    // records not available".
+    void set_profile_opener(profile_opener opener) { open_profile_ = std::move(opener); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void on_ok();
+    // A double-click on a row opens the batsman's career profile.
+    void on_row_double_click(int position);
+
+    profile_opener open_profile_;
     std::string team_;
     std::array<std::string, 12> names_;
     QButtonGroup* group_;
     engine::batsman_pick pick_;
+
+    std::array<QRadioButton*, 12> batsman_rows_{};  // positions 1 to 11
+    std::array<QLabel*, 12> skill_labels_{};        // the batting average
+    QScrollBar* level_bar_;                         // the level: 1 at the top, 5 at the bottom
+    QLabel* batsmen_heading_;                       // " Batsmen"
+    QLabel* skill_heading_;                         // " Skill"
+    QLabel* level_heading_;                         // " Individual Agg."
+    QLabel* defensive_label_;                       // "Defensive"
+    QLabel* aggressive_label_;                      // "Aggressive"
+    QPushButton* ok_button_;
 };
 
 }  // namespace bail::ui

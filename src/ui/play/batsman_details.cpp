@@ -10,6 +10,7 @@
 #include "core/util/number_text.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
+#include "ui/common/modal.h"
 #include "ui/common/text.h"
 #include "ui/play/match_screen.h"
 
@@ -41,71 +42,77 @@ batsman_details::batsman_details(QWidget* parent) : modal_dialog(close_policy::c
     set_client_size(*this, 4680, 3585);
     setFont(game_font(8.25));
 
-    Label1 = plain_label(this);
-    Label1->setObjectName("Label1");
-    Label1->setFont(game_font(9, true));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    Label1->setStyleSheet("color: rgb(128, 0, 0);");
-    place(*Label1, 120, 90, 4440, 495);
+    line_label_ = plain_label(this);
+    line_label_->setObjectName("line_label");
+    line_label_->setFont(game_font(9, true));
+    line_label_->setAlignment(Qt::AlignCenter);
+    line_label_->setWordWrap(true);
+    line_label_->setStyleSheet("color: rgb(128, 0, 0);");
+    place(*line_label_, 120, 90, 4440, 495);
 
     // Left column: the kinds of ball; right column: runs, balls, rate.
     const int top = 720, step = 300;
-    caption(*this, "Label2", "Dots", 240, top);
-    caption(*this, "Label3", "Singles", 240, top + step);
-    caption(*this, "Label4", "Twos", 240, top + 2 * step);
-    caption(*this, "Label5", "Threes", 240, top + 3 * step);
-    caption(*this, "Label6", "Fours", 240, top + 4 * step);
-    caption(*this, "Label7", "Sixes", 240, top + 5 * step);
-    Label10 = value(*this, "Label10", 1440, top);
-    Label11 = value(*this, "Label11", 1440, top + step);
-    Label12 = value(*this, "Label12", 1440, top + 2 * step);
-    Label13 = value(*this, "Label13", 1440, top + 3 * step);
-    Label16 = value(*this, "Label16", 1440, top + 4 * step);
-    Label17 = value(*this, "Label17", 1440, top + 5 * step);
+    caption(*this, "dots_caption", "Dots", 240, top);
+    caption(*this, "singles_caption", "Singles", 240, top + step);
+    caption(*this, "twos_caption", "Twos", 240, top + 2 * step);
+    caption(*this, "threes_caption", "Threes", 240, top + 3 * step);
+    caption(*this, "fours_caption", "Fours", 240, top + 4 * step);
+    caption(*this, "sixes_caption", "Sixes", 240, top + 5 * step);
+    dots_label_ = value(*this, "dots_label", 1440, top);
+    singles_label_ = value(*this, "singles_label", 1440, top + step);
+    twos_label_ = value(*this, "twos_label", 1440, top + 2 * step);
+    threes_label_ = value(*this, "threes_label", 1440, top + 3 * step);
+    fours_label_ = value(*this, "fours_label", 1440, top + 4 * step);
+    sixes_label_ = value(*this, "sixes_label", 1440, top + 5 * step);
 
-    caption(*this, "Label15", "Runs", 2520, top);
-    caption(*this, "Label14", "Balls Faced", 2520, top + step);
-    caption(*this, "Label20", "Strike Rate ", 2520, top + 2 * step);
-    Label8 = value(*this, "Label8", 3720, top);
-    Label9 = value(*this, "Label9", 3720, top + step);
-    Label21 = value(*this, "Label21", 3720, top + 2 * step);
+    caption(*this, "runs_caption", "Runs", 2520, top);
+    caption(*this, "balls_caption", "Balls Faced", 2520, top + step);
+    caption(*this, "strike_rate_caption", "Strike Rate ", 2520, top + 2 * step);
+    runs_label_ = value(*this, "runs_label", 3720, top);
+    balls_label_ = value(*this, "balls_label", 3720, top + step);
+    strike_rate_label_ = value(*this, "strike_rate_label", 3720, top + 2 * step);
 
     make_banner(*this, 120, 2640);
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 3360, 2880, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &batsman_details::Command1_Click);
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setDefault(true);
+    place(*ok_button_, 3360, 2880, 1095, 375);
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void batsman_details::fill(const engine::batting_entry& e, const QString& line) {
-    Label1->setText(line);
-    Label10->setText(number_label(e.dots));
-    Label11->setText(number_label(e.singles));
-    Label12->setText(number_label(e.twos));
-    Label13->setText(number_label(e.threes));
-    Label16->setText(number_label(e.fours));
-    Label17->setText(number_label(e.sixes));
-    Label8->setText(number_label(e.runs));
-    Label9->setText(number_label(e.balls));
-    Label21->setText(e.balls > 0 ? QString::fromStdString(engine::strike_rate_text(e.runs, e.balls)) : QString());
+    line_label_->setText(line);
+    dots_label_->setText(number_label(e.dots));
+    singles_label_->setText(number_label(e.singles));
+    twos_label_->setText(number_label(e.twos));
+    threes_label_->setText(number_label(e.threes));
+    fours_label_->setText(number_label(e.fours));
+    sixes_label_->setText(number_label(e.sixes));
+    runs_label_->setText(number_label(e.runs));
+    balls_label_->setText(number_label(e.balls));
+    strike_rate_label_->setText(e.balls > 0 ? QString::fromStdString(engine::strike_rate_text(e.runs, e.balls))
+                                            : QString());
 }
 
 void batsman_details::fill(const engine::batsman_details_texts& t) {
-    Label1->setText(label_text(t.line));
-    const std::array<std::pair<QLabel*, const std::string*>, 9> values{{{Label10, &t.dots},
-                                                                         {Label11, &t.singles},
-                                                                         {Label12, &t.twos},
-                                                                         {Label13, &t.threes},
-                                                                         {Label16, &t.fours},
-                                                                         {Label17, &t.sixes},
-                                                                         {Label8, &t.runs},
-                                                                         {Label9, &t.balls},
-                                                                         {Label21, &t.strike_rate}}};
+    line_label_->setText(label_text(t.line));
+    const std::array<std::pair<QLabel*, const std::string*>, 9> values{{{dots_label_, &t.dots},
+                                                                         {singles_label_, &t.singles},
+                                                                         {twos_label_, &t.twos},
+                                                                         {threes_label_, &t.threes},
+                                                                         {fours_label_, &t.fours},
+                                                                         {sixes_label_, &t.sixes},
+                                                                         {runs_label_, &t.runs},
+                                                                         {balls_label_, &t.balls},
+                                                                         {strike_rate_label_, &t.strike_rate}}};
     for (const auto& [label, text] : values) label->setText(label_text(*text));
 }
 
-void batsman_details::Command1_Click() { accept(); }
+
+void show_batsman_details(const engine::batsman_details_texts& texts, QWidget* owner) {
+    batsman_details details;
+    details.fill(texts);
+    run_modal(details, owner);
+}
 
 }  // namespace bail::ui

@@ -27,14 +27,17 @@ public:
     // Fills it as the scorecards do, from their texts.
     void fill(const engine::batsman_details_texts& t);
 
-    QLabel* Label1;  // the top line
-    // The values, beside "Dots", "Singles", "Twos", "Threes", "Fours", "Sixes".
-    QLabel *Label10, *Label11, *Label12, *Label13, *Label16, *Label17;
+private:
+    QLabel* line_label_;  // the name and how he is out
+    // The values beside "Dots", "Singles", "Twos", "Threes", "Fours", "Sixes".
+    QLabel *dots_label_, *singles_label_, *twos_label_, *threes_label_, *fours_label_, *sixes_label_;
     // Runs, balls faced, strike rate.
-    QLabel *Label8, *Label9, *Label21;
-    QPushButton* Command1;  // "OK"
-
-    void Command1_Click();
+    QLabel *runs_label_, *balls_label_, *strike_rate_label_;
+    QPushButton* ok_button_;
 };
+
+// The batsman details as a scorecard shows them: filled from its texts and
+// shown modally, owned by `owner`.
+void show_batsman_details(const engine::batsman_details_texts& texts, QWidget* owner);
 
 }  // namespace bail::ui

@@ -1,12 +1,13 @@
 #include "ui/play/conditions_window.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QFontMetrics>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
+
+#include <algorithm>
 
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
@@ -16,14 +17,6 @@ namespace bail::ui {
 namespace {
 
 QColor colour_of(const engine::rgb16& c) { return QColor(c.red >> 8, c.green >> 8, c.blue >> 8); }
-
-QScrollBar* holder(QWidget* parent, const char* name) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setRange(1, 4);
-    bar->hide();
-    return bar;
-}
 
 }  // namespace
 
@@ -59,19 +52,19 @@ conditions_window::conditions_window(play_session& session, QWidget* parent)
     setFont(game_font(8));
     set_client_size(*this, 6840, 3540);
 
-    Label8 = plain_label(this);
-    Label8->setObjectName("Label8");
-    Label8->setFont(game_font(14, true));
-    place(*Label8, 120, 360, 4260, 420);
+    heading_label_ = plain_label(this);
+    heading_label_->setObjectName("heading_label");
+    heading_label_->setFont(game_font(14, true));
+    place(*heading_label_, 120, 360, 4260, 420);
     // The banner sits at the right edge, whole.
-    Image1 = make_banner(*this, 4440, 0);
+    banner_ = make_banner(*this, 4440, 0);
 
-    Picture1 = new gradient_area(this);
-    Picture1->setObjectName("Picture1");
-    place(*Picture1, 120, 840, 6620, 2120);
+    gradient_ = new gradient_area(this);
+    gradient_->setObjectName("gradient_area");
+    place(*gradient_, 120, 840, 6620, 2120);
 
     auto white_label = [this](const char* name, int left, int top, int width, int height) {
-        auto* l = plain_label(Picture1);
+        auto* l = plain_label(gradient_);
         l->setObjectName(name);
         l->setStyleSheet("color: white; background: transparent;");
         l->setWordWrap(true);
@@ -86,66 +79,61 @@ conditions_window::conditions_window(play_session& session, QWidget* parent)
         place(*l, left, top, width, height);
         return l;
     };
-    const char* captions[] = {"Weather :", "Pitch :", "Outfield :"};
-    const char* names[] = {"Label6_0", "Label6_1", "Label6_2"};
-    const int tops[] = {120, 840, 1740};
-    for (int i = 0; i < 3; ++i) {
-        Label6[i] = white_label(names[i], 120, tops[i], 1215, 255);
-        Label6[i]->setText(captions[i]);
-    }
-    Label1 = white_label("Label1", 1560, 120, 4940, 255);
-    Label5 = white_label("Label5", 1560, 360, 4940, 255);
-    Label2 = white_label("Label2", 1560, 840, 4940, 255);
-    Label3 = white_label("Label3", 1560, 1080, 4940, 480);
-    Label4 = white_label("Label4", 1560, 1740, 4940, 255);
+    weather_caption_ = white_label("weather_caption", 120, 120, 1215, 255);
+    weather_caption_->setText("Weather :");
+    pitch_caption_ = white_label("pitch_caption", 120, 840, 1215, 255);
+    pitch_caption_->setText("Pitch :");
+    outfield_caption_ = white_label("outfield_caption", 120, 1740, 1215, 255);
+    outfield_caption_->setText("Outfield :");
+    weather_label_ = white_label("weather_label", 1560, 120, 4940, 255);
+    climate_label_ = white_label("climate_label", 1560, 360, 4940, 255);
+    pitch_label_ = white_label("pitch_label", 1560, 840, 4940, 255);
+    bounce_label_ = white_label("bounce_label", 1560, 1080, 4940, 480);
+    outfield_label_ = white_label("outfield_label", 1560, 1740, 4940, 255);
 
-    HScroll1 = holder(this, "HScroll1");
-    HScroll2 = holder(this, "HScroll2");
-    HScroll3 = holder(this, "HScroll3");
-    HScroll4 = holder(this, "HScroll4");
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setDefault(true);
+    place(*ok_button_, 2760, 3060, 1335, 375);
+    connect(ok_button_, &QPushButton::clicked, this, [this] { on_ok(); });
 
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setDefault(true);
-    place(*Command1, 2760, 3060, 1335, 375);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-
-    Form_Load();
+    draw_conditions();
 }
 
-void conditions_window::Form_Load() {
+void conditions_window::draw_conditions() {
     const auto& ground = session_.state.match_ground;
-    Label8->setText(from_cp1252(engine::conditions_heading(ground.name)));
+    heading_label_->setText(from_cp1252(engine::conditions_heading(ground.name)));
     // A long ground name: a smaller type, and two lines when even that is
     // too wide, so the heading never runs under the banner.
     for (int size = 14; size >= 9; --size) {
-        Label8->setFont(game_font(size, true));
-        if (QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) <= Label8->width()) break;
+        heading_label_->setFont(game_font(size, true));
+        if (QFontMetrics(heading_label_->font()).horizontalAdvance(heading_label_->text()) <= heading_label_->width())
+            break;
     }
-    if (QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) > Label8->width()) {
-        Label8->setWordWrap(true);
-        place(*Label8, 120, 60, 4260, 720);
+    if (QFontMetrics(heading_label_->font()).horizontalAdvance(heading_label_->text()) > heading_label_->width()) {
+        heading_label_->setWordWrap(true);
+        place(*heading_label_, 120, 60, 4260, 720);
     }
-    const engine::day_conditions d = engine::draw_conditions(session_.random, ground);
-    HScroll1->setValue(d.weather);
-    HScroll2->setValue(d.pitch);
-    HScroll3->setValue(d.bounce);
-    HScroll4->setValue(d.outfield);
-    Label1->setText(QString::fromStdString(engine::weather_text(d.weather)));
-    Label5->setText(QString::fromStdString(engine::climate_text(d.temperature)));
-    Label2->setText(QString::fromStdString(engine::pitch_text(d.pitch)));
-    Label3->setText(QString::fromStdString(engine::bounce_text(d.bounce)));
-    Label4->setText(QString::fromStdString(engine::outfield_text(d.outfield)));
-    Picture1->set_weather(d.weather);
+    drawn_ = engine::draw_conditions(session_.random, ground);
+    const engine::day_conditions& d = drawn_;
+    weather_label_->setText(QString::fromStdString(engine::weather_text(d.weather)));
+    climate_label_->setText(QString::fromStdString(engine::climate_text(d.temperature)));
+    pitch_label_->setText(QString::fromStdString(engine::pitch_text(d.pitch)));
+    bounce_label_->setText(QString::fromStdString(engine::bounce_text(d.bounce)));
+    outfield_label_->setText(QString::fromStdString(engine::outfield_text(d.outfield)));
+    gradient_->set_weather(d.weather);
 }
 
-void conditions_window::Command1_Click() {
+void conditions_window::on_ok() {
     auto& state = session_.state;
-    state.weather = static_cast<std::int16_t>(HScroll1->value());
-    state.outfield = static_cast<std::int16_t>(HScroll4->value());
-    // The ground's own ratings, as the conditions took them (1 to 4).
-    state.match_ground.pitch = static_cast<std::int16_t>(HScroll2->value());
-    state.match_ground.bounce = static_cast<std::int16_t>(HScroll3->value());
+    // Each value is stored on the scale of 1 to 4, a ground's odd rating
+    // brought to the nearer end.
+    auto scale = [](int v) { return static_cast<std::int16_t>(std::clamp(v, 1, 4)); };
+    state.weather = scale(drawn_.weather);
+    state.outfield = scale(drawn_.outfield);
+    // The ground's own ratings, as the conditions took them.
+    state.match_ground.pitch = scale(drawn_.pitch);
+    state.match_ground.bounce = scale(drawn_.bounce);
     accept();
 }
 

@@ -6,15 +6,12 @@
 
 #include <QWidget>
 
-#include <array>
-
 #include "core/engine/conditions.h"
 #include "ui/common/modal_dialog.h"
 #include "ui/play/play_session.h"
 
 class QLabel;
 class QPushButton;
-class QScrollBar;
 
 namespace bail::ui {
 
@@ -44,30 +41,32 @@ class conditions_window : public modal_dialog {
 public:
     explicit conditions_window(play_session& session, QWidget* parent = nullptr);
 
-    void Command1_Click();
-
-    QLabel* Label8;  // "Conditions in <ground>:"
-    QLabel* Image1;
-    gradient_area* Picture1;
-    std::array<QLabel*, 3> Label6{};  // "Weather :", "Pitch :", "Outfield :"
-    QLabel* Label1;                   // weather
-    QLabel* Label5;                   // temperature and humidity
-    QLabel* Label2;                   // pitch
-    QLabel* Label3;                   // bounce
-    QLabel* Label4;                   // outfield
-    QScrollBar* HScroll1;             // the four values, 1 to 4, never shown
-    QScrollBar* HScroll2;
-    QScrollBar* HScroll3;
-    QScrollBar* HScroll4;
-    QPushButton* Command1;
-
 protected:
     // Closing the window is as good as its OK.
-    void reject() override { Command1_Click(); }
+    void reject() override { on_ok(); }
 
 private:
-    void Form_Load();
+    // Stores the day's weather and outfield and the ground's pitch and
+    // bounce in the match state.
+    void on_ok();
+    // Draws the day's conditions and describes them.
+    void draw_conditions();
+
     play_session& session_;
+    engine::day_conditions drawn_{};
+
+    QLabel* heading_label_;  // "Conditions in <ground>:"
+    QLabel* banner_;
+    gradient_area* gradient_;
+    QLabel* weather_caption_;   // "Weather :"
+    QLabel* pitch_caption_;     // "Pitch :"
+    QLabel* outfield_caption_;  // "Outfield :"
+    QLabel* weather_label_;
+    QLabel* climate_label_;  // temperature and humidity
+    QLabel* pitch_label_;
+    QLabel* bounce_label_;
+    QLabel* outfield_label_;
+    QPushButton* ok_button_;
 };
 
 }  // namespace bail::ui

@@ -4,6 +4,7 @@
 #include "core/records/match_end_save.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
+#include "ui/play/batsman_details.h"
 #include "ui/play/match_screen.h"
 #include "ui/reports/scorecard.h"
 
@@ -30,6 +31,7 @@ void host_announce(const std::string& text, const std::string& title) {
 
 void host_show_scorecard(const engine::match_state& state, engine::scorecard_moment) {
     scorecard card(state);
+    card.set_batsman_details_opener(show_batsman_details);
     run_modal(card, nullptr);
 }
 
@@ -46,7 +48,7 @@ void start_match(play_session& session, QWidget* owner) {
     // The match screen: shown modally when a person captains a side; between
     // two computer sides its load plays the match behind the progress window.
     play_match_screen(session.state, session.random, saver,
-                      settings::path_from_text(session.game.values.photo_path), owner);
+                      settings::path_from_text(session.game.values.photo_path), owner, session.links);
 }
 
 }  // namespace bail::ui

@@ -33,7 +33,6 @@
 #include "ui/play/batsman_details.h"
 #include "ui/play/match_launch.h"
 #include "ui/play/bowler_choice.h"
-#include "ui/reports/batsman_details_link.h"
 #include "ui/reports/runs_per_over_graph.h"
 #include "ui/reports/scorecard.h"
 #include "ui/reports/worm_graph.h"
@@ -47,20 +46,6 @@ QString label_text(std::string_view cp1252) { return from_cp1252(engine::caption
 QString number_label(long long value) { return QString::fromStdString(number_text(value)); }
 
 namespace {
-
-profile_opener& registered_opener() {
-    static profile_opener opener;
-    return opener;
-}
-
-std::function<void()>& exit_handler() {
-    static std::function<void()> handler = [] {
-        // At once: no window is closed in an orderly way and nothing is saved.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    };
-    return handler;
-}
 
 // A name on a push button: an ampersand there marks a shortcut, so a single
 // one is doubled to show.
@@ -133,10 +118,9 @@ constexpr int settled_full = 915;
 
 }  // namespace
 
-void set_profile_opener(profile_opener opener) { registered_opener() = std::move(opener); }
-
-bool open_player_profile(QWidget* owner, const std::string& team, const std::string& player) {
-    if (registered_opener() && registered_opener()(owner, team, player)) return true;
+bool open_player_profile(const profile_opener& opener, QWidget* owner, const std::string& team,
+                         const std::string& player) {
+    if (opener && opener(owner, team, player)) return true;
     show_message(owner, "Player records not available", "Error - Player Details", message_icon::information);
     return false;
 }
@@ -164,164 +148,150 @@ match_screen::match_screen(engine::match_state& state, engine::random_source& ra
     build();
     // Placed before its load, so that the dialogs of the load open over it.
     centre_on_screen(*this);
-    // The scorecards open the batsman details through this window.
-    set_batsman_details_opener([](const engine::batsman_details_texts& texts, QWidget* details_owner) {
-        batsman_details details;
-        details.fill(texts);
-        run_modal(details, details_owner);
-    });
 }
 
 match_screen::~match_screen() = default;
 
 void match_screen::build() {
     // Left: the bowling side.
-    Label29 = make_label(*this, "Label29", "Bowling Team", 60, 60, 2940, 330);
-    Label29->setFont(game_font(10, true));
-    Label29->setAlignment(Qt::AlignCenter);
-    Label29->setStyleSheet(bowling_band);
+    bowling_team_label_ = make_label(*this, "bowling_team_label", "Bowling Team", 60, 60, 2940, 330);
+    bowling_team_label_->setFont(game_font(10, true));
+    bowling_team_label_->setAlignment(Qt::AlignCenter);
+    bowling_team_label_->setStyleSheet(bowling_band);
 
-    Command7 = new QPushButton(this);
-    Command7->setObjectName("Command7");
-    place(*Command7, 60, 450, 2940, 345);
-    Command7->setToolTip("Player Profile");
-    Image3 = make_label(*this, "Image3", "", 60, 870, 1080, 1290);
-    Label35 = make_label(*this, "Label35", "No Pic Available", 60, 870, 1080, 1290);
+    bowler_button_ = new QPushButton(this);
+    bowler_button_->setObjectName("bowler_button");
+    place(*bowler_button_, 60, 450, 2940, 345);
+    bowler_button_->setToolTip("Player Profile");
+    bowler_photo_ = make_label(*this, "bowler_photo", "", 60, 870, 1080, 1290);
+    bowler_no_photo_ = make_label(*this, "bowler_no_photo", "No Pic Available", 60, 870, 1080, 1290);
 
-    // "O", "M", "R", "W" top to bottom (Label18(11), (9), (10), (8)).
+    // The bowler's overs, maidens, runs and wickets, top to bottom.
     const int fig_top = 870, fig_step = 285;
-    const std::array<std::pair<int, const char*>, 4> bowler_rows{{{11, "O"}, {9, "M"}, {10, "R"}, {8, "W"}}};
+    const std::array<const char*, 4> bowler_captions{"O", "M", "R", "W"};
     for (int r = 0; r < 4; ++r) {
-        const auto [index, caption] = bowler_rows[r];
-        Label18[index] = make_label(*this, QString("Label18_%1").arg(index), caption, 1260, fig_top + r * fig_step,
-                                    360, 285);
-        Label18[index]->setFont(game_font(8.25, true));
-    }
-    // Values: overs, maidens, runs, wickets (Label19(11), (10), (9), (8)).
-    const std::array<int, 4> bowler_values{11, 10, 9, 8};
-    for (int r = 0; r < 4; ++r) {
-        const int index = bowler_values[r];
-        Label19[index] = make_label(*this, QString("Label19_%1").arg(index), "", 1620, fig_top + r * fig_step, 780, 285);
-        Label19[index]->setStyleSheet(value_colour);
+        bowler_figure_captions_[r] = make_label(*this, QString("bowler_figure_caption_%1").arg(r), bowler_captions[r],
+                                               1260, fig_top + r * fig_step, 360, 285);
+        bowler_figure_captions_[r]->setFont(game_font(8.25, true));
+        bowler_figures_[r] =
+            make_label(*this, QString("bowler_figure_%1").arg(r), "", 1620, fig_top + r * fig_step, 780, 285);
+        bowler_figures_[r]->setStyleSheet(value_colour);
     }
 
-    Command9 = new QPushButton(this);
-    Command9->setObjectName("Command9");
-    place(*Command9, 60, 2280, 2940, 345);
-    Command9->setToolTip("Player Profile");
-    Label24 = make_label(*this, "Label24", "", 120, 2700, 2280, 330);
-    Label24->setStyleSheet(value_colour);
+    other_end_button_ = new QPushButton(this);
+    other_end_button_->setObjectName("other_end_button");
+    place(*other_end_button_, 60, 2280, 2940, 345);
+    other_end_button_->setToolTip("Player Profile");
+    other_end_figures_label_ = make_label(*this, "other_end_figures_label", "", 120, 2700, 2280, 330);
+    other_end_figures_label_->setStyleSheet(value_colour);
 
     for (int i = 0; i < 2; ++i) {
-        Command5[i] = new QPushButton(i == 0 ? "1" : "2", this);
-        Command5[i]->setObjectName(QString("Command5_%1").arg(i));
-        Command5[i]->setToolTip("Aggression");
-        Command5[i]->setFont(game_font(10, true));
+        bowler_level_buttons_[i] = new QPushButton(i == 0 ? "1" : "2", this);
+        bowler_level_buttons_[i]->setObjectName(QString("bowler_level_button_%1").arg(i));
+        bowler_level_buttons_[i]->setToolTip("Aggression");
+        bowler_level_buttons_[i]->setFont(game_font(10, true));
     }
-    place(*Command5[0], 2460, 1110, 540, 540);
-    place(*Command5[1], 2460, 2685, 540, 375);
+    place(*bowler_level_buttons_[0], 2460, 1110, 540, 540);
+    place(*bowler_level_buttons_[1], 2460, 2685, 540, 375);
 
-    Label22 = make_label(*this, "Label22", "Bowling Figures", 60, 3150, 2940, 300);
-    Label22->setFont(game_font(8.25, true));
-    Label22->setAlignment(Qt::AlignCenter);
-    Label22->setStyleSheet(heading_band);
+    figures_heading_ = make_label(*this, "figures_heading", "Bowling Figures", 60, 3150, 2940, 300);
+    figures_heading_->setFont(game_font(8.25, true));
+    figures_heading_->setAlignment(Qt::AlignCenter);
+    figures_heading_->setStyleSheet(heading_band);
     for (int i = 0; i < 11; ++i) {
         const int y = 3480 + i * 255;
-        Label13[i] = make_label(*this, QString("Label13_%1").arg(i), "", 120, y, 1560, 255);
-        Label20[i] = make_label(*this, QString("Label20_%1").arg(i), "", 1740, y, 1260, 255);
-        Label20[i]->setStyleSheet(value_colour);
-        Label25[i] = make_label(*this, QString("Label25_%1").arg(i), "", 0, 0, 0, 0);
-        Label13[i]->hide();
-        Label20[i]->hide();
-        Label25[i]->hide();
+        figure_names_[i] = make_label(*this, QString("figure_name_%1").arg(i), "", 120, y, 1560, 255);
+        figure_values_[i] = make_label(*this, QString("figure_value_%1").arg(i), "", 1740, y, 1260, 255);
+        figure_values_[i]->setStyleSheet(value_colour);
+        figure_names_[i]->hide();
+        figure_values_[i]->hide();
     }
 
-    Label27[1] = make_label(*this, "Label27_1", "Time", 60, 6480, 720, 345);
-    Label27[1]->setFont(game_font(9, true));
-    Label27[0] = make_label(*this, "Label27_0", "", 780, 6480, 1080, 345);
-    Label27[0]->setFont(game_font(11, true));
-    Label27[0]->setStyleSheet("color: rgb(128, 16, 32);");
+    clock_caption_ = make_label(*this, "clock_caption", "Time", 60, 6480, 720, 345);
+    clock_caption_->setFont(game_font(9, true));
+    clock_label_ = make_label(*this, "clock_label", "", 780, 6480, 1080, 345);
+    clock_label_->setFont(game_font(11, true));
+    clock_label_->setStyleSheet("color: rgb(128, 16, 32);");
 
     // Middle: the score box.
     auto* score_box = new QFrame(this);
-    score_box->setObjectName("Shape1");
+    score_box->setObjectName("score_box");
     score_box->setStyleSheet("background: rgb(12, 60, 36); border: 2px solid rgb(200, 170, 60);");
     place(*score_box, 3090, 60, 3360, 1110);
-    auto score_label = [this](int i, const char* text, int l, int t, int w, int h) {
-        Label15[i] = make_label(*this, QString("Label15_%1").arg(i), text, l, t, w, h);
+    auto text_label = [this](QLabel*& label, const QString& name, const char* text, int l, int t, int w, int h) {
+        label = make_label(*this, name, text, l, t, w, h);
     };
-    score_label(0, "", 3180, 150, 900, 510);
-    Label15[0]->setFont(game_font(15, true));
-    Label15[0]->setStyleSheet("color: rgb(255, 214, 64);");
-    score_label(1, "", 4080, 105, 1500, 600);
-    Label15[1]->setFont(game_font(21, true));
-    Label15[1]->setStyleSheet("color: white;");
-    score_label(2, "", 5400, 360, 990, 330);
-    Label15[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    score_label(17, "RR :", 3180, 780, 480, 300);
-    score_label(19, "", 3660, 780, 900, 300);
-    score_label(18, "Last 5 :", 4620, 780, 750, 300);
-    score_label(20, "", 5370, 780, 900, 300);
-    for (int i : {2, 17, 18}) Label15[i]->setStyleSheet("color: rgb(200, 230, 200);");
-    for (int i : {19, 20}) {
-        Label15[i]->setStyleSheet("color: white;");
-        Label15[i]->setFont(game_font(8.25, true));
+    text_label(team_abbreviation_label_, "team_abbreviation_label", "", 3180, 150, 900, 510);
+    team_abbreviation_label_->setFont(game_font(15, true));
+    team_abbreviation_label_->setStyleSheet("color: rgb(255, 214, 64);");
+    text_label(score_label_, "score_label", "", 4080, 105, 1500, 600);
+    score_label_->setFont(game_font(21, true));
+    score_label_->setStyleSheet("color: white;");
+    text_label(overs_label_, "overs_label", "", 5400, 360, 990, 330);
+    overs_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    text_label(run_rate_caption_, "run_rate_caption", "RR :", 3180, 780, 480, 300);
+    text_label(run_rate_label_, "run_rate_label", "", 3660, 780, 900, 300);
+    text_label(last_five_caption_, "last_five_caption", "Last 5 :", 4620, 780, 750, 300);
+    text_label(last_five_label_, "last_five_label", "", 5370, 780, 900, 300);
+    for (QLabel* l : {overs_label_, run_rate_caption_, last_five_caption_})
+        l->setStyleSheet("color: rgb(200, 230, 200);");
+    for (QLabel* l : {run_rate_label_, last_five_label_}) {
+        l->setStyleSheet("color: white;");
+        l->setFont(game_font(8.25, true));
     }
-    Label2 = make_label(*this, "Label2", "0", 0, 0, 0, 0);
-    Label3 = make_label(*this, "Label3", "0", 0, 0, 0, 0);
-    Label4 = make_label(*this, "Label4", "0.00", 0, 0, 0, 0);
-    for (auto* l : {Label2, Label3, Label4}) l->hide();
 
     // The first-innings summary and the chase's target (second innings).
-    Shape4 = new QFrame(this);
-    Shape4->setObjectName("Shape4");
-    Shape4->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
-    place(*Shape4, 3090, 1230, 3360, 300);
-    Shape5 = new QFrame(this);
-    Shape5->setObjectName("Shape5");
-    Shape5->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
-    place(*Shape5, 3090, 1530, 3360, 300);
+    first_innings_frame_ = new QFrame(this);
+    first_innings_frame_->setObjectName("first_innings_frame");
+    first_innings_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
+    place(*first_innings_frame_, 3090, 1230, 3360, 300);
+    target_frame_ = new QFrame(this);
+    target_frame_->setObjectName("target_frame");
+    target_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
+    place(*target_frame_, 3090, 1530, 3360, 300);
     for (int i = 0; i < 3; ++i)
-        Label21[i] = make_label(*this, QString("Label21_%1").arg(i), "", 0, 0, 0, 0);
-    place(*Label21[0], 3180, 1245, 600, 270);
-    place(*Label21[1], 3780, 1245, 960, 270);
-    place(*Label21[2], 4800, 1245, 1560, 270);
-    Label21[0]->setFont(game_font(8.25, true));
-    score_label(8, "Target", 3180, 1545, 720, 270);
-    score_label(9, "Initial RR", 4620, 1545, 900, 270);
-    Label26[5] = make_label(*this, "Label26_5", "", 3900, 1545, 660, 270);
-    Label26[6] = make_label(*this, "Label26_6", "", 5520, 1545, 840, 270);
-    for (int i : {8, 9}) Label15[i]->setFont(game_font(8.25, true));
-    for (int i : {5, 6}) Label26[i]->setStyleSheet(value_colour);
+        first_innings_summary_labels_[i] =
+            make_label(*this, QString("first_innings_summary_%1").arg(i), "", 0, 0, 0, 0);
+    place(*first_innings_summary_labels_[0], 3180, 1245, 600, 270);
+    place(*first_innings_summary_labels_[1], 3780, 1245, 960, 270);
+    place(*first_innings_summary_labels_[2], 4800, 1245, 1560, 270);
+    first_innings_summary_labels_[0]->setFont(game_font(8.25, true));
+    text_label(target_caption_, "target_caption", "Target", 3180, 1545, 720, 270);
+    text_label(initial_rate_caption_, "initial_rate_caption", "Initial RR", 4620, 1545, 900, 270);
+    target_label_ = make_label(*this, "target_label", "", 3900, 1545, 660, 270);
+    initial_rate_label_ = make_label(*this, "initial_rate_label", "", 5520, 1545, 840, 270);
+    for (QLabel* l : {target_caption_, initial_rate_caption_}) l->setFont(game_font(8.25, true));
+    for (QLabel* l : {target_label_, initial_rate_label_}) l->setStyleSheet(value_colour);
 
     // The ball strip and the over review.
-    Label32 = make_label(*this, "Label32", "Bowler:", 3090, 1920, 720, 285);
-    Label32->setFont(game_font(8.25, true));
-    Label12 = make_label(*this, "Label12", "", 3810, 1920, 2340, 285);
+    strip_bowler_caption_ = make_label(*this, "strip_bowler_caption", "Bowler:", 3090, 1920, 720, 285);
+    strip_bowler_caption_->setFont(game_font(8.25, true));
+    strip_bowler_label_ = make_label(*this, "strip_bowler_label", "", 3810, 1920, 2340, 285);
     for (int i = 0; i < 6; ++i) {
-        Label1[i] = make_label(*this, QString("Label1_%1").arg(i), "", 3090 + i * 510, 2235, 450, 405);
-        Label1[i]->setAlignment(Qt::AlignCenter);
-        Label1[i]->setFont(game_font(10, true));
-        Label1[i]->setStyleSheet("background: white; border: 1px solid rgb(120, 140, 120);");
+        ball_box_labels_[i] = make_label(*this, QString("ball_box_%1").arg(i), "", 3090 + i * 510, 2235, 450, 405);
+        ball_box_labels_[i]->setAlignment(Qt::AlignCenter);
+        ball_box_labels_[i]->setFont(game_font(10, true));
+        ball_box_labels_[i]->setStyleSheet("background: white; border: 1px solid rgb(120, 140, 120);");
     }
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName("VScroll1");
-    VScroll1->setRange(1, 1);
-    VScroll1->setValue(1);
-    VScroll1->setPageStep(1);
-    VScroll1->setToolTip("Over review");
-    place(*VScroll1, 6195, 1920, 255, 720);
+    over_review_bar_ = new QScrollBar(Qt::Vertical, this);
+    over_review_bar_->setObjectName("over_review_bar");
+    over_review_bar_->setRange(1, 1);
+    over_review_bar_->setValue(1);
+    over_review_bar_->setPageStep(1);
+    over_review_bar_->setToolTip("Over review");
+    place(*over_review_bar_, 6195, 1920, 255, 720);
 
-    Command1 = new QPushButton("Next Over", this);
-    Command1->setObjectName("Command1");
-    Command1->setFont(game_font(9, true));
-    place(*Command1, 3090, 2730, 1290, 465);
-    const std::array<std::pair<QPushButton**, const char*>, 5> pictures{{{&Command2, "Scorecard"},
-                                                                           {&Command3, "Change Bowler"},
-                                                                           {&Command11, "Manhattan Graph"},
-                                                                           {&Command6, "Worm Graph"},
-                                                                           {&Command12, "Exit"}}};
-    const std::array<const char*, 5> picture_names{"Command2", "Command3", "Command11", "Command6", "Command12"};
+    next_over_button_ = new QPushButton("Next Over", this);
+    next_over_button_->setObjectName("next_over_button");
+    next_over_button_->setFont(game_font(9, true));
+    place(*next_over_button_, 3090, 2730, 1290, 465);
+    const std::array<std::pair<QPushButton**, const char*>, 5> pictures{{{&scorecard_button_, "Scorecard"},
+                                                                           {&change_bowler_button_, "Change Bowler"},
+                                                                           {&runs_per_over_button_, "Manhattan Graph"},
+                                                                           {&worm_graph_button_, "Worm Graph"},
+                                                                           {&exit_button_, "Exit"}}};
+    const std::array<const char*, 5> picture_names{"scorecard_button", "change_bowler_button", "runs_per_over_button",
+                                                   "worm_graph_button", "exit_button"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(this);
         *pictures[i].first = b;
@@ -331,143 +301,140 @@ void match_screen::build() {
         b->setIconSize(QSize(22, 22));
         place(*b, 4470 + i * 405, 2775, 375, 375);
     }
-    Label14 = make_label(*this, "Label14", "", 3090, 3240, 3360, 270);
-    Label14->setAlignment(Qt::AlignCenter);
-    Label14->setStyleSheet("color: rgb(90, 90, 90);");
+    bowler_of_over_label_ = make_label(*this, "bowler_of_over_label", "", 3090, 3240, 3360, 270);
+    bowler_of_over_label_->setAlignment(Qt::AlignCenter);
+    bowler_of_over_label_->setStyleSheet("color: rgb(90, 90, 90);");
 
     // The projections (first innings) or the chase (second).
-    score_label(4, "Projected Scores @", 3090, 3540, 3360, 285);
-    Label15[4]->setFont(game_font(8.25, true));
-    Label15[4]->setAlignment(Qt::AlignCenter);
-    Label15[4]->setStyleSheet(heading_band);
-    const std::array<std::pair<int, const char*>, 5> rows{
-        {{5, "Current RR"}, {6, "4 per over"}, {7, "6 per over"}, {10, "8 per over"}, {11, "10 per over"}}};
+    text_label(projection_heading_, "projection_heading", "Projected Scores @", 3090, 3540, 3360, 285);
+    projection_heading_->setFont(game_font(8.25, true));
+    projection_heading_->setAlignment(Qt::AlignCenter);
+    projection_heading_->setStyleSheet(heading_band);
+    const std::array<const char*, 5> rows{"Current RR", "4 per over", "6 per over", "8 per over", "10 per over"};
     for (int k = 0; k < 5; ++k) {
         const int y = 3855 + k * 255;
-        score_label(rows[k].first, rows[k].second, 3240, y, 1500, 255);
-        Label26[k] = make_label(*this, QString("Label26_%1").arg(k), "", 4740, y, 1620, 255);
-        Label26[k]->setStyleSheet(value_colour);
-        Label26[k]->setFont(game_font(8.25, true));
+        text_label(projection_captions_[k], QString("projection_caption_%1").arg(k), rows[k], 3240, y, 1500, 255);
+        projection_values_[k] = make_label(*this, QString("projection_value_%1").arg(k), "", 4740, y, 1620, 255);
+        projection_values_[k]->setStyleSheet(value_colour);
+        projection_values_[k]->setFont(game_font(8.25, true));
     }
-    Label31 = make_label(*this, "Label31", "", 0, 0, 0, 0);
-    Label31->hide();
 
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setFont(game_font(8));
-    List1->setStyleSheet("QListWidget { background: white; }");
-    List1->setWordWrap(true);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    place(*List1, 3090, 5175, 3360, 1725);
+    commentary_list_ = new QListWidget(this);
+    commentary_list_->setObjectName("commentary_list");
+    commentary_list_->setFont(game_font(8));
+    commentary_list_->setStyleSheet("QListWidget { background: white; }");
+    commentary_list_->setWordWrap(true);
+    commentary_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    place(*commentary_list_, 3090, 5175, 3360, 1725);
 
     // Right: the batting side.
-    Label30 = make_label(*this, "Label30", "Batting Team", 6540, 60, 2985, 330);
-    Label30->setFont(game_font(10, true));
-    Label30->setAlignment(Qt::AlignCenter);
-    Label30->setStyleSheet(batting_band);
+    batting_team_label_ = make_label(*this, "batting_team_label", "Batting Team", 6540, 60, 2985, 330);
+    batting_team_label_->setFont(game_font(10, true));
+    batting_team_label_->setAlignment(Qt::AlignCenter);
+    batting_team_label_->setStyleSheet(batting_band);
     const std::array<const char*, 4> batsman_captions{"Runs", "Balls", "4's", "6's"};
     for (int slot = 0; slot < 2; ++slot) {
         const int top = slot == 0 ? 450 : 2280;
         auto* name = new QPushButton(this);
-        name->setObjectName(slot == 0 ? "Command8" : "Command10");
+        name->setObjectName(slot == 0 ? "lower_batsman_button" : "higher_batsman_button");
         name->setToolTip("Player Profile");
         place(*name, 6540, top, 2985, 345);
-        (slot == 0 ? Command8 : Command10) = name;
-        auto* image = make_label(*this, slot == 0 ? "Image1" : "Image2", "", 6540, top + 420, 1080, 1290);
-        auto* none = make_label(*this, slot == 0 ? "Label33" : "Label34", "No Pic Available", 6540, top + 420, 1080, 1290);
-        (slot == 0 ? Image1 : Image2) = image;
-        (slot == 0 ? Label33 : Label34) = none;
+        (slot == 0 ? lower_batsman_button_ : higher_batsman_button_) = name;
+        auto* image = make_label(*this, slot == 0 ? "lower_batsman_photo" : "higher_batsman_photo", "", 6540, top + 420,
+                                 1080, 1290);
+        auto* none = make_label(*this, slot == 0 ? "lower_batsman_no_photo" : "higher_batsman_no_photo",
+                                "No Pic Available", 6540, top + 420, 1080, 1290);
+        (slot == 0 ? batsman_photos_[0] : batsman_photos_[1]) = image;
+        (slot == 0 ? batsman_no_photos_[0] : batsman_no_photos_[1]) = none;
         for (int r = 0; r < 4; ++r) {
-            const int i = slot * 4 + r;
-            Label18[i] = make_label(*this, QString("Label18_%1").arg(i), batsman_captions[r], 7740,
-                                    top + 420 + r * 285, 660, 285);
-            Label18[i]->setFont(game_font(8.25, true));
-            Label19[i] = make_label(*this, QString("Label19_%1").arg(i), "", 8400, top + 420 + r * 285, 540, 285);
-            Label19[i]->setStyleSheet(value_colour);
+            batsman_figure_captions_[slot][r] =
+                make_label(*this, QString("batsman_figure_caption_%1_%2").arg(slot).arg(r), batsman_captions[r], 7740,
+                           top + 420 + r * 285, 660, 285);
+            batsman_figure_captions_[slot][r]->setFont(game_font(8.25, true));
+            batsman_figures_[slot][r] = make_label(*this, QString("batsman_figure_%1_%2").arg(slot).arg(r), "", 8400,
+                                                   top + 420 + r * 285, 540, 285);
+            batsman_figures_[slot][r]->setStyleSheet(value_colour);
         }
-        Command4[slot] = new QPushButton(slot == 0 ? "1" : "2", this);
-        Command4[slot]->setObjectName(QString("Command4_%1").arg(slot));
-        Command4[slot]->setToolTip("Aggression");
-        Command4[slot]->setFont(game_font(10, true));
-        place(*Command4[slot], 9000, top + 660, 525, 540);
+        batsman_level_buttons_[slot] = new QPushButton(slot == 0 ? "1" : "2", this);
+        batsman_level_buttons_[slot]->setObjectName(QString("batsman_level_button_%1").arg(slot));
+        batsman_level_buttons_[slot]->setToolTip("Aggression");
+        batsman_level_buttons_[slot]->setFont(game_font(10, true));
+        place(*batsman_level_buttons_[slot], 9000, top + 660, 525, 540);
         auto* track = new QFrame(this);
         track->setObjectName(QString("settled_track_%1").arg(slot));
         track->setStyleSheet("background: rgb(210, 214, 206); border: none;");
         track->setToolTip("Settled");
         place(*track, 7740, top + 1605, settled_full, 135);
-        Picture1[slot] = new QFrame(this);
-        Picture1[slot]->setObjectName(QString("Picture1_%1").arg(slot));
-        Picture1[slot]->setStyleSheet("background: rgb(0, 150, 60); border: none;");
-        Picture1[slot]->setToolTip("Settled");
-        place(*Picture1[slot], 7740, top + 1605, 0, 135);
+        settled_bars_[slot] = new QFrame(this);
+        settled_bars_[slot]->setObjectName(QString("settled_bar_%1").arg(slot));
+        settled_bars_[slot]->setStyleSheet("background: rgb(0, 150, 60); border: none;");
+        settled_bars_[slot]->setToolTip("Settled");
+        place(*settled_bars_[slot], 7740, top + 1605, 0, 135);
     }
-    for (auto* none : {Label33, Label34, Label35}) {
+    for (auto* none : {batsman_no_photos_[0], batsman_no_photos_[1], bowler_no_photo_}) {
         none->setAlignment(Qt::AlignCenter);
         none->setWordWrap(true);
         none->setStyleSheet("background: white; color: rgb(0, 128, 0); border: 1px solid rgb(180, 190, 180);");
         none->hide();
     }
-    for (auto* image : {Image1, Image2, Image3}) image->setAlignment(Qt::AlignCenter);
-    for (auto* b : {Command7, Command9, Command8, Command10}) b->setFont(game_font(8.5, true));
+    for (auto* image : {batsman_photos_[0], batsman_photos_[1], bowler_photo_}) image->setAlignment(Qt::AlignCenter);
+    for (auto* b : {bowler_button_, other_end_button_, lower_batsman_button_, higher_batsman_button_})
+        b->setFont(game_font(8.5, true));
 
-    Label16 = make_label(*this, "Label16", "Partnership :", 6540, 4140, 1200, 285);
-    Label16->setFont(game_font(8.25, true));
-    Label17 = make_label(*this, "Label17", "", 7740, 4140, 1785, 285);
-    Label17->setStyleSheet(value_colour);
-    score_label(16, "Last Wicket", 6540, 4470, 2985, 285);
-    Label15[16]->setFont(game_font(8.25, true));
-    Label15[16]->setStyleSheet(heading_band);
-    score_label(15, "", 6540, 4770, 2985, 555);
-    Label15[15]->setWordWrap(true);
-    Label15[15]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    partnership_caption_ = make_label(*this, "partnership_caption", "Partnership :", 6540, 4140, 1200, 285);
+    partnership_caption_->setFont(game_font(8.25, true));
+    partnership_label_ = make_label(*this, "partnership_label", "", 7740, 4140, 1785, 285);
+    partnership_label_->setStyleSheet(value_colour);
+    text_label(last_wicket_heading_, "last_wicket_heading", "Last Wicket", 6540, 4470, 2985, 285);
+    last_wicket_heading_->setFont(game_font(8.25, true));
+    last_wicket_heading_->setStyleSheet(heading_band);
+    text_label(last_wicket_label_, "last_wicket_label", "", 6540, 4770, 2985, 555);
+    last_wicket_label_->setWordWrap(true);
+    last_wicket_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* chase_frame = new QFrame(this);
-    chase_frame->setObjectName("Shape13");
-    chase_frame->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
-    place(*chase_frame, 6540, 5430, 2985, 930);
-    score_label(12, "", 6630, 5475, 2835, 285);
-    Label15[12]->setFont(game_font(8.25, true));
-    score_label(13, "", 6630, 5760, 2835, 285);
-    score_label(14, "", 6630, 6045, 2835, 285);
+    chase_frame_ = new QFrame(this);
+    chase_frame_->setObjectName("chase_frame");
+    chase_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
+    place(*chase_frame_, 6540, 5430, 2985, 930);
+    text_label(chase_after_label_, "chase_after_label", "", 6630, 5475, 2835, 285);
+    chase_after_label_->setFont(game_font(8.25, true));
+    text_label(chase_now_label_, "chase_now_label", "", 6630, 5760, 2835, 285);
+    text_label(chase_then_label_, "chase_then_label", "", 6630, 6045, 2835, 285);
 
-    Label8 = make_label(*this, "Label8", "", 0, 0, 0, 0);
-    Label9 = make_label(*this, "Label9", "", 0, 0, 0, 0);
-    Label10 = make_label(*this, "Label10", "", 0, 0, 0, 0);
-    Label11 = make_label(*this, "Label11", "", 0, 0, 0, 0);
-    for (auto* l : {Label8, Label9, Label10, Label11}) l->hide();
 
     // Hidden in the first innings.
-    for (QWidget* w : std::initializer_list<QWidget*>{Shape4, Shape5, chase_frame, Label21[0], Label21[1],
-                                                      Label21[2], Label15[8], Label15[9], Label26[5], Label26[6],
-                                                      Label15[12], Label15[13], Label15[14]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
+             first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_,
+             target_label_, initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
         w->hide();
     // The frames lie under their labels.
     score_box->lower();
-    Shape4->lower();
-    Shape5->lower();
-    chase_frame->lower();
+    first_innings_frame_->lower();
+    target_frame_->lower();
+    chase_frame_->lower();
 
-    connect(Command1, &QPushButton::clicked, this, &match_screen::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &match_screen::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &match_screen::Command3_Click);
-    connect(Command11, &QPushButton::clicked, this, &match_screen::Command11_Click);
-    connect(Command6, &QPushButton::clicked, this, &match_screen::Command6_Click);
-    connect(Command12, &QPushButton::clicked, this, &match_screen::Command12_Click);
-    connect(Command8, &QPushButton::clicked, this, &match_screen::Command8_Click);
-    connect(Command10, &QPushButton::clicked, this, &match_screen::Command10_Click);
-    connect(Command7, &QPushButton::clicked, this, &match_screen::Command7_Click);
-    connect(Command9, &QPushButton::clicked, this, &match_screen::Command9_Click);
+    connect(next_over_button_, &QPushButton::clicked, this, &match_screen::on_next_over);
+    connect(scorecard_button_, &QPushButton::clicked, this, &match_screen::on_scorecard);
+    connect(change_bowler_button_, &QPushButton::clicked, this, &match_screen::on_change_bowler);
+    connect(runs_per_over_button_, &QPushButton::clicked, this, &match_screen::on_runs_per_over);
+    connect(worm_graph_button_, &QPushButton::clicked, this, &match_screen::on_worm_graph);
+    connect(exit_button_, &QPushButton::clicked, this, &match_screen::on_exit);
+    connect(lower_batsman_button_, &QPushButton::clicked, this, &match_screen::on_lower_batsman_profile);
+    connect(higher_batsman_button_, &QPushButton::clicked, this, &match_screen::on_higher_batsman_profile);
+    connect(bowler_button_, &QPushButton::clicked, this, &match_screen::on_bowler_profile);
+    connect(other_end_button_, &QPushButton::clicked, this, &match_screen::on_other_end_profile);
     for (int i = 0; i < 2; ++i) {
-        connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
-        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+        connect(batsman_level_buttons_[i], &QPushButton::clicked, this, [this, i] { on_batsman_level(i); });
+        connect(bowler_level_buttons_[i], &QPushButton::clicked, this, [this, i] { on_bowler_level(i); });
     }
-    connect(VScroll1, &QScrollBar::valueChanged, this, &match_screen::VScroll1_Change);
-    Command1->setDefault(true);
+    connect(over_review_bar_, &QScrollBar::valueChanged, this, &match_screen::on_over_review);
+    next_over_button_->setDefault(true);
 }
 
 // --- Load and the buttons ------------------------------------------------------------
 
-void match_screen::Form_Load() {
+void match_screen::load() {
     draws_ = engine::person_plays(ctx_.state);
     engine::load_match(ctx_);
     // Between two computer sides the load has played the whole match.
@@ -475,55 +442,61 @@ void match_screen::Form_Load() {
     if (draws_ && !closed_) draw();
 }
 
-void match_screen::Command1_Click() {
+void match_screen::on_next_over() {
     if (closed_) return;
     engine::play_over(ctx_);
 }
 
-void match_screen::Command2_Click() {
+void match_screen::on_scorecard() {
     scorecard card(ctx_.state);
+    card.set_batsman_details_opener(show_batsman_details);
     run_modal(card, this);
 }
 
-void match_screen::Command3_Click() {
+void match_screen::on_change_bowler() {
     if (closed_ || ctx_.state.bowling_cpu) return;
     engine::human_change_bowler(ctx_);
     draw();
 }
 
-void match_screen::Command11_Click() { show_runs_per_over(this, ctx_.state); }
+void match_screen::on_runs_per_over() { show_runs_per_over(this, ctx_.state); }
 
-void match_screen::Command6_Click() { show_worm_graph(ctx_.state, this); }
+void match_screen::on_worm_graph() { show_worm_graph(ctx_.state, this); }
 
-void match_screen::Command12_Click() { exit_handler()(); }
+void match_screen::on_exit() {
+    if (links_.exit_program) return links_.exit_program();
+    // At once: no window is closed in an orderly way and nothing is saved.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
-void match_screen::set_exit_handler(std::function<void()> handler) { exit_handler() = std::move(handler); }
-
-void match_screen::Command8_Click() {
+void match_screen::on_lower_batsman_profile() {
     const auto& s = ctx_.state;
     const int lo = std::min(s.striker, s.non_striker);
-    if (engine::batting_card::in_range(lo)) open_player_profile(this, s.batting_team_name, s.bat_card[lo].name);
+    if (engine::batting_card::in_range(lo))
+        open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[lo].name);
 }
 
-void match_screen::Command10_Click() {
+void match_screen::on_higher_batsman_profile() {
     const auto& s = ctx_.state;
     const int hi = std::max(s.striker, s.non_striker);
-    if (engine::batting_card::in_range(hi)) open_player_profile(this, s.batting_team_name, s.bat_card[hi].name);
+    if (engine::batting_card::in_range(hi))
+        open_player_profile(links_.open_profile, this, s.batting_team_name, s.bat_card[hi].name);
 }
 
-void match_screen::Command7_Click() {
+void match_screen::on_bowler_profile() {
     const auto& s = ctx_.state;
     if (engine::bowling_card::in_range(s.bowler))
-        open_player_profile(this, s.bowling_team_name, s.bowl_card[s.bowler].name);
+        open_player_profile(links_.open_profile, this, s.bowling_team_name, s.bowl_card[s.bowler].name);
 }
 
-void match_screen::Command9_Click() {
+void match_screen::on_other_end_profile() {
     const auto& s = ctx_.state;
     if (engine::bowling_card::in_range(s.next_bowler))
-        open_player_profile(this, s.bowling_team_name, s.bowl_card[s.next_bowler].name);
+        open_player_profile(links_.open_profile, this, s.bowling_team_name, s.bowl_card[s.next_bowler].name);
 }
 
-void match_screen::Command4_Click(int index) {
+void match_screen::on_batsman_level(int index) {
     auto& s = ctx_.state;
     if (closed_ || s.batting_cpu) return;
     aggression_dialog dialog(s, label_text(engine::team_abbreviation(s.batting_team_name)));
@@ -532,7 +505,7 @@ void match_screen::Command4_Click(int index) {
     draw();
 }
 
-void match_screen::Command5_Click(int index) {
+void match_screen::on_bowler_level(int index) {
     auto& s = ctx_.state;
     if (closed_ || s.bowling_cpu) return;
     aggression_dialog dialog(s, label_text(engine::team_abbreviation(s.batting_team_name)));
@@ -541,12 +514,12 @@ void match_screen::Command5_Click(int index) {
     draw();
 }
 
-void match_screen::VScroll1_Change() {
-    const int ov = VScroll1->value();
+void match_screen::on_over_review() {
+    const int ov = over_review_bar_->value();
     if (!engine::ball_grid::in_range(ov)) return;
     const engine::grid_over& row = ctx_.state.over_balls[ov];
-    Label12->setText(label_text(row.bowler));
-    for (int b = 1; b <= engine::balls_per_over; ++b) Label1[b - 1]->setText(label_text(row.text(b)));
+    strip_bowler_label_->setText(label_text(row.bowler));
+    for (int b = 1; b <= engine::balls_per_over; ++b) ball_box_labels_[b - 1]->setText(label_text(row.text(b)));
     reviewing_ = true;
 }
 
@@ -568,6 +541,7 @@ void match_screen::show_scorecard(const engine::match_state& state, engine::scor
 
 engine::batsman_pick match_screen::choose_batsman(const engine::match_state& state, const std::string& title) {
     batsman_choice dialog(state, [&state](int position) { return engine::batsman_selectable(state, position); });
+    dialog.set_profile_opener(links_.open_profile);
     if (!title.empty()) dialog.setWindowTitle(label_text(title));
     // The dialog has no close box; closed some other way (the window system,
     // a test that leaves it unanswered) it is not asked again and again:
@@ -580,6 +554,7 @@ engine::batsman_pick match_screen::choose_batsman(const engine::match_state& sta
 int match_screen::choose_bowler(const engine::match_state& state, engine::bowler_dialog use, const std::string& title) {
     bowler_choice dialog(state, use,
                      [&state, use](int number) { return engine::bowler_selectable(state, use, number); });
+    dialog.set_profile_opener(links_.open_profile);
     if (!title.empty()) dialog.setWindowTitle(label_text(title));
     if (run_modal(dialog, dialog_owner(state)) != QDialog::Accepted) {
         // The computer's choice, or the first who may bowl and is under his quota.
@@ -603,9 +578,6 @@ void match_screen::show_fall_of_wicket(const engine::match_state& state, int pos
 }
 
 void match_screen::refresh(const engine::match_state& state, engine::refresh_point point) {
-    // The worm graph follows every delivery, also of a match between two
-    // computer sides that is never drawn.
-    if (point == engine::refresh_point::delivery && !closed_) feed_worm_graph(state, this);
     if (!draws_ || closed_) return;
     switch (point) {
     case engine::refresh_point::delivery:
@@ -620,11 +592,11 @@ void match_screen::refresh(const engine::match_state& state, engine::refresh_poi
         draw();
         // The strip shows the over just completed.
         const int completed = std::max(1, ctx_.state.over_no - 1);
-        VScroll1->blockSignals(true);
-        VScroll1->setMaximum(completed);
-        VScroll1->setValue(completed);
-        VScroll1->blockSignals(false);
-        VScroll1_Change();
+        over_review_bar_->blockSignals(true);
+        over_review_bar_->setMaximum(completed);
+        over_review_bar_->setValue(completed);
+        over_review_bar_->blockSignals(false);
+        on_over_review();
         break;
     }
     case engine::refresh_point::chase_screen:
@@ -658,25 +630,15 @@ void match_screen::save_notice(const std::string& message) {
 
 void match_screen::draw() {
     const auto& s = ctx_.state;
-    Label29->setText(label_text(s.bowling_team_name));
-    Label30->setText(label_text(s.batting_team_name));
-    Label15[0]->setText(label_text(engine::team_abbreviation(s.batting_team_name)));
-    Label2->setText(number_label(s.live_runs));
-    Label3->setText(number_label(s.live_wickets));
-    Label4->setText(QString::fromStdString(engine::live_overs_text(s)));
-    Label15[1]->setText(QString::fromStdString(engine::score_text(s)));
-    Label15[2]->setText(QString::fromStdString(engine::live_overs_text(s) + " Overs"));
-    Label15[19]->setText(QString::fromStdString(engine::run_rate_text(s)));
-    Label15[20]->setText(QString::fromStdString(engine::last_five_text(s)));
-    Label27[0]->setText(QString::fromStdString(engine::clock_text(((s.clock_minutes % 1440) + 1440) % 1440)));
-    Label15[15]->setText(label_text(engine::last_wicket_text(s)));
-    if (s.over_end_runs) {
-        Label9->setText(number_label((*s.over_end_runs)[0]));
-        Label11->setText(number_label((*s.over_end_runs)[1]));
-    } else {
-        Label9->clear();
-        Label11->clear();
-    }
+    bowling_team_label_->setText(label_text(s.bowling_team_name));
+    batting_team_label_->setText(label_text(s.batting_team_name));
+    team_abbreviation_label_->setText(label_text(engine::team_abbreviation(s.batting_team_name)));
+    score_label_->setText(QString::fromStdString(engine::score_text(s)));
+    overs_label_->setText(QString::fromStdString(engine::live_overs_text(s) + " Overs"));
+    run_rate_label_->setText(QString::fromStdString(engine::run_rate_text(s)));
+    last_five_label_->setText(QString::fromStdString(engine::last_five_text(s)));
+    clock_label_->setText(QString::fromStdString(engine::clock_text(((s.clock_minutes % 1440) + 1440) % 1440)));
+    last_wicket_label_->setText(label_text(engine::last_wicket_text(s)));
     draw_batsmen();
     draw_bowlers();
     draw_figures();
@@ -685,9 +647,9 @@ void match_screen::draw() {
     if (!reviewing_) draw_strip_from_boxes();
 
     // Only a person's side has the change of bowler and the level buttons.
-    Command3->setEnabled(!s.bowling_cpu);
-    for (auto* b : Command5) b->setEnabled(!s.bowling_cpu);
-    for (auto* b : Command4) b->setEnabled(!s.batting_cpu);
+    change_bowler_button_->setEnabled(!s.bowling_cpu);
+    for (auto* b : bowler_level_buttons_) b->setEnabled(!s.bowling_cpu);
+    for (auto* b : batsman_level_buttons_) b->setEnabled(!s.batting_cpu);
 }
 
 void match_screen::draw_batsmen() {
@@ -695,107 +657,105 @@ void match_screen::draw_batsmen() {
     const int lo = std::min(s.striker, s.non_striker);
     const int hi = std::max(s.striker, s.non_striker);
     const std::array<int, 2> positions{lo, hi};
-    const std::array<QPushButton*, 2> names{Command8, Command10};
-    const std::array<QLabel*, 2> images{Image1, Image2};
-    const std::array<QLabel*, 2> nones{Label33, Label34};
+    const std::array<QPushButton*, 2> names{lower_batsman_button_, higher_batsman_button_};
+    const std::array<QLabel*, 2> images{batsman_photos_[0], batsman_photos_[1]};
+    const std::array<QLabel*, 2> nones{batsman_no_photos_[0], batsman_no_photos_[1]};
     for (int slot = 0; slot < 2; ++slot) {
         const int p = positions[slot];
         // A batsman who is out has left the crease, though he is still the
         // striker until the next batsman comes in.
         if (!engine::batting_card::in_range(p) || !s.bat_card[p].how_out.empty()) {
             names[slot]->setText("");
-            for (int r = 0; r < 4; ++r) Label19[slot * 4 + r]->clear();
-            Picture1[slot]->resize(0, Picture1[slot]->height());
+            for (QLabel* l : batsman_figures_[slot]) l->clear();
+            settled_bars_[slot]->resize(0, settled_bars_[slot]->height());
             images[slot]->clear();
             nones[slot]->hide();
             continue;
         }
         const engine::batting_entry& e = s.bat_card[p];
         names[slot]->setText(button_text(e.name) + (s.striker == p ? " *" : ""));
-        Label19[slot * 4 + 0]->setText(number_label(e.runs));
-        Label19[slot * 4 + 1]->setText(number_label(e.balls));
-        Label19[slot * 4 + 2]->setText(number_label(e.fours));
-        Label19[slot * 4 + 3]->setText(number_label(e.sixes));
+        batsman_figures_[slot][0]->setText(number_label(e.runs));
+        batsman_figures_[slot][1]->setText(number_label(e.balls));
+        batsman_figures_[slot][2]->setText(number_label(e.fours));
+        batsman_figures_[slot][3]->setText(number_label(e.sixes));
         const int width = std::clamp(static_cast<int>(std::lround(s.settled_value[slot])), 0, settled_full);
-        Picture1[slot]->resize(px(width), Picture1[slot]->height());
+        settled_bars_[slot]->resize(px(width), settled_bars_[slot]->height());
         show_photo(*images[slot], *nones[slot], e.name);
-        Command4[slot]->setText(number_label(s.bat_aggression[slot]));
+        batsman_level_buttons_[slot]->setText(number_label(s.bat_aggression[slot]));
     }
-    Label17->setText(QString::fromStdString(engine::partnership_text(s)));
+    partnership_label_->setText(QString::fromStdString(engine::partnership_text(s)));
 }
 
 void match_screen::draw_bowlers() {
     const auto& s = ctx_.state;
     if (engine::bowling_card::in_range(s.bowler)) {
         const engine::bowling_entry& e = s.bowl_card[s.bowler];
-        Command7->setText(button_text(e.name));
-        Label14->setText(label_text(e.name));
-        Label19[11]->setText(QString::fromStdString(overs_text(e.balls)));
-        Label19[10]->setText(number_label(e.maidens));
-        Label19[9]->setText(number_label(e.runs));
-        Label19[8]->setText(number_label(e.wickets));
-        show_photo(*Image3, *Label35, e.name);
+        bowler_button_->setText(button_text(e.name));
+        bowler_of_over_label_->setText(label_text(e.name));
+        bowler_figures_[0]->setText(QString::fromStdString(overs_text(e.balls)));
+        bowler_figures_[1]->setText(number_label(e.maidens));
+        bowler_figures_[2]->setText(number_label(e.runs));
+        bowler_figures_[3]->setText(number_label(e.wickets));
+        show_photo(*bowler_photo_, *bowler_no_photo_, e.name);
     } else {
-        Command7->setText("");
-        Label14->clear();
-        for (int i : {8, 9, 10, 11}) Label19[i]->clear();
-        Image3->clear();
-        Label35->hide();
+        bowler_button_->setText("");
+        bowler_of_over_label_->clear();
+        for (QLabel* l : bowler_figures_) l->clear();
+        bowler_photo_->clear();
+        bowler_no_photo_->hide();
     }
     if (engine::bowling_card::in_range(s.next_bowler)) {
         const engine::bowling_entry& e = s.bowl_card[s.next_bowler];
-        Command9->setText(button_text(e.name));
-        Label24->setText(QString::fromStdString(engine::other_end_figures_text(e)));
+        other_end_button_->setText(button_text(e.name));
+        other_end_figures_label_->setText(QString::fromStdString(engine::other_end_figures_text(e)));
     } else {
-        Command9->setText("");
-        Label24->clear();
+        other_end_button_->setText("");
+        other_end_figures_label_->clear();
     }
-    for (int i = 0; i < 2; ++i) Command5[i]->setText(number_label(s.bowl_aggression[i]));
+    for (int i = 0; i < 2; ++i) bowler_level_buttons_[i]->setText(number_label(s.bowl_aggression[i]));
 }
 
 void match_screen::draw_figures() {
     const auto& rows = ctx_.state.bowling_order;
-    for (int i = 0; i < static_cast<int>(Label13.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(figure_names_.size()); ++i) {
         const bool used = i < static_cast<int>(rows.size());
         if (used) {
             const auto& r = rows[static_cast<std::size_t>(i)];
-            Label25[i]->setText(label_text(r.name));
-            Label13[i]->setText(label_text(engine::short_name(r.name)));
-            Label20[i]->setText(QString::fromStdString(engine::figures_text(r)));
+            figure_names_[i]->setText(label_text(engine::short_name(r.name)));
+            figure_values_[i]->setText(QString::fromStdString(engine::figures_text(r)));
         } else {
-            Label25[i]->clear();
-            Label13[i]->clear();
-            Label20[i]->clear();
+            figure_names_[i]->clear();
+            figure_values_[i]->clear();
         }
-        Label13[i]->setVisible(used);
-        Label20[i]->setVisible(used);
+        figure_names_[i]->setVisible(used);
+        figure_values_[i]->setVisible(used);
     }
 }
 
 void match_screen::draw_projections() {
     const auto& s = ctx_.state;
     const bool chase = engine::second_innings(s);
-    Label15[4]->setText(label_text(engine::projection_heading(s)));
+    projection_heading_->setText(label_text(engine::projection_heading(s)));
     const auto captions = engine::projection_captions(s);
     const auto values = engine::projection_rows(s);
-    const std::array<int, 5> caption_labels{5, 6, 7, 10, 11};
     for (int k = 0; k < 5; ++k) {
-        Label15[caption_labels[k]]->setText(QString::fromStdString(captions[k]));
-        Label26[k]->setText(QString::fromStdString(values[k]));
+        projection_captions_[k]->setText(QString::fromStdString(captions[k]));
+        projection_values_[k]->setText(QString::fromStdString(values[k]));
     }
-    Label31->setText(QString::fromStdString(engine::first_inns_projection_text(s)));
 
     const auto chase_texts = engine::chase_panel_texts(s);
-    Label26[5]->setText(QString::fromStdString(chase_texts.target));
-    Label26[6]->setText(QString::fromStdString(chase_texts.initial_rate));
-    Label15[12]->setText(QString::fromStdString(chase_texts.after));
-    Label15[13]->setText(label_text(chase_texts.now));
-    Label15[14]->setText(label_text(chase_texts.then));
+    target_label_->setText(QString::fromStdString(chase_texts.target));
+    initial_rate_label_->setText(QString::fromStdString(chase_texts.initial_rate));
+    chase_after_label_->setText(QString::fromStdString(chase_texts.after));
+    chase_now_label_->setText(label_text(chase_texts.now));
+    chase_then_label_->setText(label_text(chase_texts.then));
     const auto summary = engine::first_innings_summary(s);
-    for (int i = 0; i < 3; ++i) Label21[i]->setText(label_text(summary[static_cast<std::size_t>(i)]));
-    for (QWidget* w : std::initializer_list<QWidget*>{Shape4, Shape5, findChild<QFrame*>("Shape13"), Label21[0],
-                                                      Label21[1], Label21[2], Label15[8], Label15[9], Label26[5],
-                                                      Label26[6], Label15[12], Label15[13], Label15[14]})
+    for (int i = 0; i < 3; ++i)
+        first_innings_summary_labels_[i]->setText(label_text(summary[static_cast<std::size_t>(i)]));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
+             first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_,
+             target_label_, initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
         w->setVisible(chase);
 }
 
@@ -803,23 +763,23 @@ void match_screen::draw_commentary() {
     const auto& s = ctx_.state;
     if (s.commentary.size() < commentary_drawn_) {
         // The chase starts a fresh commentary.
-        List1->clear();
+        commentary_list_->clear();
         commentary_drawn_ = 0;
     }
     if (s.commentary.size() == commentary_drawn_) return;
     for (std::size_t i = commentary_drawn_; i < s.commentary.size(); ++i)
-        List1->addItem(label_text(engine::commentary_text(s, s.commentary[i], false)));
+        commentary_list_->addItem(label_text(engine::commentary_text(s, s.commentary[i], false)));
     commentary_drawn_ = s.commentary.size();
-    List1->setCurrentRow(List1->count() - 1);
-    List1->scrollToBottom();
+    commentary_list_->setCurrentRow(commentary_list_->count() - 1);
+    commentary_list_->scrollToBottom();
 }
 
 void match_screen::draw_strip_from_boxes() {
     const auto& s = ctx_.state;
-    Label12->setText(engine::bowling_card::in_range(s.strip_bowler) ? label_text(s.bowl_card[s.strip_bowler].name)
-                                                                    : QString());
+    strip_bowler_label_->setText(
+        engine::bowling_card::in_range(s.strip_bowler) ? label_text(s.bowl_card[s.strip_bowler].name) : QString());
     for (int b = 1; b <= engine::balls_per_over; ++b)
-        Label1[b - 1]->setText(QString::fromStdString(s.ball_boxes[b].text()));
+        ball_box_labels_[b - 1]->setText(QString::fromStdString(s.ball_boxes[b].text()));
 }
 
 void match_screen::show_photo(QLabel& image, QLabel& placeholder, const std::string& name) {
@@ -845,10 +805,11 @@ void match_screen::show_photo(QLabel& image, QLabel& placeholder, const std::str
 // --- Starting the screen ----------------------------------------------------------------
 
 void play_match_screen(engine::match_state& state, engine::random_source& random, engine::match_saver* saver,
-                       const std::filesystem::path& photo_folder, QWidget* owner) {
+                       const std::filesystem::path& photo_folder, QWidget* owner, const match_screen_links& links) {
     const bool person = engine::person_plays(state);
     match_screen screen(state, random, saver, photo_folder);
-    screen.Form_Load();
+    screen.set_links(links);
+    screen.load();
     if (person) run_modal(screen, owner);
 }
 

@@ -12,7 +12,7 @@
 // scorecards, the progress of a computer-only match and every redraw. The
 // window only draws the engine's state and takes the person's choices.
 //
-// The chain of match windows starts it with `play_match_screen`, which loads
+// A match starts it with `play_match_screen`, which loads
 // it (the opening bowlers and openers are chosen then) and shows it modally
 // when a person captains a side; between two computer sides the load plays
 // the whole match behind the progress window and the screen never shows.
@@ -34,6 +34,7 @@
 #include "core/engine/match_host.h"
 #include "core/engine/match_state.h"
 #include "ui/common/modal_dialog.h"
+#include "ui/play/match_screen_links.h"
 
 class QFrame;
 class QLabel;
@@ -54,15 +55,6 @@ QString label_text(std::string_view cp1252);
 // A whole number for a label.
 QString number_label(long long value);
 
-// Opens the career profile of `player` of `team`, pre-selected and locked,
-// modal with `owner`. The profile window registers itself here; until it
-// does, and whenever it refuses the team or the player, the person sees
-// "Player records not available" (title "Error - Player Details").
-// Returns true when a profile was shown.
-using profile_opener = std::function<bool(QWidget* owner, const std::string& team, const std::string& player)>;
-void set_profile_opener(profile_opener opener);
-bool open_player_profile(QWidget* owner, const std::string& team, const std::string& player);
-
 // The row (1 to 11) of a name option of the batsman or bowler dialog that
 // `event` double-clicks, or 0 when it is no such double-click.
 int double_clicked_row(QObject* watched, QEvent* event, const std::array<QRadioButton*, 12>& rows);
@@ -81,58 +73,11 @@ public:
     // The screen's load: over 1, the team labels, the opening bowlers and
     // openers, the first panels and the clock; between two computer sides
     // also the whole match, behind the progress window.
-    void Form_Load();
+    void load();
 
-    // Controls, under their names (arrays by index).
-    QLabel *Label29, *Label30;                    // bowling and batting side
-    std::array<QLabel*, 27> Label15{};            // score box, projections, captions, chase
-    QLabel *Label2, *Label3, *Label4;             // hidden: runs, wickets, overs
-    QLabel *Label32, *Label12, *Label14;          // "Bowler:", strip bowler, bowler of the over
-    std::array<QLabel*, 6> Label1{};              // the ball boxes
-    QScrollBar* VScroll1;                         // the over review
-    QPushButton *Command7, *Command9;             // bowler of the over, at the other end
-    std::array<QPushButton*, 2> Command5{};       // bowlers' levels
-    QPushButton *Command8, *Command10;            // lower and higher batting position
-    std::array<QPushButton*, 2> Command4{};       // batsmen's levels
-    std::array<QFrame*, 2> Picture1{};            // settled bars
-    QLabel *Label8, *Label9, *Label10, *Label11;  // hidden: runs at the last over end
-    QLabel *Label16, *Label17;                    // "Partnership :", the partnership
-    std::array<QLabel*, 12> Label18{};            // "Runs", "Balls", "4's", "6's" x 2; "W", "M", "R", "O"
-    std::array<QLabel*, 12> Label19{};            // their values
-    QLabel* Label24;                              // the bowler at the other end's figures
-    std::array<QLabel*, 7> Label26{};             // projection values, target, initial rate
-    std::array<QLabel*, 3> Label21{};             // first-innings summary
-    QLabel* Label31;                              // hidden: first-innings projection
-    QLabel* Label22;                              // "Bowling Figures"
-    std::array<QLabel*, 11> Label13{};            // short names (an eleventh bowler gets a row)
-    std::array<QLabel*, 11> Label20{};            // figures
-    std::array<QLabel*, 11> Label25{};            // hidden: full names
-    QListWidget* List1;                           // commentary
-    std::array<QLabel*, 2> Label27{};             // the clock, "Time"
-    QPushButton* Command1;                        // "Next Over"
-    QPushButton *Command2, *Command3, *Command11, *Command6, *Command12;  // picture buttons
-    QLabel *Image1, *Image2, *Image3;             // photographs
-    QLabel *Label33, *Label34, *Label35;          // "No Pic Available"
-    QFrame *Shape4, *Shape5;                      // first-innings summary, chase frames
-
-    // Handlers.
-    void Command1_Click();   // Next Over
-    void Command2_Click();   // Scorecard
-    void Command3_Click();   // Change Bowler
-    void Command11_Click();  // Manhattan Graph
-    void Command6_Click();   // Worm Graph
-    void Command12_Click();  // Exit
-    void Command8_Click();
-    void Command10_Click();
-    void Command7_Click();
-    void Command9_Click();
-    void Command4_Click(int index);
-    void Command5_Click(int index);
-    void VScroll1_Change();
-
-    // Exit ends the program at once and saves nothing; a test replaces the
-    // ending with its own.
-    static void set_exit_handler(std::function<void()> handler);
+    // The player profile and the program's end the screen and its dialogs
+    // reach; none: no profile, and Exit ends at once, saving nothing.
+    void set_links(match_screen_links links) { links_ = std::move(links); }
 
     // The match host.
     void announce(const std::string& text, const std::string& title) override;
@@ -151,6 +96,81 @@ public:
     void draw();
 
 private:
+    // Handlers.
+    void on_next_over();
+    void on_scorecard();
+    void on_change_bowler();
+    void on_runs_per_over();
+    void on_worm_graph();
+    void on_exit();
+    void on_lower_batsman_profile();
+    void on_higher_batsman_profile();
+    void on_bowler_profile();
+    void on_other_end_profile();
+    void on_batsman_level(int slot);
+    void on_bowler_level(int slot);
+    void on_over_review();
+
+    // The controls; tests reach them by their object names.
+    // Left: the bowling side.
+    QLabel* bowling_team_label_;
+    QPushButton* bowler_button_;     // the bowler of the over: his profile
+    QLabel* bowler_photo_;
+    QLabel* bowler_no_photo_;        // "No Pic Available"
+    std::array<QLabel*, 4> bowler_figure_captions_{};  // "O", "M", "R", "W"
+    std::array<QLabel*, 4> bowler_figures_{};          // overs, maidens, runs, wickets
+    QPushButton* other_end_button_;  // the bowler at the other end: his profile
+    QLabel* other_end_figures_label_;
+    std::array<QPushButton*, 2> bowler_level_buttons_{};  // bowling now, at the other end
+    QLabel* figures_heading_;                             // "Bowling Figures"
+    std::array<QLabel*, 11> figure_names_{};              // short names (an eleventh bowler gets a row)
+    std::array<QLabel*, 11> figure_values_{};
+    QLabel* clock_caption_;  // "Time"
+    QLabel* clock_label_;
+    // Middle: the score box, the chase's lines, the ball strip, the buttons,
+    // the projections and the commentary.
+    QLabel* team_abbreviation_label_;
+    QLabel* score_label_;  // runs/wickets
+    QLabel* overs_label_;
+    QLabel* run_rate_caption_;  // "RR :"
+    QLabel* run_rate_label_;
+    QLabel* last_five_caption_;  // "Last 5 :"
+    QLabel* last_five_label_;
+    QFrame* first_innings_frame_;
+    std::array<QLabel*, 3> first_innings_summary_labels_{};
+    QFrame* target_frame_;
+    QLabel* target_caption_;  // "Target"
+    QLabel* target_label_;
+    QLabel* initial_rate_caption_;  // "Initial RR"
+    QLabel* initial_rate_label_;
+    QLabel* strip_bowler_caption_;  // "Bowler:"
+    QLabel* strip_bowler_label_;
+    std::array<QLabel*, 6> ball_box_labels_{};
+    QScrollBar* over_review_bar_;
+    QPushButton* next_over_button_;
+    QPushButton *scorecard_button_, *change_bowler_button_, *runs_per_over_button_, *worm_graph_button_, *exit_button_;
+    QLabel* bowler_of_over_label_;
+    QLabel* projection_heading_;
+    std::array<QLabel*, 5> projection_captions_{};
+    std::array<QLabel*, 5> projection_values_{};
+    QListWidget* commentary_list_;
+    // Right: the batting side, the lower batting position first.
+    QLabel* batting_team_label_;
+    QPushButton *lower_batsman_button_, *higher_batsman_button_;  // their profiles
+    std::array<QLabel*, 2> batsman_photos_{};
+    std::array<QLabel*, 2> batsman_no_photos_{};  // "No Pic Available"
+    // "Runs", "Balls", "4's", "6's" of each batsman, and their values.
+    std::array<std::array<QLabel*, 4>, 2> batsman_figure_captions_{};
+    std::array<std::array<QLabel*, 4>, 2> batsman_figures_{};
+    std::array<QPushButton*, 2> batsman_level_buttons_{};
+    std::array<QFrame*, 2> settled_bars_{};
+    QLabel* partnership_caption_;  // "Partnership :"
+    QLabel* partnership_label_;
+    QLabel* last_wicket_heading_;  // "Last Wicket"
+    QLabel* last_wicket_label_;
+    QFrame* chase_frame_;
+    QLabel *chase_after_label_, *chase_now_label_, *chase_then_label_;
+
     void build();
     void draw_batsmen();
     void draw_bowlers();
@@ -164,6 +184,7 @@ private:
     QWidget* dialog_owner(const engine::match_state& state) const;
 
     engine::match_context ctx_;
+    match_screen_links links_;
     std::filesystem::path photo_folder_;
     bool draws_ = false;        // a person captains a side: the screen draws
     bool closed_ = false;       // the match has ended and the screen is closing
@@ -179,6 +200,7 @@ private:
 // the match; between two computer sides its load plays the match behind the
 // progress window and the screen is never shown.
 void play_match_screen(engine::match_state& state, engine::random_source& random, engine::match_saver* saver,
-                       const std::filesystem::path& photo_folder, QWidget* owner);
+                       const std::filesystem::path& photo_folder, QWidget* owner,
+                       const match_screen_links& links = {});
 
 }  // namespace bail::ui

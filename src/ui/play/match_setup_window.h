@@ -1,16 +1,16 @@
 // The match set-up window "New Match": the two teams, who captains each, and
-// the ground. Its OK runs the whole match chain (conditions, both team
-// selections, the toss, the match) and returns when the match is over. The
-// window exists once: after OK it stays loaded and hidden, and the menu and
-// the tournaments use the same one (load_match_setup_window); Cancel unloads it, and a
-// change of database makes the next use load it afresh.
+// the ground. Its OK plays the match (play_match) and returns when the match
+// is over. The window exists once: after OK it stays loaded and hidden, and
+// a tournament fixture shows its sides and captains in it, so that New Match
+// opens on the last match's choices (load_match_setup_window); Cancel
+// unloads it, and a change of database makes the next use load it afresh.
 #pragma once
 
-#include <QTimer>
-
-#include <array>
+#include <optional>
+#include <string>
 
 #include "ui/common/modal_dialog.h"
+#include "ui/play/play_match.h"
 #include "ui/play/play_session.h"
 
 class QComboBox;
@@ -26,49 +26,52 @@ class match_setup_window : public modal_dialog {
 public:
     explicit match_setup_window(play_session& session, QWidget* parent = nullptr);
 
-    // OK: the set-up and the match. Callable without the window shown (the
-    // tournaments); returns when the match is over, the last result filled.
-    void Command1_Click();
-    // Cancel: the window is to be unloaded.
-    void Command2_Click();
-    void Combo1_Click() { groundchg = true; }
-    void Combo2_Click() { groundchg = true; }
-    void Timer1_Timer();
-
     // True once Cancel (or the close box) asked for the window to go.
     bool unload_requested() const { return unload_requested_; }
     // The database the lists were read from: their entries carry its
-    // record numbers, which mean other teams in any other database.
+    // positions in the teams file, which mean other teams in any other
+    // database.
     const settings::database_paths& loaded_on() const { return loaded_on_; }
 
-    QGroupBox* Frame1;
-    QComboBox* Combo1;
-    std::array<QRadioButton*, 2> Option1{};  // "CPU", "Human"
-    QLabel* Label1;                          // "vs"
-    QGroupBox* Frame2;
-    QComboBox* Combo2;
-    std::array<QRadioButton*, 2> Option3{};
-    QLabel* Label2;  // "at"
-    QComboBox* Combo3;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QLabel* Image1;
-    QTimer Timer1;
-
-    // A team list changed and the ground list is to be rebuilt.
-    bool groundchg = false;
+    // A tournament fixture: selects the two teams by their stored names and
+    // who captains each, as the person would, and returns the match they
+    // make (without a ground); none when the lists do not have both teams.
+    std::optional<match_request> choose_fixture(const std::string& first_team, bool first_cpu, bool first_human,
+                                                const std::string& second_team, bool second_cpu, bool second_human);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
-    void Form_Load();
+    void on_ok();
+    void on_cancel();
+    // Reads the teams into both lists and selects the default pair.
+    void load_teams();
+    // Rebuilds the ground list for the teams chosen now.
+    void rebuild_grounds();
     // Adds a ground name where the list's alphabetical order puts it.
     void add_ground(const QString& name);
+    // The match the lists and options describe.
+    match_request request() const;
+
     play_session& session_;
     settings::database_paths loaded_on_;
     bool unload_requested_ = false;
+
+    QGroupBox* first_team_box_;
+    QComboBox* first_team_list_;
+    QRadioButton* first_cpu_option_;
+    QRadioButton* first_human_option_;
+    QLabel* vs_label_;
+    QGroupBox* second_team_box_;
+    QComboBox* second_team_list_;
+    QRadioButton* second_cpu_option_;
+    QRadioButton* second_human_option_;
+    QLabel* at_label_;
+    QComboBox* ground_list_;
+    QPushButton* ok_button_;
+    QPushButton* cancel_button_;
+    QLabel* banner_;
 };
 
 // The one set-up window: made (and loaded) on first use, and loaded afresh
@@ -77,9 +80,9 @@ private:
 // current database's teams and grounds.
 match_setup_window& load_match_setup_window(play_session& session);
 // The loaded window, or none.
-match_setup_window* loaded_match_setup_window();
+match_setup_window* loaded_match_setup_window(const play_session& session);
 // Unloads it (after Cancel); the next use loads it afresh.
-void unload_match_setup_window();
+void unload_match_setup_window(play_session& session);
 
 // The menu's "New Match": shows the set-up window modally, owned by the
 // menu, and unloads it when it was cancelled.

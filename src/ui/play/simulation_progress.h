@@ -19,8 +19,9 @@ public:
     // letting any input in.
     void show_call(int call);
 
-    QFrame* Shape1;  // the frame
-    QFrame* Shape2;  // the bar
+private:
+    QFrame* frame_;
+    QFrame* bar_;  // as wide as the share done
 };
 
 }  // namespace bail::ui

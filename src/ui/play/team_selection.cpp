@@ -6,14 +6,10 @@
 #include <QPushButton>
 
 #include "core/database/match_files.h"
-#include "core/engine/state.h"
-#include "core/engine/toss_rules.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/play/match_launch.h"
-#include "ui/play/toss_window.h"
 #include "ui/records/career_lists.h"
 #include "ui/records/record_window.h"
 
@@ -36,8 +32,6 @@ QFrame* rule(QWidget* parent, const char* name, int top) {
     return line;
 }
 
-std::string stored(const QString& text) { return to_cp1252(text).value_or(std::string{}); }
-
 }  // namespace
 
 team_selection::team_selection(play_session& session, QWidget* parent)
@@ -47,39 +41,42 @@ team_selection::team_selection(play_session& session, QWidget* parent)
     setFont(game_font(8));
     set_client_size(*this, 7995, 6960);
 
-    Image1 = make_banner(*this, 120, 120);
-    Label2[21] = label(this, "Label2_21", " ", 2760, 360, 5115);
-    Label2[21]->setFont(game_font(12, true));
-    place(*Label2[21], 2760, 330, 5115, 360);
+    banner_ = make_banner(*this, 120, 120);
+    team_name_label_ = label(this, "team_name_label", " ", 2760, 360, 5115);
+    team_name_label_->setFont(game_font(12, true));
+    place(*team_name_label_, 2760, 330, 5115, 360);
 
     QFont header = game_font(8, true);
     // The columns sit a little right of the window's design, so that the
     // longest names and types show whole.
-    Label2[23] = label(this, "Label2_23", " Player", 180, 960, 2160);
-    Label2[0] = label(this, "Label2_0", "Bat Type", 2400, 960, 1380);
-    Label3[0] = label(this, "Label3_0", "Bat Skill", 3840, 960, 780);
-    Label4[0] = label(this, "Label4_0", "Bowler type", 4680, 960, 1380);
-    Label5[0] = label(this, "Label5_0", "Bowl SR", 6060, 960, 720);
-    Label6[0] = label(this, "Label6_0", "Econ.", 6840, 960, 855);
-    for (QLabel* h : {Label2[23], Label2[0], Label3[0], Label4[0], Label5[0], Label6[0]}) h->setFont(header);
-    Line1 = rule(this, "Line1", 1200);
+    player_heading_ = label(this, "player_heading", " Player", 180, 960, 2160);
+    bat_type_heading_ = label(this, "bat_type_heading", "Bat Type", 2400, 960, 1380);
+    bat_skill_heading_ = label(this, "bat_skill_heading", "Bat Skill", 3840, 960, 780);
+    bowler_type_heading_ = label(this, "bowler_type_heading", "Bowler type", 4680, 960, 1380);
+    strike_rate_heading_ = label(this, "strike_rate_heading", "Bowl SR", 6060, 960, 720);
+    economy_heading_ = label(this, "economy_heading", "Econ.", 6840, 960, 855);
+    for (QLabel* h : {player_heading_, bat_type_heading_, bat_skill_heading_, bowler_type_heading_,
+                      strike_rate_heading_, economy_heading_})
+        h->setFont(header);
+    heading_rule_ = rule(this, "heading_rule", 1200);
 
     for (int i = 1; i <= engine::selection_rows; ++i) {
         const int top = 1260 + 240 * (i - 1);
         const QString n = QString::number(i);
-        Check1[i] = new QCheckBox(this);
-        Check1[i]->setObjectName("Check1_" + n);
-        place(*Check1[i], 180, top, 2160, 240);
-        Label2[i] = label(this, "Label2_" + n, "", 2400, top, 1380);
-        Label3[i] = label(this, "Label3_" + n, "", 3840, top, 780);
-        Label4[i] = label(this, "Label4_" + n, "", 4680, top, 1380);
-        Label5[i] = label(this, "Label5_" + n, "", 6060, top, 720);
-        Label6[i] = label(this, "Label6_" + n, "", 6840, top, 855);
-        connect(Check1[i], &QCheckBox::toggled, this, [this] { Check1_Click(); });
+        player_row& row = rows_[static_cast<std::size_t>(i - 1)];
+        row.player = new QCheckBox(this);
+        row.player->setObjectName("player_" + n);
+        place(*row.player, 180, top, 2160, 240);
+        row.bat_type = label(this, "bat_type_" + n, "", 2400, top, 1380);
+        row.bat_skill = label(this, "bat_skill_" + n, "", 3840, top, 780);
+        row.bowler_type = label(this, "bowler_type_" + n, "", 4680, top, 1380);
+        row.strike_rate = label(this, "strike_rate_" + n, "", 6060, top, 720);
+        row.economy = label(this, "economy_" + n, "", 6840, top, 855);
+        connect(row.player, &QCheckBox::toggled, this, [this] { on_tick(); });
     }
 
-    Line2 = rule(this, "Line2", 6120);
-    Label2[22] = label(this, "Label2_22", engine::initial_counter_text, 180, 6180, 4095);
+    footer_rule_ = rule(this, "footer_rule", 6120);
+    counter_label_ = label(this, "counter_label", engine::initial_counter_text, 180, 6180, 4095);
 
     auto button = [this](const char* name, const QString& caption, int left, int width) {
         auto* b = new QPushButton(caption, this);
@@ -87,77 +84,63 @@ team_selection::team_selection(play_session& session, QWidget* parent)
         place(*b, left, 6480, width, 375);
         return b;
     };
-    Command1 = button("Command1", "OK", 120, 1215);
-    Command2 = button("Command2", "OK", 120, 1215);
-    Command3 = button("Command3", "Auto Select", 1440, 1215);
-    Command4 = button("Command4", "Clear Selection", 2760, 1455);
-    Command5[0] = button("Command5_0", "Career Bat Avgs.", 4320, 1695);
-    Command5[1] = button("Command5_1", "Career Bowl Avgs.", 6120, 1695);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5[0], &QPushButton::clicked, this, [this] { Command5_Click(0); });
-    connect(Command5[1], &QPushButton::clicked, this, [this] { Command5_Click(1); });
+    first_side_ok_button_ = button("first_side_ok_button", "OK", 120, 1215);
+    second_side_ok_button_ = button("second_side_ok_button", "OK", 120, 1215);
+    auto_select_button_ = button("auto_select_button", "Auto Select", 1440, 1215);
+    clear_selection_button_ = button("clear_selection_button", "Clear Selection", 2760, 1455);
+    career_batting_button_ = button("career_batting_button", "Career Bat Avgs.", 4320, 1695);
+    career_bowling_button_ = button("career_bowling_button", "Career Bowl Avgs.", 6120, 1695);
+    connect(first_side_ok_button_, &QPushButton::clicked, this, [this] { on_first_side_ok(); });
+    connect(second_side_ok_button_, &QPushButton::clicked, this, [this] { on_second_side_ok(); });
+    connect(auto_select_button_, &QPushButton::clicked, this, [this] { on_auto_select(); });
+    connect(clear_selection_button_, &QPushButton::clicked, this, [this] { on_clear_selection(); });
+    connect(career_batting_button_, &QPushButton::clicked, this, [this] { on_career_lists(true); });
+    connect(career_bowling_button_, &QPushButton::clicked, this, [this] { on_career_lists(false); });
 
-    Form_Load();
-}
-
-void team_selection::Form_Load() {
-    const bool second = session_.state.setup.second_team_pending;
-    Command1->setVisible(!second);
-    Command2->setVisible(second);
-    (second ? Command2 : Command1)->setDefault(true);
+    // The first side's window until its eleven is written; then the second's.
+    second_side_ = session_.state.setup.second_team_pending;
+    first_side_ok_button_->setVisible(!second_side_);
+    second_side_ok_button_->setVisible(second_side_);
+    (second_side_ ? second_side_ok_button_ : first_side_ok_button_)->setDefault(true);
 }
 
 void team_selection::prepare_side(const std::string& team_name, const engine::squad& squad) {
     squad_ = squad;
+    team_name_ = team_name;
     const QString name = from_cp1252(team_name);
-    Label2[21]->setText(name);
+    team_name_label_->setText(name);
     setWindowTitle(name + " - Team Selection ");
-    const auto texts = engine::rows_for(squad);
+    shown_rows_ = engine::rows_for(squad);
     for (int i = 1; i <= engine::selection_rows; ++i) {
-        const auto& r = texts[static_cast<std::size_t>(i - 1)];
+        const std::size_t k = static_cast<std::size_t>(i - 1);
+        engine::selection_row& r = shown_rows_[k];
+        r.name = squad_[k].name;
+        const player_row& row = rows_[k];
         // A name with an ampersand shows it as typed.
-        Check1[i]->setText(from_cp1252(r.name).replace("&", "&&"));
-        Label2[i]->setText(from_cp1252(r.bat_type));
-        Label3[i]->setText(from_cp1252(r.bat_avg));
-        Label4[i]->setText(from_cp1252(r.bowl_type));
-        Label5[i]->setText(from_cp1252(r.bowl_sr));
-        Label6[i]->setText(from_cp1252(r.bowl_rpo));
-        for (QWidget* w : std::initializer_list<QWidget*>{Check1[i], Label2[i], Label3[i], Label4[i], Label5[i], Label6[i]})
+        row.player->setText(from_cp1252(r.name).replace("&", "&&"));
+        row.bat_type->setText(from_cp1252(r.bat_type));
+        row.bat_skill->setText(from_cp1252(r.bat_avg));
+        row.bowler_type->setText(from_cp1252(r.bowl_type));
+        row.strike_rate->setText(from_cp1252(r.bowl_sr));
+        row.economy->setText(from_cp1252(r.bowl_rpo));
+        for (QWidget* w : std::initializer_list<QWidget*>{row.player, row.bat_type, row.bat_skill, row.bowler_type,
+                                                          row.strike_rate, row.economy})
             w->setVisible(r.shown);
     }
 }
 
 engine::ticks team_selection::ticked() const {
     engine::ticks t{};
-    for (int i = 1; i <= engine::selection_rows; ++i) t[static_cast<std::size_t>(i - 1)] = Check1[i]->isChecked();
+    for (std::size_t k = 0; k < rows_.size(); ++k) t[k] = rows_[k].player->isChecked();
     return t;
 }
 
-std::array<engine::selection_row, engine::selection_rows> team_selection::rows() const {
-    // Auto Select reads the rows as they are shown.
-    std::array<engine::selection_row, engine::selection_rows> r;
-    for (int i = 1; i <= engine::selection_rows; ++i) {
-        auto& row = r[static_cast<std::size_t>(i - 1)];
-        row.name = squad_[static_cast<std::size_t>(i - 1)].name;
-        row.bat_type = stored(Label2[i]->text());
-        row.bat_avg = stored(Label3[i]->text());
-        row.bowl_type = stored(Label4[i]->text());
-        row.bowl_sr = stored(Label5[i]->text());
-        row.bowl_rpo = stored(Label6[i]->text());
-        row.shown = !Check1[i]->isHidden();
-    }
-    return r;
-}
-
 void team_selection::set_ticks(const engine::ticks& t) {
-    for (int i = 1; i <= engine::selection_rows; ++i) Check1[i]->setChecked(t[static_cast<std::size_t>(i - 1)]);
+    for (std::size_t k = 0; k < rows_.size(); ++k) rows_[k].player->setChecked(t[k]);
 }
 
-void team_selection::Check1_Click() {
-    Label2[22]->setText(QString::fromStdString(engine::selected_counter_text(engine::ticked_count(ticked()))));
+void team_selection::on_tick() {
+    counter_label_->setText(QString::fromStdString(engine::selected_counter_text(engine::ticked_count(ticked()))));
 }
 
 bool team_selection::write_side(bool second) {
@@ -175,66 +158,25 @@ bool team_selection::write_side(bool second) {
     return true;
 }
 
-void team_selection::Command1_Click() {
+void team_selection::on_first_side_ok() {
     if (write_side(false)) accept();
 }
 
-void team_selection::Command2_Click() {
-    if (!write_side(true)) return;
-    // The window closes; the match goes on from here and this handler
-    // returns when it is over.
-    done(QDialog::Accepted);
-    toss_and_play(session_, this);
+void team_selection::on_second_side_ok() {
+    if (write_side(true)) accept();
 }
 
-void team_selection::Command3_Click() {
+void team_selection::on_auto_select() {
     set_ticks(engine::ticks{});
-    set_ticks(engine::auto_select(rows()));
+    set_ticks(engine::auto_select(shown_rows_));
 }
 
-void team_selection::Command4_Click() { set_ticks(engine::ticks{}); }
+void team_selection::on_clear_selection() { set_ticks(engine::ticks{}); }
 
-void team_selection::Command5_Click(int index) {
-    const auto list = index == 0 ? records::career_list::team_batting : records::career_list::team_bowling;
-    // The title label holds exactly the name of the side being chosen.
-    career_lists window(session_.game, list, to_cp1252(Label2[21]->text()).value_or(""));
+void team_selection::on_career_lists(bool batting) {
+    const auto list = batting ? records::career_list::team_batting : records::career_list::team_bowling;
+    career_lists window(session_.game, list, team_name_);
     open_record_window(window, this);
-}
-
-void run_toss(play_session& session, QWidget* owner) {
-    auto& state = session.state;
-    const bool first_cpu = state.batting_cpu, second_cpu = state.bowling_cpu;
-    if (first_cpu && !second_cpu) {
-        // The computer's call is announced; its own toss then decides.
-        session.random.reseed();
-        const int call = engine::coin_from_draw(session.random.uniform());
-        show_message(owner, from_cp1252(engine::computer_call_text(state.batting_team_name, call)), "The toss");
-        toss_window window(session);
-        window.prepare_computer_toss();
-        run_modal(window, owner);
-    } else if (!first_cpu || !second_cpu) {
-        toss_window window(session);
-        run_modal(window, owner);
-    } else {
-        // Between two computer sides the window is never shown.
-        toss_window window(session);
-        window.prepare_for_computers();
-        const int coin = engine::coin_from_draw(session.random.uniform());
-        if (coin == 1)
-            window.Command2_Click();
-        else
-            window.Command3_Click();
-    }
-}
-
-void toss_and_play(play_session& session, QWidget* owner) {
-    auto& state = session.state;
-    run_toss(session, owner);
-    if (status s = engine::load_sides(state, session.game.teams_folder); !s) {
-        show_message(owner, from_cp1252(s.message()), "Error");
-        return;
-    }
-    start_match(session, owner);
 }
 
 }  // namespace bail::ui

@@ -1,6 +1,7 @@
-// How the scorecards open the batsman details window, which the match screen
-// builds: it registers an opener once, and until then a click on a name
-// opens nothing.
+// How a scorecard opens the batsman details window, which belongs to the
+// match windows: whoever opens the scorecard hands it the opener (the match
+// screen and the end-of-innings scorecards do); a scorecard without one
+// opens nothing on a click on a name.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,8 @@ namespace bail::ui {
 // owned by `owner`.
 using batsman_details_opener = std::function<void(const engine::batsman_details_texts& details, QWidget* owner)>;
 
-void set_batsman_details_opener(batsman_details_opener opener);
-void open_batsman_details(const engine::batsman_details_texts& details, QWidget* owner);
+// Opens the details through `opener`; nothing when there is none.
+void open_batsman_details(const batsman_details_opener& opener, const engine::batsman_details_texts& details,
+                          QWidget* owner);
 
 }  // namespace bail::ui

@@ -50,6 +50,7 @@ scorecard::scorecard(const engine::match_state& state, QWidget* parent) : card_w
 
 void scorecard::on_first_innings() {
     scorecard2 first(state_);
+    first.set_batsman_details_opener(details_opener_);
     run_modal(first, this);
 }
 
@@ -62,7 +63,7 @@ void scorecard::on_save_html() { save_html_scorecard(this, state_); }
 void scorecard::on_save_text() { save_text_scorecard(this, state_); }
 void scorecard::on_save_ball_by_ball() { save_ball_by_ball(this, state_); }
 
-void scorecard::on_batsman(int position) { open_batsman_details(engine::scorecard_details(state_, position), this); }
+void scorecard::on_batsman(int position) { open_batsman_details(details_opener_, engine::scorecard_details(state_, position), this); }
 
 scorecard2::scorecard2(const engine::match_state& state, QWidget* parent) : card_window(parent), state_(state) {
     setObjectName("scorecard2");
@@ -83,7 +84,7 @@ void scorecard2::on_bowling_figures() { show_first_innings_bowling_card(this, st
 void scorecard2::on_partnerships() { show_first_innings_partnerships(this, state_); }
 
 void scorecard2::on_batsman(int position) {
-    open_batsman_details(engine::first_innings_details(state_, position), this);
+    open_batsman_details(details_opener_, engine::first_innings_details(state_, position), this);
 }
 
 }  // namespace bail::ui

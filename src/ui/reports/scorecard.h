@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/engine/match_state.h"
+#include "ui/reports/batsman_details_link.h"
 #include "ui/reports/card_rows.h"
 
 class QPushButton;
@@ -24,6 +25,10 @@ class scorecard : public card_window {
     Q_OBJECT
 public:
     explicit scorecard(const engine::match_state& state, QWidget* parent = nullptr);
+
+    // What a click on a batsman's name opens (handed on to the first
+    // innings' card); none: nothing.
+    void set_batsman_details_opener(batsman_details_opener opener) { details_opener_ = std::move(opener); }
 
 private:
     void on_bowling_figures();
@@ -37,6 +42,7 @@ private:
     void on_save_ball_by_ball();
 
     const engine::match_state& state_;
+    batsman_details_opener details_opener_;
 };
 
 class scorecard2 : public card_window {
@@ -44,12 +50,17 @@ class scorecard2 : public card_window {
 public:
     explicit scorecard2(const engine::match_state& state, QWidget* parent = nullptr);
 
+    // What a click on a batsman's name opens (handed on to the first
+    // innings' card); none: nothing.
+    void set_batsman_details_opener(batsman_details_opener opener) { details_opener_ = std::move(opener); }
+
 private:
     void on_bowling_figures();
     void on_partnerships();
     void on_batsman(int position);
 
     const engine::match_state& state_;
+    batsman_details_opener details_opener_;
 };
 
 }  // namespace bail::ui

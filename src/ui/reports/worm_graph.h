@@ -58,8 +58,4 @@ private:
 // first ball of a match it shows an empty graph named after the two sides.
 void show_worm_graph(const engine::match_state& state, QWidget* match_screen = nullptr);
 
-// The match records its worm itself; the match screen's per-delivery call
-// has nothing left to do.
-inline void feed_worm_graph(const engine::match_state&, QWidget*) {}
-
 }  // namespace bail::ui

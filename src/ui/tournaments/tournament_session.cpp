@@ -2,13 +2,13 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QRadioButton>
 
 #include "core/database/teams_file.h"
 #include "core/tournaments/sides.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
 #include "ui/play/match_setup_window.h"
+#include "ui/play/play_match.h"
 
 namespace bail::ui {
 
@@ -16,52 +16,31 @@ namespace {
 
 constexpr int stored_name_role = Qt::UserRole + 1;
 
-// Selects the entry with exactly this stored name, as setting a list's text
-// does; false when the list has no such entry.
-bool select_name(QComboBox& list, const std::string& name) {
-    const QByteArray key = QByteArray::fromStdString(name);
-    for (int i = 0; i < list.count(); ++i) {
-        const QVariant v = list.itemData(i, stored_name_role);
-        const bool same = v.isValid() ? v.toByteArray() == key : list.itemText(i) == from_cp1252(name);
-        if (same) {
-            list.setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window) {
-    // 1. The set-up window, loaded only when it is not loaded yet on the
-    //    current database.
-    match_setup_window* w = &load_match_setup_window(session.play);
-    // 2. The two teams. A window loaded before the teams file was edited may
-    //    not list them; it is then loaded afresh from the file.
-    if (!select_name(*w->Combo1, f.team1) || !select_name(*w->Combo2, f.team2)) {
-        unload_match_setup_window();
-        w = &load_match_setup_window(session.play);
-        if (!select_name(*w->Combo1, f.team1) || !select_name(*w->Combo2, f.team2)) {
+    // The fixture's sides and captains, chosen in the set-up window as New
+    // Match then shows them. A window loaded before the teams file was
+    // edited may not list them; it is then loaded afresh from the file.
+    auto choose = [&] {
+        return load_match_setup_window(session.play)
+            .choose_fixture(f.team1, f.side1.cpu, f.side1.human, f.team2, f.side2.cpu, f.side2.human);
+    };
+    std::optional<match_request> request = choose();
+    if (!request) {
+        unload_match_setup_window(session.play);
+        request = choose();
+        if (!request) {
             show_message(&tournament_window,
                          from_cp1252(f.team1 + " or " + f.team2 + " is not a team of the current database."),
                          "Error");
             return;  // nothing played: the tournament ends there
         }
     }
-    // 3. The venue, added to the ground list and selected.
-    w->Combo3->addItem(from_cp1252(f.venue));
-    w->Combo3->setItemData(w->Combo3->count() - 1, QByteArray::fromStdString(f.venue), stored_name_role);
-    w->Combo3->setCurrentIndex(w->Combo3->count() - 1);
-    // 4. Who captains each side, in this order.
-    w->Option1[0]->setChecked(f.side1.cpu);
-    w->Option1[1]->setChecked(f.side1.human);
-    w->Option3[0]->setChecked(f.side2.cpu);
-    w->Option3[1]->setChecked(f.side2.human);
-    // 5. The tournament's window hides until the tournament ends.
+    request->ground = f.venue;
+    // The tournament's window hides until the tournament ends.
     tournament_window.hide();
-    // 6. The match, from the set-up window's OK to the end of the match.
-    w->Command1_Click();
+    play_match(session.play, *request, &tournament_window);
 }
 
 tournaments::tournament_context tournament_context_for(tournament_session& session, QDialog& tournament_window) {

@@ -3,9 +3,10 @@
 // the one random source) through which every fixture is played, and the
 // tournaments' tables.
 //
-// Every fixture goes through `play_fixture_window`: the match set-up window
-// `match_setup_window` filled in as a person would (teams, ground, captains) and its OK
-// called; it returns when the whole match chain is over.
+// Every fixture goes through `play_fixture_window`: its sides and captains
+// are chosen in the match set-up window (so New Match opens on them, as after
+// any match) and the match is played through `play_match`, the set-up
+// window's own way into a match; it returns when the match is over.
 #pragma once
 
 #include <QString>
@@ -39,8 +40,8 @@ struct tournament_session {
     std::unique_ptr<world_cup_window, world_cup_window_closer> world_cup{};
 };
 
-// Plays one fixture through the match set-up window. The tournament's own
-// window is hidden first and stays hidden until the tournament ends.
+// Plays one fixture. The tournament's own window is hidden first and stays
+// hidden until the tournament ends; it owns the match's windows.
 void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window);
 
 // The driver's context for a tournament window.

@@ -316,7 +316,7 @@ TEST(CpuToss, WhoWinsAndWhatTheyChoose) {
     struct Case {
         double t, c;
         bool won, bats, bat_enabled, bowl_enabled;
-        const char* label1;
+        const char* message;
     };
     const Case cases[] = {
         {0.2, 0.7, true, true, false, true, "Computer XI have won the toss.They have elected to bat first."},
@@ -330,9 +330,9 @@ TEST(CpuToss, WhoWinsAndWhatTheyChoose) {
         EXPECT_EQ(t.computer_bats, c.bats);
         EXPECT_EQ(t.bat_enabled, c.bat_enabled);
         EXPECT_EQ(t.bowl_enabled, c.bowl_enabled);
-        EXPECT_EQ(t.label1, c.label1);
-        EXPECT_EQ(t.label2, "People XI");
-        EXPECT_EQ(t.label3, "Computer XI");
+        EXPECT_EQ(t.message, c.message);
+        EXPECT_EQ(t.person_side, "People XI");
+        EXPECT_EQ(t.computer_side, "Computer XI");
         EXPECT_EQ(random.reseeds(), 1u);
     }
 }

@@ -15,11 +15,11 @@ TEST(Panels, SettledValuesBySlot) {
     s.non_striker = 3;
     s.bat_card[3] = testing::line("x", 10, 16);   // (8 + 20) * 5 = 140
     s.bat_card[4] = testing::line("y", 100, 90);  // 1225, capped at 915
-    show_batsmen(s);
+    update_settled_values(s);
     EXPECT_FLOAT_EQ(s.settled_value[0], 140);
     EXPECT_FLOAT_EQ(s.settled_value[1], 915);
     s.bat_card[3] = testing::line("x", 0, 3);
-    show_batsmen(s);
+    update_settled_values(s);
     EXPECT_FLOAT_EQ(s.settled_value[0], 7.5);
 }
 
@@ -70,12 +70,12 @@ TEST(Panels, TheBowlingFiguresListKeepsTheOrderOfComingOn) {
     s.bowl_card[9] = {"S.Ninth", 5, 0, 4, 0};
     s.bowl_card[10] = {"S.Tenth", 6, 1, 0, 0};
     s.bowler = 9;
-    show_bowling_figures(s);
+    record_bowling_figures(s);
     s.bowler = 10;
-    show_bowling_figures(s);
+    record_bowling_figures(s);
     s.bowl_card[9].balls = 6;
     s.bowler = 9;
-    show_bowling_figures(s);
+    record_bowling_figures(s);
     ASSERT_EQ(s.bowling_order.size(), 2u);
     EXPECT_EQ(s.bowling_order[0].name, "S.Ninth");
     EXPECT_EQ(figures_text(s.bowling_order[0]), "1.0-0-4-0");
@@ -84,7 +84,7 @@ TEST(Panels, TheBowlingFiguresListKeepsTheOrderOfComingOn) {
     for (int i = 1; i <= 11; ++i) {
         s.bowl_card[i].name = "B" + std::to_string(i);
         s.bowler = static_cast<std::int16_t>(i);
-        show_bowling_figures(s);
+        record_bowling_figures(s);
     }
     EXPECT_EQ(s.bowling_order.size(), 13u);
 }
@@ -104,13 +104,13 @@ TEST(Panels, FirstInningsProjections) {
         match_state s;
         s.live_runs = static_cast<std::int16_t>(c.runs);
         s.inns.balls = static_cast<std::int16_t>(c.balls);
-        show_projections(s);
+        exchange_bowling_levels(s); update_projections(s);
         const auto rows = projection_rows(s);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i], c.rows[i]) << c.runs << "/" << c.balls << " row " << i;
         EXPECT_EQ(projection_heading(s), "Projected Scores @");
     }
     match_state s;
-    show_projections(s);
+    exchange_bowling_levels(s); update_projections(s);
     EXPECT_EQ(projection_rows(s), (std::array<std::string, 5>{"-", "-", "-", "-", "-"}));
     EXPECT_EQ(last_five_text(s), " - ");
     EXPECT_EQ(s.bowl_aggression, (std::array<std::int16_t, 2>{2, 1}));  // exchanged at every call
@@ -122,10 +122,10 @@ TEST(Panels, LastFiveOvers) {
     for (int o = 1; o <= 5; ++o) s.over_balls[o].balls[1].value = static_cast<std::int16_t>(runs[o - 1]);
     s.over_balls[3].balls[2].value = grid_cell::wicket;
     s.inns.balls = 24;
-    show_projections(s);
+    exchange_bowling_levels(s); update_projections(s);
     EXPECT_EQ(last_five_text(s), " - ");
     s.inns.balls = 30;
-    show_projections(s);
+    exchange_bowling_levels(s); update_projections(s);
     EXPECT_EQ(last_five_text(s), "5");
 }
 
@@ -149,7 +149,7 @@ TEST(Panels, TheChase) {
     s.live_runs = 87;
     s.live_wickets = 3;
     s.inns.balls = 120;
-    show_projections(s);
+    exchange_bowling_levels(s); update_projections(s);
     EXPECT_EQ(projection_heading(s), "To win WI need...");
     EXPECT_EQ(projection_rows(s),
               (std::array<std::string, 5>{"164", "30.0 (180b)", "5.47", "4.35", "7"}));

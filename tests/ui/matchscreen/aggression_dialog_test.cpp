@@ -2,7 +2,6 @@
 // settled bar, the innings line, the level and the slot it hands back.
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -27,18 +26,17 @@ private slots:
         s.bat_card[2].name = "N.Second";
         ui::aggression_dialog d(s, "NZ");
         QCOMPARE(d.windowTitle(), QString("Aggression"));
-        QCOMPARE(d.Label1[4]->text(), QString("NZ are 0/0 from 0.0 Overs at 0.00 runs per over."));
-        QVERIFY(!d.Command1->isHidden());
-        QVERIFY(d.Command2->isHidden());
+        QCOMPARE(test::child<QLabel>(d, "innings_label")->text(),
+                 QString("NZ are 0/0 from 0.0 Overs at 0.00 runs per over."));
+        QVERIFY(!test::child<QPushButton>(d, "batsman_ok_button")->isHidden());
+        QVERIFY(test::child<QPushButton>(d, "bowler_ok_button")->isHidden());
         d.prepare_batsman(s, 1, 2);
-        QCOMPARE(d.Label1[0]->text(), QString(" N.Second "));
-        QCOMPARE(d.Label1[8]->text(), QString(" - "));
-        QCOMPARE(d.Picture1_0->width(), 0);
-        QCOMPARE(d.VScroll1->value(), 2);
-        QCOMPARE(d.Text1->text(), QString("1"));
-        QVERIFY(d.Text1->isHidden());
+        QCOMPARE(test::child<QLabel>(d, "name_label")->text(), QString(" N.Second "));
+        QCOMPARE(test::child<QLabel>(d, "row_value_3")->text(), QString(" - "));
+        QCOMPARE(test::child<QFrame>(d, "settled_bar")->width(), 0);
+        QCOMPARE(test::child<QScrollBar>(d, "level_bar")->value(), 2);
         // OK without moving the scroll bar keeps the level.
-        d.Command1->click();
+        test::child<QPushButton>(d, "batsman_ok_button")->click();
         QCOMPARE(d.level(), 2);
         QCOMPARE(d.slot(), 1);
         QVERIFY(!d.for_bowler());
@@ -54,18 +52,19 @@ private slots:
         s.live_runs = 112;
         s.live_wickets = 3;
         s.inns.balls = 206;
-        engine::show_batsmen(s);
+        engine::update_settled_values(s);
         ui::aggression_dialog d(s, "Ind");
-        QCOMPARE(d.Label1[4]->text(), QString("Ind are 112/3 from 34.2 Overs at 3.26 runs per over."));
+        QCOMPARE(test::child<QLabel>(d, "innings_label")->text(),
+                 QString("Ind are 112/3 from 34.2 Overs at 3.26 runs per over."));
         d.prepare_batsman(s, 0, 3);
-        QCOMPARE(d.Label1[0]->text(), QString(" N.Third "));
-        QCOMPARE(d.Label1[6]->text(), QString("50"));
-        QCOMPARE(d.Label1[7]->text(), QString("40"));
-        QCOMPARE(d.Label1[8]->text(), QString("125"));
-        QCOMPARE(d.Picture1_0->width(), ui::px(600));
+        QCOMPARE(test::child<QLabel>(d, "name_label")->text(), QString(" N.Third "));
+        QCOMPARE(test::child<QLabel>(d, "row_value_1")->text(), QString("50"));
+        QCOMPARE(test::child<QLabel>(d, "row_value_2")->text(), QString("40"));
+        QCOMPARE(test::child<QLabel>(d, "row_value_3")->text(), QString("125"));
+        QCOMPARE(test::child<QFrame>(d, "settled_bar")->width(), ui::px(600));
         test::grab_picture(d, "aggression_dialog-batsman");
-        d.VScroll1->setValue(5);
-        d.Command1->click();
+        test::child<QScrollBar>(d, "level_bar")->setValue(5);
+        test::child<QPushButton>(d, "batsman_ok_button")->click();
         QCOMPARE(d.level(), 5);
         QCOMPARE(d.slot(), 0);
     }
@@ -78,21 +77,21 @@ private slots:
         s.bowl_card[10] = {"S.Tenth", 27, 1, 20, 2};
         ui::aggression_dialog d(s, "NZ");
         d.prepare_bowler(s, 1, 4);
-        QCOMPARE(d.Label1[0]->text(), QString(" S.Tenth "));
-        QCOMPARE(d.Label1[6]->text(), QString("4.3"));
-        QCOMPARE(d.Label1[7]->text(), QString("1"));
-        QCOMPARE(d.Label1[8]->text(), QString("20"));
-        QCOMPARE(d.Label1[9]->text(), QString("2"));
+        QCOMPARE(test::child<QLabel>(d, "name_label")->text(), QString(" S.Tenth "));
+        QCOMPARE(test::child<QLabel>(d, "row_value_1")->text(), QString("4.3"));
+        QCOMPARE(test::child<QLabel>(d, "row_value_2")->text(), QString("1"));
+        QCOMPARE(test::child<QLabel>(d, "row_value_3")->text(), QString("20"));
+        QCOMPARE(test::child<QLabel>(d, "row_value_4")->text(), QString("2"));
         const QStringList captions{"Overs", "Mdns", "Runs", "Wkts"};
-        const std::array<int, 4> rows{1, 2, 5, 3};
-        for (int k = 0; k < 4; ++k) QCOMPARE(d.Label1[rows[k]]->text(), captions[k]);
-        QVERIFY(d.Picture1_0->isHidden());
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(test::child<QLabel>(d, qPrintable(QString("row_caption_%1").arg(k + 1)))->text(), captions[k]);
+        QVERIFY(test::child<QFrame>(d, "settled_bar")->isHidden());
         test::grab_picture(d, "aggression_dialog-bowler");
-        QVERIFY(!d.Label1[9]->isHidden());
-        QVERIFY(d.Command1->isHidden());
-        QVERIFY(!d.Command2->isHidden());
-        QCOMPARE(d.Text1->text(), QString("1"));
-        d.Command2->click();
+        QVERIFY(!test::child<QLabel>(d, "row_value_4")->isHidden());
+        QVERIFY(test::child<QPushButton>(d, "batsman_ok_button")->isHidden());
+        QVERIFY(!test::child<QPushButton>(d, "bowler_ok_button")->isHidden());
+        QCOMPARE(d.slot(), 1);
+        test::child<QPushButton>(d, "bowler_ok_button")->click();
         QCOMPARE(d.level(), 4);
         QVERIFY(d.for_bowler());
     }

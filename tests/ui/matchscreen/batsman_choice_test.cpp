@@ -14,6 +14,14 @@
 
 using namespace bail;
 
+namespace {
+
+QRadioButton* row(ui::batsman_choice& d, int position) {
+    return test::child<QRadioButton>(d, qPrintable(QString("batsman_%1").arg(position)));
+}
+
+}  // namespace
+
 class batsman_choice_test : public QObject {
     Q_OBJECT
 
@@ -24,16 +32,18 @@ private slots:
         test::set_up_match(s, false, true);
         ui::batsman_choice d(s, [&s](int p) { return engine::batsman_selectable(s, p); });
         QCOMPARE(d.windowTitle(), QString("Select Next Batsman"));
-        QCOMPARE(d.Option1[1]->text(), QString("N.Opener"));
-        QCOMPARE(d.Option1[11]->text(), QString("N.Last"));
-        QCOMPARE(d.Label1[3]->text(), QString("42"));
-        QCOMPARE(d.VScroll1->value(), 3);
-        QCOMPARE(d.VScroll1->minimum(), 1);
-        QCOMPARE(d.VScroll1->maximum(), 5);
+        QCOMPARE(row(d, 1)->text(), QString("N.Opener"));
+        QCOMPARE(row(d, 11)->text(), QString("N.Last"));
+        QCOMPARE(test::child<QLabel>(d, qPrintable(QString("skill_%1").arg(3)))->text(), QString("42"));
+        QCOMPARE(test::child<QScrollBar>(d, "level_bar")->value(), 3);
+        QCOMPARE(test::child<QScrollBar>(d, "level_bar")->minimum(), 1);
+        QCOMPARE(test::child<QScrollBar>(d, "level_bar")->maximum(), 5);
         const QStringList fixed{"Defensive", "Aggressive", " Individual Agg.", " Batsmen", " Skill"};
-        for (int i = 0; i < 5; ++i) QCOMPARE(d.Label2[i]->text(), fixed[i]);
+        const char* headings[] = {"defensive_label", "aggressive_label", "level_heading", "batsmen_heading",
+                                  "skill_heading"};
+        for (int i = 0; i < 5; ++i) QCOMPARE(test::child<QLabel>(d, headings[i])->text(), fixed[i]);
         // Openers still to come: every row may be chosen.
-        for (int i = 1; i <= 11; ++i) QVERIFY(d.Option1[i]->isEnabled());
+        for (int i = 1; i <= 11; ++i) QVERIFY(row(d, i)->isEnabled());
         // It can only be left through OK.
         QCOMPARE(d.policy(), ui::close_policy::must_choose);
     }
@@ -46,10 +56,10 @@ private slots:
         s.non_striker = 3;
         s.last_batsman_in = 5;
         ui::batsman_choice d(s, [&s](int p) { return engine::batsman_selectable(s, p); });
-        for (int i = 1; i <= 11; ++i) QCOMPARE(d.Option1[i]->isEnabled(), i > 5);
-        d.Option1[9]->setChecked(true);
-        d.VScroll1->setValue(5);
-        d.Command1->click();
+        for (int i = 1; i <= 11; ++i) QCOMPARE(row(d, i)->isEnabled(), i > 5);
+        row(d, 9)->setChecked(true);
+        test::child<QScrollBar>(d, "level_bar")->setValue(5);
+        test::child<QPushButton>(d, "ok_button")->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.pick().position, 9);
         test::grab_picture(d, "batsman_choice");
@@ -63,7 +73,7 @@ private slots:
         s.non_striker = 2;
         s.last_batsman_in = 2;
         ui::batsman_choice d(s, [&s](int p) { return engine::batsman_selectable(s, p); });
-        d.Command1->click();
+        test::child<QPushButton>(d, "ok_button")->click();
         QCOMPARE(d.pick().position, 0);
         QCOMPARE(d.pick().level, 3);
     }
@@ -74,21 +84,20 @@ private slots:
         test::modal_script script;
         ui::batsman_choice d(s, [&s](int p) { return engine::batsman_selectable(s, p); });
         d.show();
-        QTest::mouseDClick(d.Option1[4], Qt::LeftButton);
+        QTest::mouseDClick(row(d, 4), Qt::LeftButton);
         QCOMPARE(script.message_texts(), QStringList{"Player records not available"});
         QCOMPARE(script.log[0].title, QString("Error - Player Details"));
         QCOMPARE(script.log[0].owner, &d);
         QVERIFY(d.isVisible());  // the dialog stays open
         std::string team, player;
-        ui::set_profile_opener([&](QWidget*, const std::string& t, const std::string& p) {
+        d.set_profile_opener([&](QWidget*, const std::string& t, const std::string& p) {
             team = t;
             player = p;
             return true;
         });
-        QTest::mouseDClick(d.Option1[4], Qt::LeftButton);
+        QTest::mouseDClick(row(d, 4), Qt::LeftButton);
         QCOMPARE(team, std::string("New Zealand"));
         QCOMPARE(player, std::string("N.Fourth"));
-        ui::set_profile_opener({});
     }
 };
 

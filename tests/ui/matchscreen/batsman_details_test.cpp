@@ -20,26 +20,27 @@ private slots:
         ui::batsman_details d;
         QCOMPARE(d.windowTitle(), QString("Batsman Details"));
         d.fill(e, ui::label_text(engine::fall_of_wicket_line(e)));
-        QCOMPARE(d.Label1->text(), QString("A.Kowal   c & b C.Quill  23 (31)."));
-        const std::array<QLabel*, 6> counts{d.Label10, d.Label11, d.Label12, d.Label13, d.Label16, d.Label17};
+        QCOMPARE(test::child<QLabel>(d, "line_label")->text(), QString("A.Kowal   c & b C.Quill  23 (31)."));
+        const char* counts[] = {"dots_label",   "singles_label", "twos_label",
+                                "threes_label", "fours_label",   "sixes_label"};
         const QStringList expected{"18", "6", "3", "1", "2", "1"};
-        for (int i = 0; i < 6; ++i) QCOMPARE(counts[i]->text(), expected[i]);
-        QCOMPARE(d.Label8->text(), QString("23"));
-        QCOMPARE(d.Label9->text(), QString("31"));
-        QCOMPARE(d.Label21->text(), QString("74.19"));
+        for (int i = 0; i < 6; ++i) QCOMPARE(test::child<QLabel>(d, counts[i])->text(), expected[i]);
+        QCOMPARE(test::child<QLabel>(d, "runs_label")->text(), QString("23"));
+        QCOMPARE(test::child<QLabel>(d, "balls_label")->text(), QString("31"));
+        QCOMPARE(test::child<QLabel>(d, "strike_rate_label")->text(), QString("74.19"));
         test::grab_picture(d, "batsman_details");
-        const std::array<std::pair<const char*, const char*>, 9> captions{{{"Label2", "Dots"},
-                                                                            {"Label3", "Singles"},
-                                                                            {"Label4", "Twos"},
-                                                                            {"Label5", "Threes"},
-                                                                            {"Label6", "Fours"},
-                                                                            {"Label7", "Sixes"},
-                                                                            {"Label15", "Runs"},
-                                                                            {"Label14", "Balls Faced"},
-                                                                            {"Label20", "Strike Rate "}}};
+        const std::array<std::pair<const char*, const char*>, 9> captions{{{"dots_caption", "Dots"},
+                                                                            {"singles_caption", "Singles"},
+                                                                            {"twos_caption", "Twos"},
+                                                                            {"threes_caption", "Threes"},
+                                                                            {"fours_caption", "Fours"},
+                                                                            {"sixes_caption", "Sixes"},
+                                                                            {"runs_caption", "Runs"},
+                                                                            {"balls_caption", "Balls Faced"},
+                                                                            {"strike_rate_caption", "Strike Rate "}}};
         for (const auto& [name, text] : captions) QCOMPARE(d.findChild<QLabel*>(name)->text(), QString(text));
         d.show();
-        d.Command1->click();
+        test::press(d, "ok_button");
         QVERIFY(!d.isVisible());
     }
 
@@ -55,17 +56,17 @@ private slots:
         ui::batsman_details d;
         d.fill(t);
         QCOMPARE(d.windowTitle(), QString("Batsman Details"));
-        QCOMPARE(d.Label1->text(), QString("C.Quill  c & b A.Kowal  7 (9)."));
-        QCOMPARE(d.Label10->text(), QString("5"));
-        QCOMPARE(d.Label16->text(), QString("1"));
-        QCOMPARE(d.Label21->text(), QString("77.78"));
+        QCOMPARE(test::child<QLabel>(d, "line_label")->text(), QString("C.Quill  c & b A.Kowal  7 (9)."));
+        QCOMPARE(test::child<QLabel>(d, "dots_label")->text(), QString("5"));
+        QCOMPARE(test::child<QLabel>(d, "fours_label")->text(), QString("1"));
+        QCOMPARE(test::child<QLabel>(d, "strike_rate_label")->text(), QString("77.78"));
     }
 
     void no_strike_rate_without_a_ball() {
         ui::batsman_details d;
         d.fill(engine::batting_entry{"B.Nowak"}, "B.Nowak");
-        QCOMPARE(d.Label21->text(), QString());
-        QCOMPARE(d.Label9->text(), QString("0"));
+        QCOMPARE(test::child<QLabel>(d, "strike_rate_label")->text(), QString());
+        QCOMPARE(test::child<QLabel>(d, "balls_label")->text(), QString("0"));
     }
 };
 

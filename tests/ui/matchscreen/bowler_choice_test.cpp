@@ -14,6 +14,15 @@
 using namespace bail;
 using engine::bowler_dialog;
 
+namespace {
+
+QRadioButton* row(ui::bowler_choice& d, int number) {
+    return test::child<QRadioButton>(d, qPrintable(QString("bowler_%1").arg(number)));
+}
+QPushButton* ok(ui::bowler_choice& d, const char* name) { return test::child<QPushButton>(d, name); }
+
+}  // namespace
+
 class bowler_choice_test : public QObject {
     Q_OBJECT
 
@@ -24,27 +33,28 @@ private slots:
         ui::bowler_choice d(s, bowler_dialog::first_opening,
                         [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
         QCOMPARE(d.windowTitle(), QString("Change Bowler"));
-        QCOMPARE(d.Option1[9]->text(), QString("S.Ninth"));
-        QCOMPARE(d.Label1[9]->text(), QString("72"));   // 100 - 27.5, halves to even
-        QCOMPARE(d.Label1[11]->text(), QString("-20"));  // 100 - 120
-        QCOMPARE(d.Label2[10]->text(), QString("4.75"));
-        QCOMPARE(d.Label2[1]->text(), QString("7"));
+        QCOMPARE(row(d, 9)->text(), QString("S.Ninth"));
+        QCOMPARE(test::child<QLabel>(d, qPrintable(QString("skill_%1").arg(9)))->text(),
+                 QString("72"));  // 100 - 27.5, halves to even
+        QCOMPARE(test::child<QLabel>(d, qPrintable(QString("skill_%1").arg(11)))->text(), QString("-20"));  // 100 - 120
+        QCOMPARE(test::child<QLabel>(d, qPrintable(QString("runs_per_over_%1").arg(10)))->text(), QString("4.75"));
+        QCOMPARE(test::child<QLabel>(d, qPrintable(QString("runs_per_over_%1").arg(1)))->text(), QString("7"));
         // The first opening bowler: nobody selected, only the keeper greyed out.
         for (int i = 1; i <= 11; ++i) {
-            QVERIFY(!d.Option1[i]->isChecked());
-            QCOMPARE(d.Option1[i]->isEnabled(), i != 6);
+            QVERIFY(!row(d, i)->isChecked());
+            QCOMPARE(row(d, i)->isEnabled(), i != 6);
         }
-        QVERIFY(d.Command1->isHidden());
-        QVERIFY(!d.Command2->isHidden());
-        QVERIFY(d.Command3->isHidden());
-        QCOMPARE(d.Command2->geometry(), d.Command1->geometry());
-        QCOMPARE(d.Command3->geometry(), d.Command1->geometry());
+        QVERIFY(ok(d, "change_ok_button")->isHidden());
+        QVERIFY(!ok(d, "first_opening_ok_button")->isHidden());
+        QVERIFY(ok(d, "second_opening_ok_button")->isHidden());
+        QCOMPARE(ok(d, "first_opening_ok_button")->geometry(), ok(d, "change_ok_button")->geometry());
+        QCOMPARE(ok(d, "second_opening_ok_button")->geometry(), ok(d, "change_ok_button")->geometry());
         // OK with nothing selected is ignored: the choice is required.
         d.show();
-        d.Command2->click();
+        ok(d, "first_opening_ok_button")->click();
         QVERIFY(d.isVisible());
-        d.Option1[9]->setChecked(true);
-        d.Command2->click();
+        row(d, 9)->setChecked(true);
+        ok(d, "first_opening_ok_button")->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(d.choice(), 9);
     }
@@ -56,16 +66,16 @@ private slots:
         s.next_bowler = 10;
         ui::bowler_choice d(s, bowler_dialog::change,
                         [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
-        QVERIFY(!d.Command1->isHidden());
-        QVERIFY(d.Command2->isHidden());
-        QVERIFY(d.Option1[9]->isChecked());
-        QVERIFY(d.Option1[9]->isEnabled());
-        QVERIFY(!d.Option1[10]->isEnabled());
+        QVERIFY(!ok(d, "change_ok_button")->isHidden());
+        QVERIFY(ok(d, "first_opening_ok_button")->isHidden());
+        QVERIFY(row(d, 9)->isChecked());
+        QVERIFY(row(d, 9)->isEnabled());
+        QVERIFY(!row(d, 10)->isEnabled());
         test::grab_picture(d, "bowler_choice");
-        QVERIFY(!d.Option1[6]->isEnabled());
+        QVERIFY(!row(d, 6)->isEnabled());
         // OK with the bowler due keeps him.
         d.show();
-        d.Command1->click();
+        ok(d, "change_ok_button")->click();
         QCOMPARE(d.choice(), 9);
     }
 
@@ -75,15 +85,15 @@ private slots:
         s.bowler = 9;
         ui::bowler_choice d(s, bowler_dialog::second_opening,
                         [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::second_opening, n); });
-        QVERIFY(!d.Command3->isHidden());
+        QVERIFY(!ok(d, "second_opening_ok_button")->isHidden());
         // Selected by the load, then greyed out: it does not count.
-        QVERIFY(d.Option1[9]->isChecked());
-        QVERIFY(!d.Option1[9]->isEnabled());
+        QVERIFY(row(d, 9)->isChecked());
+        QVERIFY(!row(d, 9)->isEnabled());
         d.show();
-        d.Command3->click();
+        ok(d, "second_opening_ok_button")->click();
         QVERIFY(d.isVisible());
-        d.Option1[7]->setChecked(true);
-        d.Command3->click();
+        row(d, 7)->setChecked(true);
+        ok(d, "second_opening_ok_button")->click();
         QCOMPARE(d.choice(), 7);
     }
 
@@ -95,7 +105,7 @@ private slots:
         s.next_bowler = 4;
         ui::bowler_choice d(s, bowler_dialog::change,
                         [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
-        for (int i = 1; i <= 11; ++i) QCOMPARE(d.Option1[i]->isEnabled(), i != 4);
+        for (int i = 1; i <= 11; ++i) QCOMPARE(row(d, i)->isEnabled(), i != 4);
     }
 
     void double_click_is_refused_without_records() {
@@ -105,7 +115,7 @@ private slots:
         ui::bowler_choice d(s, bowler_dialog::first_opening,
                         [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
         d.show();
-        QTest::mouseDClick(d.Option1[2], Qt::LeftButton);
+        QTest::mouseDClick(row(d, 2), Qt::LeftButton);
         QCOMPARE(script.message_texts(), QStringList{"Player records not available"});
         QVERIFY(script.log[0].icon == ui::message_icon::information);
         QVERIFY(d.isVisible());

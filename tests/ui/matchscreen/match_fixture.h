@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -17,6 +21,18 @@
 #include "ui/play/bowler_choice.h"
 
 namespace bail::test {
+
+// The match screen's controls by object name; `index` picks one of a row
+// ("ball_box", 2 is "ball_box_2").
+inline QString indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
+inline QLabel* label(QObject& w, const char* name) { return child<QLabel>(w, name); }
+inline QLabel* label(QObject& w, const char* name, int index) { return child<QLabel>(w, qPrintable(indexed(name, index))); }
+inline QPushButton* button(QObject& w, const char* name) { return child<QPushButton>(w, name); }
+inline QPushButton* button(QObject& w, const char* name, int index) {
+    return child<QPushButton>(w, qPrintable(indexed(name, index)));
+}
+inline QFrame* frame(QObject& w, const char* name) { return child<QFrame>(w, name); }
+inline QFrame* frame(QObject& w, const char* name, int index) { return child<QFrame>(w, qPrintable(indexed(name, index))); }
 
 // With BAIL_GRAB_DIR set, saves a picture of the window there as NAME.png,
 // so that a person can look at the screens a test went through.
@@ -96,7 +112,7 @@ struct captain {
     captain(modal_script& sc, const engine::match_state& st) : script(sc), state(st) {
         script.on_window("batsman_choice", [this](QDialog& w) { answer_batsman(static_cast<ui::batsman_choice&>(w)); });
         script.on_window("bowler_choice", [this](QDialog& w) { answer_bowler(static_cast<ui::bowler_choice&>(w)); });
-        script.on_window("batsman_details", [](QDialog& w) { press(w, "Command1"); });
+        script.on_window("batsman_details", [](QDialog& w) { press(w, "ok_button"); });
         script.on_window("scorecard", [](QDialog& w) { press(w, "ok_button"); });
     }
 
@@ -108,27 +124,29 @@ struct captain {
             batsman_rows.erase(batsman_rows.begin());
         } else {
             for (int i = 1; i <= 11 && !row; ++i)
-                if (w.Option1[i]->isEnabled()) row = i;
+                if (child<QRadioButton>(w, qPrintable(QString("batsman_%1").arg(i)))->isEnabled()) row = i;
         }
-        if (row) w.Option1[row]->setChecked(true);
+        if (row) child<QRadioButton>(w, qPrintable(QString("batsman_%1").arg(row)))->setChecked(true);
         int level = 3;
         if (!levels.empty()) {
             level = levels.front();
             levels.erase(levels.begin());
         }
-        w.VScroll1->setValue(level);
-        press(w, "Command1");
+        child<QScrollBar>(w, "level_bar")->setValue(level);
+        press(w, "ok_button");
     }
 
     void answer_bowler(ui::bowler_choice& w) {
         ++bowler_dialogs;
         int best = 0;
         for (int i = 1; i <= 11; ++i) {
-            if (!w.Option1[i]->isEnabled() || state.bowl_card[i].balls >= engine::bowler_quota_balls) continue;
+            if (!child<QRadioButton>(w, qPrintable(QString("bowler_%1").arg(i)))->isEnabled() ||
+                state.bowl_card[i].balls >= engine::bowler_quota_balls)
+                continue;
             if (!best || state.bowl_card[i].balls < state.bowl_card[best].balls) best = i;
         }
-        if (best) w.Option1[best]->setChecked(true);
-        for (const char* ok : {"Command1", "Command2", "Command3"})
+        if (best) child<QRadioButton>(w, qPrintable(QString("bowler_%1").arg(best)))->setChecked(true);
+        for (const char* ok : {"change_ok_button", "first_opening_ok_button", "second_opening_ok_button"})
             if (auto* b = w.findChild<QAbstractButton*>(ok); b && !b->isHidden()) b->click();
     }
 };

@@ -25,12 +25,13 @@ class match_flow_test : public QObject {
 
     // Presses "Next Over" until the screen closes at the end of the match;
     // `each_over` runs before every press.
-    static void play_to_the_end(modal_script& script, const std::function<void(ui::match_screen&, int)>& each_over = {}) {
+    static void play_to_the_end(modal_script& script,
+                                const std::function<void(ui::match_screen&, int)>& each_over = {}) {
         script.on_window("match_screen", [each_over](QDialog& w) {
             auto& screen = static_cast<ui::match_screen&>(w);
             for (int press_no = 1; screen.isVisible() && press_no <= 120; ++press_no) {
                 if (each_over) each_over(screen, press_no);
-                screen.Command1->click();
+                test::button(screen, "next_over_button")->click();
             }
         });
     }
@@ -50,34 +51,33 @@ private slots:
         play_to_the_end(script, [&](ui::match_screen& screen, int over) {
             if (over == 1) {
                 // Before the first ball: the computer bowls, the person bats.
-                QVERIFY(!screen.Command3->isEnabled());
-                QVERIFY(!screen.Command5[0]->isEnabled());
-                QVERIFY(screen.Command4[0]->isEnabled());
-                QCOMPARE(screen.Command4[0]->text(), QString("4"));
-                QCOMPARE(screen.Command4[1]->text(), QString("2"));
-                QCOMPARE(screen.Label15[0]->text(), QString("NZ"));
-                QCOMPARE(screen.Label27[0]->text(), QString("09:30"));
-                QCOMPARE(screen.Label15[19]->text(), QString(" - "));
-                QCOMPARE(screen.Label26[0]->text(), QString("-"));
-                QCOMPARE(screen.Label15[20]->text(), QString(" - "));
+                QVERIFY(!test::button(screen, "change_bowler_button")->isEnabled());
+                QVERIFY(!test::button(screen, "bowler_level_button", 0)->isEnabled());
+                QVERIFY(test::button(screen, "batsman_level_button", 0)->isEnabled());
+                QCOMPARE(test::button(screen, "batsman_level_button", 0)->text(), QString("4"));
+                QCOMPARE(test::button(screen, "batsman_level_button", 1)->text(), QString("2"));
+                QCOMPARE(test::label(screen, "team_abbreviation_label")->text(), QString("NZ"));
+                QCOMPARE(test::label(screen, "clock_label")->text(), QString("09:30"));
+                QCOMPARE(test::label(screen, "run_rate_label")->text(), QString(" - "));
+                QCOMPARE(test::label(screen, "projection_value", 0)->text(), QString("-"));
+                QCOMPARE(test::label(screen, "last_five_label")->text(), QString(" - "));
             }
             if (over == 2) {
-                QCOMPARE(screen.Label27[0]->text(), QString("09:34"));
-                QCOMPARE(screen.VScroll1->maximum(), 1);
-                for (auto* box : screen.Label1) first_over_boxes.push_back(box->text());
+                QCOMPARE(test::label(screen, "clock_label")->text(), QString("09:34"));
+                QCOMPARE(test::child<QScrollBar>(screen, "over_review_bar")->maximum(), 1);
+                for (int b = 0; b < 6; ++b) first_over_boxes.push_back(test::label(screen, "ball_box", b)->text());
             }
             if (over == 3 && !level_set && s.innings == 1) {
                 // The aggression dialog for the batsman in slot 1.
                 script.next_window("aggression_dialog", [](QDialog& w) {
-                    auto& d = static_cast<ui::aggression_dialog&>(w);
-                    QVERIFY(d.Label1[4]->text().startsWith("NZ are "));
-                    QVERIFY(d.Label1[4]->text().endsWith(" runs per over."));
-                    d.VScroll1->setValue(5);
-                    press(w, "Command1");
+                    QVERIFY(test::child<QLabel>(w, "innings_label")->text().startsWith("NZ are "));
+                    QVERIFY(test::child<QLabel>(w, "innings_label")->text().endsWith(" runs per over."));
+                    test::child<QScrollBar>(w, "level_bar")->setValue(5);
+                    press(w, "batsman_ok_button");
                 });
-                screen.Command4[1]->click();
+                test::button(screen, "batsman_level_button", 1)->click();
                 QCOMPARE(s.bat_aggression[1], std::int16_t(5));
-                QCOMPARE(screen.Command4[1]->text(), QString("5"));
+                QCOMPARE(test::button(screen, "batsman_level_button", 1)->text(), QString("5"));
                 level_set = true;
             }
         });
@@ -131,18 +131,20 @@ private slots:
 
         int changes = 0;
         play_to_the_end(script, [&](ui::match_screen& screen, int over) {
-            QVERIFY(screen.Command3->isEnabled());
+            QVERIFY(test::button(screen, "change_bowler_button")->isEnabled());
             if (over == 1) {
                 // The person's choice of opener went to the top of the order.
                 QCOMPARE(s.batting_side[1].name, std::string("N.Third"));
-                QCOMPARE(screen.Command8->text().remove(" *"), QString("N.Third"));
-                QCOMPARE(screen.Label14->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+                QCOMPARE(test::button(screen, "lower_batsman_button")->text().remove(" *"), QString("N.Third"));
+                QCOMPARE(test::label(screen, "bowler_of_over_label")->text(),
+                         QString::fromStdString(s.bowl_card[s.bowler].name));
             }
             if (over == 4) {
                 const int before = cap.bowler_dialogs;
-                screen.Command3->click();
+                test::button(screen, "change_bowler_button")->click();
                 QCOMPARE(cap.bowler_dialogs, before + 1);
-                QCOMPARE(screen.Command7->text(), QString::fromStdString(s.bowl_card[s.bowler].name));
+                QCOMPARE(test::button(screen, "bowler_button")->text(),
+                         QString::fromStdString(s.bowl_card[s.bowler].name));
                 ++changes;
             }
         });
@@ -207,7 +209,7 @@ private slots:
         QCOMPARE(bar.size(), QSize(341, 29));
         bar.show_call(100);
         // At 100 the bar's right edge meets the frame's.
-        QCOMPARE(bar.Shape2->geometry().right(), bar.Shape1->geometry().right());
+        QCOMPARE(test::frame(bar, "bar")->geometry().right(), test::frame(bar, "frame")->geometry().right());
     }
 
     void exit_ends_the_program_and_saves_nothing() {
@@ -218,14 +220,13 @@ private slots:
         modal_script script;
         captain cap(script, s);
         int exits = 0;
-        ui::match_screen::set_exit_handler([&] { ++exits; });
         script.on_window("match_screen", [](QDialog& w) {
             auto& screen = static_cast<ui::match_screen&>(w);
-            screen.Command1->click();
-            screen.Command12->click();
+            test::button(screen, "next_over_button")->click();
+            test::button(screen, "exit_button")->click();
             w.done(QDialog::Rejected);  // the test's stand-in for the end of the program
         });
-        ui::play_match_screen(s, random, &saver, {}, nullptr);
+        ui::play_match_screen(s, random, &saver, {}, nullptr, {{}, [&] { ++exits; }});
         QCOMPARE(exits, 1);
         QCOMPARE(saver.calls, 0);
         QVERIFY(s.last_result.empty());

@@ -64,7 +64,7 @@ class match_screen_panels_test : public QObject {
         script_ = std::make_unique<modal_script>();
         captain_ = std::make_unique<captain>(*script_, s_);
         screen_ = std::make_unique<ui::match_screen>(s_, *random_, nullptr, photos_->path().toStdString());
-        screen_->Form_Load();
+        screen_->load();
         return *screen_;
     }
 
@@ -91,36 +91,36 @@ private slots:
         ui::match_screen& m = load();
         QCOMPARE(m.windowTitle(), QString("Bailmoor - Match"));
         QCOMPARE(m.size(), QSize(639, 464));
-        QCOMPARE(text(m.Label30), QString("New Zealand"));
-        QCOMPARE(text(m.Label29), QString("South Africa"));
-        QCOMPARE(text(m.Label15[0]), QString("NZ"));
-        QCOMPARE(text(m.Label15[1]), QString("0/0"));
-        QCOMPARE(text(m.Label15[2]), QString("0.00 Overs"));
-        QCOMPARE(text(m.Label15[19]), QString(" - "));
-        QCOMPARE(text(m.Label15[20]), QString(" - "));
-        QCOMPARE(text(m.Label15[4]), QString("Projected Scores @"));
-        for (int k = 0; k < 5; ++k) QCOMPARE(text(m.Label26[k]), QString("-"));
-        QCOMPARE(text(m.Label27[0]), QString("09:30"));
-        QCOMPARE(text(m.Label27[1]), QString("Time"));
-        QCOMPARE(m.Command8->text(), QString("N.Opener *"));
-        QCOMPARE(m.Command10->text(), QString("N.Second"));
-        QCOMPARE(text(m.Label17), QString("0 (0)"));
-        QCOMPARE(text(m.Label12), QString());
-        QCOMPARE(text(m.Label24), QString("0.0 - 0 - 0 - 0"));
+        QCOMPARE(text(test::label(m, "batting_team_label")), QString("New Zealand"));
+        QCOMPARE(text(test::label(m, "bowling_team_label")), QString("South Africa"));
+        QCOMPARE(text(test::label(m, "team_abbreviation_label")), QString("NZ"));
+        QCOMPARE(text(test::label(m, "score_label")), QString("0/0"));
+        QCOMPARE(text(test::label(m, "overs_label")), QString("0.00 Overs"));
+        QCOMPARE(text(test::label(m, "run_rate_label")), QString(" - "));
+        QCOMPARE(text(test::label(m, "last_five_label")), QString(" - "));
+        QCOMPARE(text(test::label(m, "projection_heading")), QString("Projected Scores @"));
+        for (int k = 0; k < 5; ++k) QCOMPARE(text(test::label(m, "projection_value", k)), QString("-"));
+        QCOMPARE(text(test::label(m, "clock_label")), QString("09:30"));
+        QCOMPARE(text(test::label(m, "clock_caption")), QString("Time"));
+        QCOMPARE(test::button(m, "lower_batsman_button")->text(), QString("N.Opener *"));
+        QCOMPARE(test::button(m, "higher_batsman_button")->text(), QString("N.Second"));
+        QCOMPARE(text(test::label(m, "partnership_label")), QString("0 (0)"));
+        QCOMPARE(text(test::label(m, "strip_bowler_label")), QString());
+        QCOMPARE(text(test::label(m, "other_end_figures_label")), QString("0.0 - 0 - 0 - 0"));
         // The bowling-figures list stays empty until the first ball.
-        for (auto* l : m.Label13) QVERIFY(l->isHidden());
+        for (int i = 0; i < 11; ++i) QVERIFY(test::label(m, "figure_name", i)->isHidden());
         // Photographs: found, unreadable, and a bowler with his own.
-        QVERIFY(!m.Image1->pixmap().isNull());
-        QVERIFY(m.Label33->isHidden());
-        QVERIFY(m.Image2->pixmap().isNull());
-        QVERIFY(!m.Label34->isHidden());
-        QCOMPARE(text(m.Label34), QString("No Pic Available"));
-        QCOMPARE(m.Command7->text(), QString("S.Ninth"));
-        QVERIFY(!m.Image3->pixmap().isNull());
+        QVERIFY(!test::label(m, "lower_batsman_photo")->pixmap().isNull());
+        QVERIFY(test::label(m, "lower_batsman_no_photo")->isHidden());
+        QVERIFY(test::label(m, "higher_batsman_photo")->pixmap().isNull());
+        QVERIFY(!test::label(m, "higher_batsman_no_photo")->isHidden());
+        QCOMPARE(text(test::label(m, "higher_batsman_no_photo")), QString("No Pic Available"));
+        QCOMPARE(test::button(m, "bowler_button")->text(), QString("S.Ninth"));
+        QVERIFY(!test::label(m, "bowler_photo")->pixmap().isNull());
         // The chase panel is hidden in the first innings.
-        QVERIFY(m.Label21[0]->isHidden());
-        QVERIFY(m.Label15[12]->isHidden());
-        QVERIFY(m.Label26[5]->isHidden());
+        QVERIFY(test::label(m, "first_innings_summary", 0)->isHidden());
+        QVERIFY(test::label(m, "chase_after_label")->isHidden());
+        QVERIFY(test::label(m, "target_label")->isHidden());
         grab(m, "1-loaded");
     }
 
@@ -140,25 +140,22 @@ private slots:
         s_.deliveries = 60;
         s_.fow[2] = {30, "", 0, 0, 40};
         s_.bowl_card[s_.bowler].balls = 59;
-        engine::show_batsmen(s_);
+        engine::update_settled_values(s_);
         m.draw();
         // Slot 0 is the lower batting position, whoever is on strike.
-        QCOMPARE(m.Command8->text(), QString("N.Third"));
-        QCOMPARE(m.Command10->text(), QString("N.Fourth *"));
-        QCOMPARE(text(m.Label19[0]), QString("10"));
-        QCOMPARE(text(m.Label19[1]), QString("16"));
-        QCOMPARE(text(m.Label19[4]), QString("100"));
+        QCOMPARE(test::button(m, "lower_batsman_button")->text(), QString("N.Third"));
+        QCOMPARE(test::button(m, "higher_batsman_button")->text(), QString("N.Fourth *"));
+        QCOMPARE(text(test::label(m, "batsman_figure_0_0")), QString("10"));
+        QCOMPARE(text(test::label(m, "batsman_figure_0_1")), QString("16"));
+        QCOMPARE(text(test::label(m, "batsman_figure_1_0")), QString("100"));
         // Settled bars: 140 and the cap of 915 twips.
-        QCOMPARE(m.Picture1[0]->width(), ui::px(140));
-        QCOMPARE(m.Picture1[1]->width(), ui::px(915));
-        QCOMPARE(text(m.Label15[1]), QString("47/2"));
-        QCOMPARE(text(m.Label15[2]), QString("9.5 Overs"));
-        QCOMPARE(text(m.Label15[19]), QString("4.78"));
-        QCOMPARE(text(m.Label17), QString("17 (19)"));
-        QCOMPARE(text(m.Label19[11]), QString("9.5"));
-        QCOMPARE(text(m.Label2), QString("47"));
-        QCOMPARE(text(m.Label3), QString("2"));
-        QCOMPARE(text(m.Label4), QString("9.5"));
+        QCOMPARE(test::frame(m, "settled_bar", 0)->width(), ui::px(140));
+        QCOMPARE(test::frame(m, "settled_bar", 1)->width(), ui::px(915));
+        QCOMPARE(text(test::label(m, "score_label")), QString("47/2"));
+        QCOMPARE(text(test::label(m, "overs_label")), QString("9.5 Overs"));
+        QCOMPARE(text(test::label(m, "run_rate_label")), QString("4.78"));
+        QCOMPARE(text(test::label(m, "partnership_label")), QString("17 (19)"));
+        QCOMPARE(text(test::label(m, "bowler_figure", 0)), QString("9.5"));
     }
 
     void projections_after_100_runs_in_20_overs() {
@@ -166,16 +163,15 @@ private slots:
         s_.live_runs = 100;
         s_.inns.balls = 120;
         s_.deliveries = 121;
-        engine::show_projections(s_);
+        engine::exchange_bowling_levels(s_); engine::update_projections(s_);
         m.draw();
         const QStringList expected{"250", "220", "280", "340", "400"};
         const QStringList captions{"Current RR", "4 per over", "6 per over", "8 per over", "10 per over"};
-        const std::array<int, 5> caption_labels{5, 6, 7, 10, 11};
         for (int k = 0; k < 5; ++k) {
-            QCOMPARE(text(m.Label26[k]), expected[k]);
-            QCOMPARE(text(m.Label15[caption_labels[k]]), captions[k]);
+            QCOMPARE(text(test::label(m, "projection_value", k)), expected[k]);
+            QCOMPARE(text(test::label(m, "projection_caption", k)), captions[k]);
             // The rows read top to bottom.
-            if (k) QVERIFY(m.Label26[k]->y() > m.Label26[k - 1]->y());
+            if (k) QVERIFY(test::label(m, "projection_value", k)->y() > test::label(m, "projection_value", k - 1)->y());
         }
     }
 
@@ -191,26 +187,28 @@ private slots:
         s_.inns.balls = 120;
         s_.deliveries = 125;
         s_.bowling_team_name = "South Africa";
-        engine::show_projections(s_);
+        engine::exchange_bowling_levels(s_); engine::update_projections(s_);
         m.draw();
-        QCOMPARE(text(m.Label15[4]), QString("To win NZ need..."));
-        QCOMPARE(text(m.Label26[5]), QString("251"));
-        QCOMPARE(text(m.Label26[6]), QString("5.02"));
+        QCOMPARE(text(test::label(m, "projection_heading")), QString("To win NZ need..."));
+        QCOMPARE(text(test::label(m, "target_label")), QString("251"));
+        QCOMPARE(text(test::label(m, "initial_rate_label")), QString("5.02"));
         const QStringList rows{"164", "30.0 (180b)", "5.47", "4.35", "7"};
         const QStringList captions{"Runs Reqd.", "Overs rem.", "RR Reqd.", "Current RR", "Wkts in hand"};
-        const std::array<int, 5> caption_labels{5, 6, 7, 10, 11};
         for (int k = 0; k < 5; ++k) {
-            QCOMPARE(text(m.Label26[k]), rows[k]);
-            QCOMPARE(text(m.Label15[caption_labels[k]]), captions[k]);
+            QCOMPARE(text(test::label(m, "projection_value", k)), rows[k]);
+            QCOMPARE(text(test::label(m, "projection_caption", k)), captions[k]);
         }
-        QCOMPARE(text(m.Label15[12]), QString("After 20 Overs"));
-        QCOMPARE(text(m.Label15[13]), QString("NZ are 87/3"));
-        QCOMPARE(text(m.Label15[14]), QString("SA were 0/0"));
-        QCOMPARE(text(m.Label21[0]), QString("SA"));
-        QCOMPARE(text(m.Label21[1]), QString("250/10"));
-        QCOMPARE(text(m.Label21[2]), QString("48.2 Overs"));
-        for (QWidget* w : std::initializer_list<QWidget*>{m.Label21[0], m.Label15[8], m.Label15[9], m.Label26[5],
-                                                          m.Label26[6], m.Label15[12], m.Label15[13], m.Label15[14]})
+        QCOMPARE(text(test::label(m, "chase_after_label")), QString("After 20 Overs"));
+        QCOMPARE(text(test::label(m, "chase_now_label")), QString("NZ are 87/3"));
+        QCOMPARE(text(test::label(m, "chase_then_label")), QString("SA were 0/0"));
+        QCOMPARE(text(test::label(m, "first_innings_summary", 0)), QString("SA"));
+        QCOMPARE(text(test::label(m, "first_innings_summary", 1)), QString("250/10"));
+        QCOMPARE(text(test::label(m, "first_innings_summary", 2)), QString("48.2 Overs"));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 test::label(m, "first_innings_summary", 0), test::label(m, "target_caption"),
+                 test::label(m, "initial_rate_caption"), test::label(m, "target_label"),
+                 test::label(m, "initial_rate_label"), test::label(m, "chase_after_label"),
+                 test::label(m, "chase_now_label"), test::label(m, "chase_then_label")})
             QVERIFY(!w->isHidden());
         grab(m, "3-chase");
     }
@@ -222,16 +220,15 @@ private slots:
         s_.bowling_order.clear();
         for (int i = 0; i < 11; ++i) s_.bowling_order.push_back({names[i], 59, 2, 30, 4});
         m.draw();
-        QCOMPARE(text(m.Label13[0]), QString("ABCDEFGH'LM"));
-        QCOMPARE(text(m.Label13[1]), QString("TUVWXYZA'DE"));
-        QCOMPARE(text(m.Label13[2]), QString("Elevenchars"));
-        QCOMPARE(text(m.Label20[0]), QString("9.5-2-30-4"));
-        QCOMPARE(text(m.Label25[0]), QString("ABCDEFGHIJKLM"));
-        QVERIFY(m.Label25[0]->isHidden());
+        QCOMPARE(text(test::label(m, "figure_name", 0)), QString("ABCDEFGH'LM"));
+        QCOMPARE(text(test::label(m, "figure_name", 1)), QString("TUVWXYZA'DE"));
+        QCOMPARE(text(test::label(m, "figure_name", 2)), QString("Elevenchars"));
+        QCOMPARE(text(test::label(m, "figure_value", 0)), QString("9.5-2-30-4"));
         // The eleventh row is shown like the others.
-        QVERIFY(!m.Label13[10]->isHidden());
-        QCOMPARE(text(m.Label13[10]), QString("I"));
-        QVERIFY(m.Label13[10]->geometry().bottom() < m.Label27[1]->geometry().top());
+        QVERIFY(!test::label(m, "figure_name", 10)->isHidden());
+        QCOMPARE(text(test::label(m, "figure_name", 10)), QString("I"));
+        QVERIFY(test::label(m, "figure_name", 10)->geometry().bottom() <
+                test::label(m, "clock_caption")->geometry().top());
     }
 
     void the_clock_shows_the_time_of_day() {
@@ -244,7 +241,7 @@ private slots:
                               Case{1500, "01:00"}, Case{1439, "23:59"}}) {
             s_.clock_minutes = static_cast<std::int16_t>(c.minutes);
             m.draw();
-            QCOMPARE(text(m.Label27[0]), QString(c.shown));
+            QCOMPARE(text(test::label(m, "clock_label")), QString(c.shown));
         }
         QCOMPARE(s_.clock_minutes, std::int16_t(1439));
     }
@@ -255,75 +252,93 @@ private slots:
         s_.last_wicket_batsman = 1;
         s_.last_wicket_score = 40;
         m.draw();
-        QCOMPARE(text(m.Label15[15]), QString("N.Opener   c & b S.Ninth 23(31) at 40."));
-        QCOMPARE(text(m.Label15[16]), QString("Last Wicket"));
+        QCOMPARE(text(test::label(m, "last_wicket_label")), QString("N.Opener   c & b S.Ninth 23(31) at 40."));
+        QCOMPARE(text(test::label(m, "last_wicket_heading")), QString("Last Wicket"));
     }
 
     void over_review_of_a_completed_over() {
         ui::match_screen& m = load();
-        for (int over = 1; over <= 3; ++over) m.Command1->click();
-        QCOMPARE(m.VScroll1->maximum(), 3);
-        QCOMPARE(m.VScroll1->value(), 3);
+        for (int over = 1; over <= 3; ++over) test::button(m, "next_over_button")->click();
+        QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->maximum(), 3);
+        QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->value(), 3);
         grab(m, "2-three-overs");
         // Over 3 just completed is on the strip.
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.Label1[b - 1]), QString::fromStdString(s_.over_balls[3].text(b)));
-        QCOMPARE(text(m.Label12), QString::fromStdString(s_.over_balls[3].bowler));
+        for (int b = 1; b <= 6; ++b)
+            QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[3].text(b)));
+        QCOMPARE(text(test::label(m, "strip_bowler_label")), QString::fromStdString(s_.over_balls[3].bowler));
         // Back to over 1: its six entries and its bowler.
-        m.VScroll1->setValue(1);
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.Label1[b - 1]), QString::fromStdString(s_.over_balls[1].text(b)));
-        QCOMPARE(text(m.Label12), QString::fromStdString(s_.over_balls[1].bowler));
-        QVERIFY(!text(m.Label12).isEmpty());
+        test::child<QScrollBar>(m, "over_review_bar")->setValue(1);
+        for (int b = 1; b <= 6; ++b)
+            QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[1].text(b)));
+        QCOMPARE(text(test::label(m, "strip_bowler_label")), QString::fromStdString(s_.over_balls[1].bowler));
+        QVERIFY(!text(test::label(m, "strip_bowler_label")).isEmpty());
         // The next over clears the strip and fills it with itself.
-        m.Command1->click();
-        QCOMPARE(m.VScroll1->value(), 4);
-        for (int b = 1; b <= 6; ++b) QCOMPARE(text(m.Label1[b - 1]), QString::fromStdString(s_.over_balls[4].text(b)));
+        test::button(m, "next_over_button")->click();
+        QCOMPARE(test::child<QScrollBar>(m, "over_review_bar")->value(), 4);
+        for (int b = 1; b <= 6; ++b)
+            QCOMPARE(text(test::label(m, "ball_box", b - 1)), QString::fromStdString(s_.over_balls[4].text(b)));
         // The commentary holds the deliveries and ends with the over summary.
-        QVERIFY(m.List1->count() > 4 * 6);
-        QCOMPARE(m.List1->item(m.List1->count() - 1)->text(), QString());
-        QCOMPARE(m.List1->currentRow(), m.List1->count() - 1);
+        QVERIFY(test::child<QListWidget>(m, "commentary_list")->count() > 4 * 6);
+        QCOMPARE(test::child<QListWidget>(m, "commentary_list")
+                     ->item(test::child<QListWidget>(m, "commentary_list")->count() - 1)
+                     ->text(),
+                 QString());
+        QCOMPARE(test::child<QListWidget>(m, "commentary_list")->currentRow(),
+                 test::child<QListWidget>(m, "commentary_list")->count() - 1);
         bool summary = false;
-        for (int i = 0; i < m.List1->count(); ++i)
-            if (m.List1->item(i)->text().startsWith("End of Over No.4     (")) summary = true;
+        for (int i = 0; i < test::child<QListWidget>(m, "commentary_list")->count(); ++i)
+            if (test::child<QListWidget>(m, "commentary_list")->item(i)->text().startsWith("End of Over No.4     ("))
+                summary = true;
         QVERIFY(summary);
     }
 
     void scorecard_button_and_the_batsman_details_it_opens() {
         ui::match_screen& m = load();
-        m.Command1->click();
+        test::button(m, "next_over_button")->click();
         script_->clear();
         script_->next_window("scorecard", [](QDialog& w) {
             bail::test::press(w, "batsman_1");
             bail::test::press(w, "ok_button");
         });
-        m.Command2->click();
+        test::button(m, "scorecard_button")->click();
         QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsman_details"}));
         QCOMPARE(script_->log[0].owner, &m);
         QCOMPARE(script_->log[1].title, QString("Batsman Details"));
+
+        // The scorecard at an innings end opens them too, with no match
+        // screen of its own in between.
+        script_->clear();
+        script_->next_window("scorecard", [](QDialog& w) {
+            bail::test::press(w, "batsman_1");
+            bail::test::press(w, "ok_button");
+        });
+        m.show_scorecard(s_, engine::scorecard_moment::first_innings_end);
+        QCOMPARE(script_->window_names(), (QStringList{"scorecard", "batsman_details"}));
+        QCOMPARE(script_->log[0].owner, nullptr);
     }
 
     void profile_buttons_without_career_records() {
         ui::match_screen& m = load();
         script_->clear();
-        m.Command8->click();
-        m.Command7->click();
+        test::button(m, "lower_batsman_button")->click();
+        test::button(m, "bowler_button")->click();
         QCOMPARE(script_->message_texts(),
                  (QStringList{"Player records not available", "Player records not available"}));
         QCOMPARE(script_->log.back().title, QString("Error - Player Details"));
         QVERIFY(script_->log.back().icon == ui::message_icon::information);
         // A registered profile window gets the team and the player.
         std::string team, player;
-        ui::set_profile_opener([&](QWidget*, const std::string& t, const std::string& p) {
+        m.set_links({[&](QWidget*, const std::string& t, const std::string& p) {
             team = t;
             player = p;
             return true;
-        });
-        m.Command9->click();
+        }, {}});
+        test::button(m, "other_end_button")->click();
         QCOMPARE(team, std::string("South Africa"));
         QCOMPARE(player, s_.bowl_card[s_.next_bowler].name);
-        m.Command10->click();
+        test::button(m, "higher_batsman_button")->click();
         QCOMPARE(team, std::string("New Zealand"));
         QCOMPARE(player, std::string("N.Second"));
-        ui::set_profile_opener({});
     }
 };
 

@@ -35,24 +35,25 @@ void check_wicket_screen(ui::match_screen& m, const engine::match_state& s) {
     // The ball box of the wicket ball, and the rest of the over's boxes.
     int wickets_shown = 0;
     for (int b = 1; b <= engine::balls_per_over; ++b) {
-        QCOMPARE(m.Label1[b - 1]->text(), QString::fromStdString(s.ball_boxes[b].text()));
-        wickets_shown += m.Label1[b - 1]->text() == "W";
+        QCOMPARE(test::label(m, "ball_box", b - 1)->text(), QString::fromStdString(s.ball_boxes[b].text()));
+        wickets_shown += test::label(m, "ball_box", b - 1)->text() == "W";
     }
     QVERIFY(wickets_shown >= 1);
-    QCOMPARE(m.Label15[1]->text(), QString::fromStdString(engine::score_text(s)));
+    QCOMPARE(test::label(m, "score_label")->text(), QString::fromStdString(engine::score_text(s)));
     // The five wicket lines end the commentary.
-    const int n = m.List1->count();
+    const int n = test::child<QListWidget>(m, "commentary_list")->count();
     QCOMPARE(n, static_cast<int>(engine::commentary_lines(s).size()));
     QVERIFY(n >= 5);
-    QVERIFY(m.List1->item(n - 5)->text().endsWith("Wicket!"));
-    QCOMPARE(m.List1->item(n - 4)->text(), QString("--------------------"));
-    QVERIFY(m.List1->item(n - 3)->text().startsWith(q(out.name) + "  "));
-    QCOMPARE(m.List1->item(n - 1)->text(), QString("--------------------"));
+    QVERIFY(test::child<QListWidget>(m, "commentary_list")->item(n - 5)->text().endsWith("Wicket!"));
+    QCOMPARE(test::child<QListWidget>(m, "commentary_list")->item(n - 4)->text(), QString("--------------------"));
+    QVERIFY(test::child<QListWidget>(m, "commentary_list")->item(n - 3)->text().startsWith(q(out.name) + "  "));
+    QCOMPARE(test::child<QListWidget>(m, "commentary_list")->item(n - 1)->text(), QString("--------------------"));
     // The last-wicket line names him.
-    QCOMPARE(m.Label15[15]->text(), q(engine::last_wicket_text(s)));
-    QVERIFY(m.Label15[15]->text().startsWith(q(out.name) + " "));
+    QCOMPARE(test::label(m, "last_wicket_label")->text(), q(engine::last_wicket_text(s)));
+    QVERIFY(test::label(m, "last_wicket_label")->text().startsWith(q(out.name) + " "));
     // He has left the crease; his partner is still there.
-    const QStringList at_crease{batsman_on(m.Command8), batsman_on(m.Command10)};
+    const QStringList at_crease{batsman_on(test::button(m, "lower_batsman_button")),
+                                batsman_on(test::button(m, "higher_batsman_button"))};
     QVERIFY2(!at_crease.contains(q(out.name)), qPrintable(q(out.name)));
     QVERIFY(at_crease.contains(q(s.bat_card[s.non_striker].name)));
 }
@@ -60,28 +61,33 @@ void check_wicket_screen(ui::match_screen& m, const engine::match_state& s) {
 // The screen behind the chase's opening-bowler and opener dialogs: South
 // Africa chase New Zealand's total on a cleared screen.
 void check_chase_screen(ui::match_screen& m, const engine::match_state& s) {
-    QCOMPARE(m.Label30->text(), QString("South Africa"));
-    QCOMPARE(m.Label29->text(), QString("New Zealand"));
-    QCOMPARE(m.Label15[0]->text(), QString("SA"));
-    QCOMPARE(m.Label15[1]->text(), QString("0/0"));
-    QCOMPARE(m.List1->count(), 0);
-    for (auto* box : m.Label1) QCOMPARE(box->text(), QString());
-    QCOMPARE(m.Label12->text(), QString());
-    QCOMPARE(m.Label15[15]->text(), QString());
-    for (auto* row : m.Label13) QVERIFY(row->isHidden());
+    QCOMPARE(test::label(m, "batting_team_label")->text(), QString("South Africa"));
+    QCOMPARE(test::label(m, "bowling_team_label")->text(), QString("New Zealand"));
+    QCOMPARE(test::label(m, "team_abbreviation_label")->text(), QString("SA"));
+    QCOMPARE(test::label(m, "score_label")->text(), QString("0/0"));
+    QCOMPARE(test::child<QListWidget>(m, "commentary_list")->count(), 0);
+    for (int b = 0; b < 6; ++b) QCOMPARE(test::label(m, "ball_box", b)->text(), QString());
+    QCOMPARE(test::label(m, "strip_bowler_label")->text(), QString());
+    QCOMPARE(test::label(m, "last_wicket_label")->text(), QString());
+    for (int i = 0; i < 11; ++i) QVERIFY(test::label(m, "figure_name", i)->isHidden());
     // No batsman or bowler of the first innings is left on the screen.
-    for (auto* b : {m.Command8, m.Command10}) QVERIFY2(!b->text().startsWith("N."), qPrintable(b->text()));
-    for (auto* b : {m.Command7, m.Command9}) QVERIFY2(!b->text().startsWith("S."), qPrintable(b->text()));
+    for (auto* b : {test::button(m, "lower_batsman_button"), test::button(m, "higher_batsman_button")})
+        QVERIFY2(!b->text().startsWith("N."), qPrintable(b->text()));
+    for (auto* b : {test::button(m, "bowler_button"), test::button(m, "other_end_button")})
+        QVERIFY2(!b->text().startsWith("S."), qPrintable(b->text()));
     // The chase frames with the first innings' summary and the comparison;
     // the target's figures follow at the chase's first over end.
-    for (QWidget* w : std::initializer_list<QWidget*>{m.Shape4, m.Shape5, m.Label15[8], m.Label26[5], m.Label21[1],
-                                                      m.Label15[13]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{test::frame(m, "first_innings_frame"), test::frame(m, "target_frame"),
+                                         test::label(m, "target_caption"), test::label(m, "target_label"),
+                                         test::label(m, "first_innings_summary", 1), test::label(m, "chase_now_label")})
         QVERIFY(!w->isHidden());
-    QCOMPARE(m.Label15[8]->text(), QString("Target"));
-    QCOMPARE(m.Label15[13]->text(), QString("SA are 0/0"));
-    QCOMPARE(m.Label15[14]->text(), QString("NZ were 0/0"));
-    QCOMPARE(m.Label21[0]->text(), QString("NZ"));
-    QCOMPARE(m.Label21[1]->text(), QString("%1/%2").arg(s.first_inns.runs).arg(s.first_inns.wickets));
+    QCOMPARE(test::label(m, "target_caption")->text(), QString("Target"));
+    QCOMPARE(test::label(m, "chase_now_label")->text(), QString("SA are 0/0"));
+    QCOMPARE(test::label(m, "chase_then_label")->text(), QString("NZ were 0/0"));
+    QCOMPARE(test::label(m, "first_innings_summary", 0)->text(), QString("NZ"));
+    QCOMPARE(test::label(m, "first_innings_summary", 1)->text(),
+             QString("%1/%2").arg(s.first_inns.runs).arg(s.first_inns.wickets));
 }
 
 bool opening_title(const QString& title) {
@@ -105,7 +111,8 @@ private slots:
         ui::match_screen* screen = nullptr;  // set once the screen is shown (after the first openers)
         script.on_window("match_screen", [&screen](QDialog& w) {
             screen = static_cast<ui::match_screen*>(&w);
-            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no) screen->Command1->click();
+            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no)
+                test::button(*screen, "next_over_button")->click();
         });
 
         // A fall of wicket: the "Fall Of Wicket" window and the next batsman.
@@ -114,7 +121,7 @@ private slots:
             QCOMPARE(w.windowTitle(), QString("Fall Of Wicket"));
             ++details;
             check_wicket_screen(*screen, s);
-            press(w, "Command1");
+            press(w, "ok_button");
         });
         // The chase's opening choices.
         QStringList chase_openings;
@@ -145,7 +152,7 @@ private slots:
             if (screen && milestone) {
                 ++milestones;
                 if (s.inns.balls % engine::balls_per_over == 1) ++on_first_ball;
-                [&] { QCOMPARE(screen->Label12->text(), q(s.bowl_card[s.bowler].name)); }();
+                [&] { QCOMPARE(test::label(*screen, "strip_bowler_label")->text(), q(s.bowl_card[s.bowler].name)); }();
             }
             return ui::message_answer::ok;
         };

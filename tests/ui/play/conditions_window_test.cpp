@@ -31,15 +31,17 @@ private slots:
         ground(2, 3, {0.7, 0.9, 0.0, 0.99999});
         ui::conditions_window w(f->session);
         QCOMPARE(w.windowTitle(), QString("Weather Conditions"));
-        QCOMPARE(w.Label8->text(), QString("Conditions in Eden Gardens:"));
-        QCOMPARE(w.Label1->text(), QString("Fine and Sunny, perfect for the batsmen."));
-        QCOMPARE(w.Label5->text(), QString("The temperature is 20 C with a humidity of 70%"));
-        QCOMPARE(w.Label2->text(), QString("Lots of cracks favouring spinners."));
-        QCOMPARE(w.Label3->text(), QString("Fairly even bounce with the odd one keeping low, should favour batsmen "
-                                           "and bowlers equally."));
-        QCOMPARE(w.Label4->text(), QString("Very fast outfield"));
+        QCOMPARE(test::child<QLabel>(w, "heading_label")->text(), QString("Conditions in Eden Gardens:"));
+        QCOMPARE(test::child<QLabel>(w, "weather_label")->text(), QString("Fine and Sunny, perfect for the batsmen."));
+        QCOMPARE(test::child<QLabel>(w, "climate_label")->text(),
+                 QString("The temperature is 20 C with a humidity of 70%"));
+        QCOMPARE(test::child<QLabel>(w, "pitch_label")->text(), QString("Lots of cracks favouring spinners."));
+        QCOMPARE(test::child<QLabel>(w, "bounce_label")->text(),
+                 QString("Fairly even bounce with the odd one keeping low, should favour batsmen "
+                         "and bowlers equally."));
+        QCOMPARE(test::child<QLabel>(w, "outfield_label")->text(), QString("Very fast outfield"));
         QCOMPARE(f->random.reseeds(), std::size_t{2});
-        w.Command1_Click();
+        test::press(w, "ok_button");
         QCOMPARE(f->state.weather, std::int16_t{3});
         QCOMPARE(f->state.outfield, std::int16_t{4});
         QCOMPARE(f->state.match_ground.pitch, std::int16_t{2});
@@ -50,8 +52,8 @@ private slots:
     void ratingsOutsideOneToFourAndTheCloseBox() {
         ground(0, 9, {0.1, 0.5, 0.5, 0.5});
         ui::conditions_window w(f->session);
-        QCOMPARE(w.Label2->text(), QString::fromStdString(engine::pitch_text(1)));
-        QCOMPARE(w.Label3->text(), QString::fromStdString(engine::bounce_text(4)));
+        QCOMPARE(test::child<QLabel>(w, "pitch_label")->text(), QString::fromStdString(engine::pitch_text(1)));
+        QCOMPARE(test::child<QLabel>(w, "bounce_label")->text(), QString::fromStdString(engine::bounce_text(4)));
         w.show();
         QVERIFY(w.close());  // closing is as good as OK
         QCOMPARE(f->state.weather, std::int16_t{1});
@@ -71,7 +73,7 @@ private slots:
         for (const auto& c : cases) {
             ground(3, 3, {c.draw, 0.5, 0.5, 0.5});
             ui::conditions_window w(f->session);
-            const QImage shot = w.Picture1->grab().toImage();
+            const QImage shot = test::child<QWidget>(w, "gradient_area")->grab().toImage();
             // Inside the outlines, clear of the texts: the left column's foot
             // and the top of the text column's gap between the lines.
             const QColor near_top = shot.pixelColor(shot.width() - 4, 2);
@@ -83,7 +85,7 @@ private slots:
             QVERIFY2(close_to(near_top, c.top), qPrintable(near_top.name()));
             QVERIFY2(close_to(near_bottom, c.bottom), qPrintable(near_bottom.name()));
             // Painting again gives the same picture.
-            QCOMPARE(w.Picture1->grab().toImage(), shot);
+            QCOMPARE(test::child<QWidget>(w, "gradient_area")->grab().toImage(), shot);
         }
     }
 };

@@ -10,7 +10,9 @@
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
 #include "play_fixture.h"
+#include "core/database/teams_file.h"
 #include "ui/play/match_setup_window.h"
+#include "ui/play/play_match.h"
 
 using namespace bail;
 using bail::test::modal_script;
@@ -51,7 +53,6 @@ class match_chain_test : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ui::unload_match_setup_window(); }
 
     void computerMatchFromOkToTheReturn() {
         test::play_fixture f;
@@ -59,18 +60,16 @@ private slots:
         modal_script script;
         test::answer_computer_match(script);
         script.on_window("match_setup_window", [](QDialog& w) {
-            auto& set_up = static_cast<ui::match_setup_window&>(w);
-            set_up.Option1[0]->setChecked(true);
-            set_up.Option3[0]->setChecked(true);
-            set_up.Timer1_Timer();  // the ground list, as the first tick fills it
-            test::press(w, "Command1");
+            test::child<QRadioButton>(w, "first_cpu_option")->setChecked(true);
+            test::child<QRadioButton>(w, "second_cpu_option")->setChecked(true);
+            test::press(w, "ok_button");
         });
 
         ui::open_new_match(f.session, nullptr);
 
         // The windows the match brings between two computer sides, and no other.
-        QCOMPARE(script.window_names(),
-                 (QStringList{"match_setup_window", "conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+        QCOMPARE(script.window_names(), (QStringList{"match_setup_window", "conditions_window", "team_selection",
+                                                     "team_selection", "scorecard", "scorecard"}));
         QStringList titles;
         for (const auto& e : script.log)
             if (e.what == modal_script::kind::message) titles << e.title;
@@ -84,8 +83,8 @@ private slots:
         QVERIFY(f.state.last_result == "Match tied." || !f.state.last_winner.empty());
         QVERIFY(f.state.batting_cpu && f.state.bowling_cpu);
         QCOMPARE(f.state.inns.balls, std::int16_t{0});
-        QVERIFY(ui::loaded_match_setup_window() != nullptr);
-        QVERIFY(!ui::loaded_match_setup_window()->isVisible());
+        QVERIFY(ui::loaded_match_setup_window(f.session) != nullptr);
+        QVERIFY(!ui::loaded_match_setup_window(f.session)->isVisible());
 
         // The database has grown by exactly this match.
         database_totals after_one = totals(f.game.paths);
@@ -95,10 +94,10 @@ private slots:
 
         // Again from the window that stayed loaded: one match more.
         script.clear();
-        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "ok_button"); });
         ui::open_new_match(f.session, nullptr);
-        QCOMPARE(script.window_names(),
-                 (QStringList{"match_setup_window", "conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+        QCOMPARE(script.window_names(), (QStringList{"match_setup_window", "conditions_window", "team_selection",
+                                                     "team_selection", "scorecard", "scorecard"}));
         database_totals after_two = totals(f.game.paths);
         QCOMPARE(after_two.player_matches, 44L);
         QCOMPARE(after_two.team_results, 4);
@@ -110,11 +109,9 @@ private slots:
         modal_script script;
         test::answer_computer_match(script);
         script.on_window("match_setup_window", [](QDialog& w) {
-            auto& set_up = static_cast<ui::match_setup_window&>(w);
-            set_up.Option1[0]->setChecked(true);
-            set_up.Option3[0]->setChecked(true);
-            set_up.Timer1_Timer();
-            test::press(w, "Command1");
+            test::child<QRadioButton>(w, "first_cpu_option")->setChecked(true);
+            test::child<QRadioButton>(w, "second_cpu_option")->setChecked(true);
+            test::press(w, "ok_button");
         });
         ui::open_new_match(f.session, nullptr);
 
@@ -132,7 +129,7 @@ private slots:
         const int results_before = totals(f.game.paths).team_results;
 
         script.clear();
-        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "ok_button"); });
         ui::open_new_match(f.session, nullptr);
 
         const modal_script::entry* notice = nullptr;
@@ -149,28 +146,49 @@ private slots:
         for (const auto& e : script.log) QVERIFY(e.title != "Error");
     }
 
-    void aTournamentDrivesTheHiddenWindow() {
-        // Load, choose teams and venue by text, set the captains, call OK.
+    void aRequestPlaysTheMatchItNames() {
+        // As a tournament fixture asks: teams by their place in the file, a
+        // venue by name, both sides captained by the computer.
         test::play_fixture f;
         f.use_default_database();
         modal_script script;
         test::answer_computer_match(script);
-        ui::match_setup_window& w = ui::load_match_setup_window(f.session);
-        QVERIFY(w.Combo1->count() >= 3);
-        const QString a = w.Combo1->itemText(0), b = w.Combo2->itemText(w.Combo2->count() - 1);
-        w.Combo1->setCurrentText(a);
-        w.Combo2->setCurrentText(b);
-        QVERIFY(w.groundchg);
-        w.Combo3->addItem("Lord's");
-        w.Combo3->setCurrentText("Lord's");
-        w.Option1[0]->setChecked(true);
-        w.Option3[0]->setChecked(true);
-        w.Command1_Click();
-        QCOMPARE(script.window_names(), (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+        auto teams = db::read_game_teams(f.game.paths.team_path);
+        QVERIFY(teams.ok() && teams->size() >= 3);
+        ui::match_request request;
+        request.first = {0, true};
+        request.second = {static_cast<int>(teams->size()) - 1, true};
+        request.ground = "Lord's";
+        QWidget owner;
+        owner.show();
+        ui::play_match(f.session, request, &owner);
+        QCOMPARE(script.window_names(),
+                 (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
         QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
-        // The pending rebuild never ran: the venue is still there.
-        QVERIFY(w.Combo3->findText("Lord's") >= 0);
-        QVERIFY(!w.Timer1.isActive());
+        // The windows of the match open over the owner, hidden for the match.
+        for (const auto& e : script.log)
+            if (e.what == modal_script::kind::window && e.name != "scorecard") QCOMPARE(e.owner, &owner);
+        QVERIFY(!owner.isVisible());
+        // The set-up window plays no part in it.
+        QVERIFY(ui::loaded_match_setup_window(f.session) == nullptr);
+    }
+
+    void aRequestThatCannotMakeAMatchStartsNothing() {
+        test::play_fixture f;
+        f.use_default_database();
+        modal_script script;
+        ui::match_request request;
+        request.first = {0, true};
+        request.second = {1, true};
+        request.ground = "No Such Ground";
+        QWidget owner;
+        owner.show();
+        ui::play_match(f.session, request, &owner);
+        QVERIFY(script.window_names().isEmpty());
+        QCOMPARE(script.log.size(), std::size_t{1});
+        QCOMPARE(script.log[0].title, QString("Error"));
+        QCOMPARE(script.log[0].owner, &owner);
+        QVERIFY(owner.isVisible());
     }
 };
 

@@ -1,5 +1,5 @@
 // The match set-up window: its lists and defaults, the ground list, the
-// match ground, what OK refuses, Cancel, and the timer when it is shown again.
+// match ground, what OK refuses, and Cancel.
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +17,10 @@ QStringList items(const QComboBox* list) {
     for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
     return out;
 }
+
+QComboBox* first_list(QDialog& w) { return test::child<QComboBox>(w, "first_team_list"); }
+QComboBox* second_list(QDialog& w) { return test::child<QComboBox>(w, "second_team_list"); }
+QComboBox* ground_list(QDialog& w) { return test::child<QComboBox>(w, "ground_list"); }
 
 }  // namespace
 
@@ -41,7 +45,7 @@ class match_setup_window_test : public QObject {
 private slots:
     void init() { f = std::make_unique<test::play_fixture>(); }
     void cleanup() {
-        ui::unload_match_setup_window();
+        ui::unload_match_setup_window(f->session);
         f.reset();
     }
 
@@ -49,25 +53,21 @@ private slots:
         four_teams();
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
         QCOMPARE(w.windowTitle(), QString("New Match"));
-        QCOMPARE(items(w.Combo1), (QStringList{"Australia", "India", "Kenya", "Namibia"}));
-        QCOMPARE(w.Combo1->currentText(), QString("India"));
-        QCOMPARE(w.Combo2->currentText(), QString("Kenya"));
-        QCOMPARE(w.Combo1->currentData().toInt(), 3);  // its record number
-        QVERIFY(w.Option1[1]->isChecked());
-        QVERIFY(w.Option3[0]->isChecked());
-        QVERIFY(w.Timer1.isActive());
-        QCOMPARE(w.Timer1.interval(), 100);
-        // The first tick: home grounds of both teams and the neutral ones,
+        QCOMPARE(items(first_list(w)), (QStringList{"Australia", "India", "Kenya", "Namibia"}));
+        QCOMPARE(first_list(w)->currentText(), QString("India"));
+        QCOMPARE(second_list(w)->currentText(), QString("Kenya"));
+        QCOMPARE(first_list(w)->currentData().toInt(), 3);  // its record number
+        QVERIFY(test::child<QRadioButton>(w, "first_human_option")->isChecked());
+        QVERIFY(test::child<QRadioButton>(w, "second_cpu_option")->isChecked());
+        // The ground list: home grounds of both teams and the neutral ones,
         // alphabetical without regard to case, the second one selected.
-        QTRY_COMPARE(items(w.Combo3), (QStringList{"eden Gardens", "Mombasa", "Nairobi Gymkhana", "Sharjah", "Sharjah"}));
-        QCOMPARE(w.Combo3->currentIndex(), 1);
-        QVERIFY(!w.groundchg);
+        QCOMPARE(items(ground_list(w)),
+                 (QStringList{"eden Gardens", "Mombasa", "Nairobi Gymkhana", "Sharjah", "Sharjah"}));
+        QCOMPARE(ground_list(w)->currentIndex(), 1);
 
-        // Another team: the list is rebuilt on the next tick.
-        w.Combo2->setCurrentText("Australia");
-        QVERIFY(w.groundchg);
-        w.Timer1_Timer();
-        QCOMPARE(items(w.Combo3), (QStringList{"eden Gardens", "MCG", "Sharjah", "Sharjah"}));
+        // Another team: the list is rebuilt at once.
+        second_list(w)->setCurrentText("Australia");
+        QCOMPARE(items(ground_list(w)), (QStringList{"eden Gardens", "MCG", "Sharjah", "Sharjah"}));
     }
 
     void shortListsSelectWhatThereIs() {
@@ -75,30 +75,27 @@ private slots:
         f->add_team(test::make_team("India"));
         f->add_ground("India", "Eden Gardens");
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
-        QCOMPARE(w.Combo1->currentText(), QString("India"));
-        QCOMPARE(w.Combo2->currentText(), QString("India"));
-        w.Timer1_Timer();
-        QCOMPARE(w.Combo3->currentText(), QString("Eden Gardens"));
+        QCOMPARE(first_list(w)->currentText(), QString("India"));
+        QCOMPARE(second_list(w)->currentText(), QString("India"));
+        QCOMPARE(ground_list(w)->currentText(), QString("Eden Gardens"));
     }
 
     void theLastGroundOfTheNameIsTheMatchGround() {
         four_teams();
         modal_script script;
         // Stop after the conditions: the first selection is left unanswered.
-        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
-        w.Timer1_Timer();
-        w.Combo3->setCurrentIndex(3);  // the first "Sharjah" of the list
-        w.Option1[0]->setChecked(true);
-        w.Command1_Click();
+        ground_list(w)->setCurrentIndex(3);  // the first "Sharjah" of the list
+        test::child<QRadioButton>(w, "first_cpu_option")->setChecked(true);
+        test::press(w, "ok_button");
         QCOMPARE(f->state.match_ground.start_time, 1030);
         QCOMPARE(f->state.match_ground.pitch, std::int16_t{4});
         QVERIFY(f->state.batting_cpu);
         QVERIFY(f->state.bowling_cpu);
         QCOMPARE(QString::fromStdString(f->state.batting_team_name), QString("India"));
         QCOMPARE(QString::fromStdString(f->state.bowling_team_name), QString("Kenya"));
-        QVERIFY(!w.Timer1.isActive());
     }
 
     void okRefusesWhatCannotMakeAMatch() {
@@ -126,33 +123,21 @@ private slots:
             c.build(*f);
             modal_script script;
             ui::match_setup_window& w = ui::load_match_setup_window(f->session);
-            w.Timer1_Timer();
-            w.Command1_Click();
+            test::press(w, "ok_button");
             QVERIFY2(script.window_names().isEmpty(), c.what);
             QCOMPARE(script.log.size(), std::size_t{1});
             QCOMPARE(script.log[0].title, QString("Error"));
             QCOMPARE(script.log[0].icon, ui::message_icon::information);
-            ui::unload_match_setup_window();
+            ui::unload_match_setup_window(f->session);
         }
     }
 
-    void cancelUnloadsAndShowingAgainRestartsTheTimer() {
+    void cancelUnloads() {
         four_teams();
         modal_script script;
-        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "Command2"); });
+        script.on_window("match_setup_window", [](QDialog& w) { test::press(w, "cancel_button"); });
         ui::open_new_match(f->session, nullptr);
-        QVERIFY(ui::loaded_match_setup_window() == nullptr);
-
-        // Shown again after a match (stopped timer): the timer runs again.
-        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
-        w.Timer1.stop();
-        bool active_while_shown = false;
-        script.on_window("match_setup_window", [&](QDialog& d) {
-            active_while_shown = static_cast<ui::match_setup_window&>(d).Timer1.isActive();
-            d.done(QDialog::Rejected);
-        });
-        ui::open_new_match(f->session, nullptr);
-        QVERIFY(active_while_shown);
+        QVERIFY(ui::loaded_match_setup_window(f->session) == nullptr);
     }
 };
 

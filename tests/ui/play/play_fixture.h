@@ -89,9 +89,9 @@ inline db::team_rec make_team(const std::string& name, int players = 15) {
 // Ticks exactly eleven rows: Auto Select, then the fewest changes that make
 // its pick eleven.
 inline void pick_eleven(QDialog& w) {
-    press(w, "Command3");
+    press(w, "auto_select_button");
     std::vector<QCheckBox*> rows;
-    for (int i = 1; i <= 20; ++i) rows.push_back(w.findChild<QCheckBox*>(QString("Check1_%1").arg(i)));
+    for (int i = 1; i <= 20; ++i) rows.push_back(w.findChild<QCheckBox*>(QString("player_%1").arg(i)));
     auto count = [&] {
         int n = 0;
         for (auto* r : rows) n += r->isChecked() ? 1 : 0;
@@ -103,13 +103,13 @@ inline void pick_eleven(QDialog& w) {
 
 // Presses whichever of the two OK buttons the selection shows.
 inline void press_selection_ok(QDialog& w) {
-    auto* first = w.findChild<QPushButton*>("Command1");
-    press(w, first->isVisible() ? "Command1" : "Command2");
+    auto* first = w.findChild<QPushButton*>("first_side_ok_button");
+    press(w, first->isVisible() ? "first_side_ok_button" : "second_side_ok_button");
 }
 
 // The standing answers of a computer-versus-computer match.
 inline void answer_computer_match(modal_script& script) {
-    script.on_window("conditions_window", [](QDialog& w) { press(w, "Command1"); });
+    script.on_window("conditions_window", [](QDialog& w) { press(w, "ok_button"); });
     script.on_window("team_selection", [](QDialog& w) {
         pick_eleven(w);
         press_selection_ok(w);

@@ -3,6 +3,7 @@
 // career buttons, and that only OK closes it.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/database/match_files.h"
@@ -16,8 +17,17 @@ namespace {
 
 engine::squad squad_of(const db::team_rec& t) { return engine::display_order(t.players); }
 
+QCheckBox* row(ui::team_selection& w, int i) {
+    return test::child<QCheckBox>(w, qPrintable(QString("player_%1").arg(i)));
+}
+QLabel* cell(ui::team_selection& w, const char* column, int i) {
+    return test::child<QLabel>(w, qPrintable(QString("%1_%2").arg(column).arg(i)));
+}
+QLabel* counter(ui::team_selection& w) { return test::child<QLabel>(w, "counter_label"); }
+QPushButton* button(ui::team_selection& w, const char* name) { return test::child<QPushButton>(w, name); }
+
 void tick(ui::team_selection& w, std::initializer_list<int> rows) {
-    for (int i : rows) w.Check1[i]->setChecked(true);
+    for (int i : rows) row(w, i)->setChecked(true);
 }
 
 }  // namespace
@@ -36,35 +46,35 @@ private slots:
     void rowsCounterAndTheFirstSidesOk() {
         ui::team_selection w(f->session);
         QCOMPARE(w.windowTitle(), QString("Team Selection"));
-        QCOMPARE(w.Label2[22]->text(), QString(" 0 /11 players selected so far."));
-        QVERIFY(!w.Command1->isHidden());
-        QVERIFY(w.Command2->isHidden());
+        QCOMPARE(counter(w)->text(), QString(" 0 /11 players selected so far."));
+        QVERIFY(!button(w, "first_side_ok_button")->isHidden());
+        QVERIFY(button(w, "second_side_ok_button")->isHidden());
 
         const auto team = test::make_team("Kenya", 15);
         w.prepare_side("Kenya", squad_of(team));
         QCOMPARE(w.windowTitle(), QString("Kenya - Team Selection "));
-        QCOMPARE(w.Label2[21]->text(), QString("Kenya"));
-        QCOMPARE(w.Check1[1]->text(), QString("Ken Player1"));
-        QCOMPARE(w.Label4[1]->text(), QString("Fast Bowler/Wk"));
-        QCOMPARE(w.Label5[2]->text(), QString("21"));
-        QCOMPARE(w.Label6[2]->text(), QString("6.3"));
-        QVERIFY(!w.Check1[15]->isHidden());
-        QVERIFY(w.Check1[16]->isHidden());
-        QVERIFY(w.Label3[16]->isHidden());
+        QCOMPARE(test::child<QLabel>(w, "team_name_label")->text(), QString("Kenya"));
+        QCOMPARE(row(w, 1)->text(), QString("Ken Player1"));
+        QCOMPARE(cell(w, "bowler_type", 1)->text(), QString("Fast Bowler/Wk"));
+        QCOMPARE(cell(w, "strike_rate", 2)->text(), QString("21"));
+        QCOMPARE(cell(w, "economy", 2)->text(), QString("6.3"));
+        QVERIFY(!row(w, 15)->isHidden());
+        QVERIFY(row(w, 16)->isHidden());
+        QVERIFY(cell(w, "bat_skill", 16)->isHidden());
 
         tick(w, {1, 2, 3, 4, 5, 6, 7});
-        QCOMPARE(w.Label2[22]->text(), QString("7/11 players selected so far."));
+        QCOMPARE(counter(w)->text(), QString("7/11 players selected so far."));
         tick(w, {8, 9, 10});
-        w.Command1_Click();  // ten: nothing happens
+        test::press(w, "first_side_ok_button");  // ten: nothing happens
         QVERIFY(!f->state.setup.second_team_pending);
         QVERIFY(!std::filesystem::exists(f->folder() / "team1r.txt"));
         tick(w, {11, 12});
-        QCOMPARE(w.Label2[22]->text(), QString("12/11 players selected so far."));
-        w.Command1_Click();  // twelve: nothing either
+        QCOMPARE(counter(w)->text(), QString("12/11 players selected so far."));
+        test::press(w, "first_side_ok_button");  // twelve: nothing either
         QVERIFY(!f->state.setup.second_team_pending);
-        w.Check1[2]->setChecked(false);
-        QCOMPARE(w.Label2[22]->text(), QString("11/11 players selected so far."));
-        w.Command1_Click();
+        row(w, 2)->setChecked(false);
+        QCOMPARE(counter(w)->text(), QString("11/11 players selected so far."));
+        test::press(w, "first_side_ok_button");
         QVERIFY(f->state.setup.second_team_pending);
         QCOMPARE(w.result(), int(QDialog::Accepted));
 
@@ -79,31 +89,31 @@ private slots:
 
         // The second side's window shows only the second OK.
         ui::team_selection second(f->session);
-        QVERIFY(second.Command1->isHidden());
-        QVERIFY(!second.Command2->isHidden());
+        QVERIFY(button(second, "first_side_ok_button")->isHidden());
+        QVERIFY(!button(second, "second_side_ok_button")->isHidden());
     }
 
     void autoSelectAndClearSelection() {
         ui::team_selection w(f->session);
         const auto team = test::make_team("Kenya", 14);
         w.prepare_side("Kenya", squad_of(team));
-        w.Command3_Click();
+        test::press(w, "auto_select_button");
         const engine::ticks want = engine::auto_select(engine::rows_for(squad_of(team)));
         QCOMPARE(w.ticked(), want);
-        QCOMPARE(w.Label2[22]->text(),
+        QCOMPARE(counter(w)->text(),
                  QString::fromStdString(engine::selected_counter_text(engine::ticked_count(want))));
-        for (int i = 15; i <= 20; ++i) QVERIFY(!w.Check1[i]->isChecked());
-        w.Command4_Click();
+        for (int i = 15; i <= 20; ++i) QVERIFY(!row(w, i)->isChecked());
+        test::press(w, "clear_selection_button");
         QCOMPARE(engine::ticked_count(w.ticked()), 0);
-        QCOMPARE(w.Label2[22]->text(), QString("0/11 players selected so far."));
+        QCOMPARE(counter(w)->text(), QString("0/11 players selected so far."));
     }
 
     void careerButtonsSetTheListAndOnlyOkCloses() {
         test::modal_script script;
         ui::team_selection w(f->session);
         w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
-        w.Command5_Click(0);
-        w.Command5_Click(1);
+        test::press(w, "career_batting_button");
+        test::press(w, "career_bowling_button");
         QCOMPARE(script.window_names(), (QStringList{"career_lists", "career_lists"}));
         QCOMPARE(script.log.front().owner, &w);
         // Each list is titled by the side being chosen.

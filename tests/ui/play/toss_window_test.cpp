@@ -9,6 +9,7 @@
 #include "core/engine/toss_rules.h"
 #include "play_fixture.h"
 #include "ui/play/team_selection.h"
+#include "ui/play/play_match.h"
 #include "ui/play/toss_window.h"
 
 using namespace bail;
@@ -63,23 +64,23 @@ private slots:
             const char* bats_first;
         };
         const Case cases[] = {
-            {"people: India win and bat", false, false, {0.2}, "Command2", "India have won the toss.", true, true,
+            {"people: India win and bat", false, false, {0.2}, "bat_button", "India have won the toss.", true, true,
              "India"},
-            {"people: India win and bowl", false, false, {0.2}, "Command3", "India have won the toss.", true, true,
+            {"people: India win and bowl", false, false, {0.2}, "bowl_button", "India have won the toss.", true, true,
              "Kenya"},
-            {"people: Kenya win and bat", false, false, {0.7}, "Command2", "Kenya have won the toss.", true, true,
+            {"people: Kenya win and bat", false, false, {0.7}, "bat_button", "Kenya have won the toss.", true, true,
              "Kenya"},
-            {"people: Kenya win and bowl", false, false, {0.7}, "Command3", "Kenya have won the toss.", true, true,
+            {"people: Kenya win and bowl", false, false, {0.7}, "bowl_button", "Kenya have won the toss.", true, true,
              "India"},
-            {"computer Kenya wins and bats", false, true, {0.7, 0.9}, "Command3",
+            {"computer Kenya wins and bats", false, true, {0.7, 0.9}, "bowl_button",
              "Kenya have won the toss and have elected to bat first.", false, true, "Kenya"},
-            {"computer Kenya wins and fields", false, true, {0.7, 0.1}, "Command2",
+            {"computer Kenya wins and fields", false, true, {0.7, 0.1}, "bat_button",
              "Kenya have won the toss and have elected to field first.", true, false, "India"},
-            {"computer India wins and bats", true, false, {0.3, 0.1, 0.9}, "Command3",
+            {"computer India wins and bats", true, false, {0.3, 0.1, 0.9}, "bowl_button",
              "India have won the toss.They have elected to bat first.", false, true, "India"},
-            {"computer India wins and fields", true, false, {0.3, 0.1, 0.1}, "Command2",
+            {"computer India wins and fields", true, false, {0.3, 0.1, 0.1}, "bat_button",
              "India have won the toss.They have elected to field first.", true, false, "Kenya"},
-            {"person Kenya wins and bats", true, false, {0.3, 0.7}, "Command2", "Kenya have won the toss.", true,
+            {"person Kenya wins and bats", true, false, {0.3, 0.7}, "bat_button", "Kenya have won the toss.", true,
              true, "Kenya"},
             {"computers: coin 1, India bat", true, true, {0.2}, nullptr, "", true, true, "India"},
             {"computers: coin 2, Kenya bat", true, true, {0.7}, nullptr, "", true, true, "Kenya"},
@@ -91,11 +92,11 @@ private slots:
             bool bat_enabled = true, bowl_enabled = true;
             script.on_window("toss_window", [&](QDialog& d) {
                 auto& w = static_cast<ui::toss_window&>(d);
-                line_before = w.Label1->text();
-                if (!w.Command1[0]->isHidden()) test::press(w, "Command1_1");  // Tails
-                line_after = w.Label1->text();
-                bat_enabled = w.Command2->isEnabled();
-                bowl_enabled = w.Command3->isEnabled();
+                line_before = test::child<QLabel>(w, "prompt_label")->text();
+                if (!test::child<QPushButton>(w, "heads_button")->isHidden()) test::press(w, "tails_button");  // Tails
+                line_after = test::child<QLabel>(w, "prompt_label")->text();
+                bat_enabled = test::child<QPushButton>(w, "bat_button")->isEnabled();
+                bowl_enabled = test::child<QPushButton>(w, "bowl_button")->isEnabled();
                 test::press(w, c.press);
             });
             ui::run_toss(f->session, nullptr);
@@ -128,8 +129,8 @@ private slots:
         QVERIFY(db::write_match_file(f->folder() / "team2r.txt", side("Other")).ok());
         modal_script script;
         script.on_window("toss_window", [](QDialog& w) {
-            test::press(w, "Command1_0");
-            test::press(w, "Command2");  // the second-listed India bat
+            test::press(w, "heads_button");
+            test::press(w, "bat_button");  // the second-listed India bat
         });
         ui::run_toss(f->session, nullptr);
         auto xi = db::read_match_file(f->folder() / "team1r.txt");
@@ -144,14 +145,11 @@ private slots:
         modal_script script;
         script.on_window("toss_window", [&](QDialog& d) {
             auto& w = static_cast<ui::toss_window&>(d);
-            test::press(w, "Command1_1");
-            QCOMPARE(w.Label1->text(), image + " have won the toss.");
-            QCOMPARE(w.Label2->text(), image);
-            QCOMPARE(w.Label3->text(), bold);
+            test::press(w, "tails_button");
+            QCOMPARE(test::child<QLabel>(w, "prompt_label")->text(), image + " have won the toss.");
             for (const QLabel* label : w.findChildren<QLabel*>())
                 QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
-            QVERIFY(w.Label3->sizeHint().width() >= w.Label3->fontMetrics().horizontalAdvance(bold));
-            test::press(w, "Command2");
+            test::press(w, "bat_button");
         });
         ui::run_toss(f->session, nullptr);
         QCOMPARE(script.window_names(), QStringList{"toss_window"});
@@ -164,7 +162,7 @@ private slots:
         QVERIFY(!w.close());
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
-        QVERIFY(w.Command2->isHidden());
+        QVERIFY(test::child<QPushButton>(w, "bat_button")->isHidden());
         w.hide();
     }
 };

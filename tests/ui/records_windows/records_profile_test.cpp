@@ -43,7 +43,6 @@ private slots:
         db_->add_photo("Quill_a.bmp", QSize(40, 50), Qt::red);
         db_->add_photo("Quill_t.bmp", QSize(90, 120), Qt::darkGreen);
         db_->add_photo("Odhiambo_x.bmp", QSize(300, 300), Qt::blue);  // larger than the photo area
-        set_profile_opener(nullptr);
     }
 
     void chosen_by_hand_from_the_menu() {
@@ -135,9 +134,9 @@ private slots:
 
     void pre_selected_as_the_match_screen_opens_it() {
         auto& game = db_->game;
-        set_profile_opener([&game](QWidget* owner, const std::string& team, const std::string& player) {
+        const profile_opener opener = [&game](QWidget* owner, const std::string& team, const std::string& player) {
             return show_player_profile(game, owner, team, player);
-        });
+        };
         QWidget match_screen;
         modal_script script;
         script.on_window("player_profiles", [](QDialog& d) {
@@ -155,7 +154,7 @@ private slots:
             bail::test::grab_to(w, "player_profiles_preselected");
             bail::test::press(w, "ok_button");
         });
-        QVERIFY(open_player_profile(&match_screen, "India", "R.Ames"));
+        QVERIFY(open_player_profile(opener, &match_screen, "India", "R.Ames"));
         QCOMPARE(script.window_names(), QStringList{"player_profiles"});
         QCOMPARE(script.log[0].owner, &match_screen);
         QCOMPARE(script.message_texts(), QStringList());
@@ -163,17 +162,17 @@ private slots:
 
     void refused_pre_selections() {
         auto& game = db_->game;
-        set_profile_opener([&game](QWidget* owner, const std::string& team, const std::string& player) {
+        const profile_opener opener = [&game](QWidget* owner, const std::string& team, const std::string& player) {
             return show_player_profile(game, owner, team, player);
-        });
+        };
         QWidget dialog;
         modal_script script;
         // A team that has not completed a match, a player who has not for
         // that team, and names that differ only in case.
-        QVERIFY(!open_player_profile(&dialog, "Canada", "A.Varma"));
-        QVERIFY(!open_player_profile(&dialog, "India", "T.Obuya"));
-        QVERIFY(!open_player_profile(&dialog, "india", "A.Varma"));
-        QVERIFY(!open_player_profile(&dialog, "India", "a.varma"));
+        QVERIFY(!open_player_profile(opener, &dialog, "Canada", "A.Varma"));
+        QVERIFY(!open_player_profile(opener, &dialog, "India", "T.Obuya"));
+        QVERIFY(!open_player_profile(opener, &dialog, "india", "A.Varma"));
+        QVERIFY(!open_player_profile(opener, &dialog, "India", "a.varma"));
         QCOMPARE(script.window_names(), QStringList());
         QCOMPARE(script.message_texts(), QStringList(4, profile_refused_text));
         for (const auto& e : script.log) {
@@ -184,7 +183,7 @@ private slots:
         // A new database: nobody has a profile yet.
         std::filesystem::remove(db_->game.paths.rec_path);
         script.clear();
-        QVERIFY(!open_player_profile(&dialog, "India", "A.Varma"));
+        QVERIFY(!open_player_profile(opener, &dialog, "India", "A.Varma"));
         QCOMPARE(script.message_texts(), QStringList{profile_refused_text});
     }
 

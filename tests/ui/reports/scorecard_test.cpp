@@ -131,19 +131,20 @@ private slots:
         ui::scorecard w(s);
         engine::batsman_details_texts got;
         QWidget* owner = nullptr;
-        ui::set_batsman_details_opener([&](const engine::batsman_details_texts& d, QWidget* o) {
+        const ui::batsman_details_opener opener = [&](const engine::batsman_details_texts& d, QWidget* o) {
             got = d;
             owner = o;
-        });
+        };
+        w.set_batsman_details_opener(opener);
         test::press(w, "batsman_2");
         QCOMPARE(QString::fromStdString(got.line), QString("R Shah  Not Out         30 (41)."));
         QCOMPARE(QString::fromStdString(got.strike_rate), QString("73.17"));
         QCOMPARE(owner, &w);
         ui::scorecard2 second(s);
+        second.set_batsman_details_opener(opener);
         test::press(second, "batsman_1");
         QCOMPARE(QString::fromStdString(got.line), QString("S Ganguly  Not Out         102 (110)."));
         QCOMPARE(owner, &second);
-        ui::set_batsman_details_opener(nullptr);
     }
 };
 

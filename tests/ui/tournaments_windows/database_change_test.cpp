@@ -66,15 +66,14 @@ class database_change_test : public QObject {
 
     // New Match on the current database, OK pressed: the window stays
     // loaded and hidden, as after a match (the selections are closed).
-    static void new_match_ok(modal_script& script, ui::start_menu& menu, QStringList* listed = nullptr) {
+    void new_match_ok(modal_script& script, ui::start_menu& menu, QStringList* listed = nullptr) {
         script.next_window("match_setup_window", [listed](QDialog& d) {
             auto& w = static_cast<ui::match_setup_window&>(d);
-            if (listed) *listed = items(w.Combo1);
-            w.Timer1_Timer();
-            test::press(w, "Command1");
+            if (listed) *listed = items(test::child<QComboBox>(w, "first_team_list"));
+            test::press(w, "ok_button");
         });
         menu.choose(ui::menu_entry::new_match);
-        QVERIFY(ui::loaded_match_setup_window() && !ui::loaded_match_setup_window()->isVisible());
+        QVERIFY(ui::loaded_match_setup_window(f->session) && !ui::loaded_match_setup_window(f->session)->isVisible());
     }
 
     QStringList selection_titles(const modal_script& script) const {
@@ -95,13 +94,13 @@ private slots:
     }
     void cleanup() {
         ui::unload_world_cup_window(f->tournaments);
-        ui::unload_match_setup_window();
+        ui::unload_match_setup_window(f->session);
         f.reset();
     }
 
     void new_match_after_a_change_lists_and_plays_the_new_databases_teams() {
         modal_script script;
-        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
         ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
@@ -114,12 +113,11 @@ private slots:
         script.clear();
         script.next_window("match_setup_window", [&](QDialog& d) {
             auto& w = static_cast<ui::match_setup_window&>(d);
-            listed = items(w.Combo1);
-            QCOMPARE(items(w.Combo2), other_teams_);
-            w.Combo1->setCurrentText("Bangladesh");
-            w.Combo2->setCurrentText("England");
-            w.Timer1_Timer();
-            test::press(w, "Command1");
+            listed = items(test::child<QComboBox>(w, "first_team_list"));
+            QCOMPARE(items(test::child<QComboBox>(w, "second_team_list")), other_teams_);
+            test::child<QComboBox>(w, "first_team_list")->setCurrentText("Bangladesh");
+            test::child<QComboBox>(w, "second_team_list")->setCurrentText("England");
+            test::press(w, "ok_button");
         });
         menu.choose(ui::menu_entry::new_match);
         QCOMPARE(listed, other_teams_);
@@ -130,7 +128,7 @@ private slots:
 
     void tournament_fixtures_after_a_change_play_the_teams_they_name() {
         modal_script script;
-        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "Command1"); });
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
         ui::start_menu menu(f->game);
         connect_set_up_windows(menu);

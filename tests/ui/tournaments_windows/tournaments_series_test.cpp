@@ -46,7 +46,7 @@ class tournaments_series_test : public QObject {
 private slots:
     void init() { f = std::make_unique<test::tournament_fixture>(); }
     void cleanup() {
-        ui::unload_match_setup_window();
+        ui::unload_match_setup_window(f->session);
         f.reset();
     }
 
@@ -132,7 +132,7 @@ private slots:
         // Nothing of the series is left; the set-up window stays loaded and hidden.
         QCOMPARE(f->tables.series.series_result, (engine::one_based<std::string, 11>{}));
         QVERIFY(f->state.last_winner.empty() && f->state.last_result.empty() && f->state.last_venue.empty());
-        QVERIFY(ui::loaded_match_setup_window() && !ui::loaded_match_setup_window()->isVisible());
+        QVERIFY(ui::loaded_match_setup_window(f->session) && !ui::loaded_match_setup_window(f->session)->isVisible());
     }
 
     void aHomeTeamWithoutGroundsAShortSideAndATeamTwiceAreRefused() {
@@ -180,7 +180,7 @@ private slots:
             if (entry.what == modal_script::kind::message) QCOMPARE(entry.title, QString("Error"));
         QCOMPARE(script.window_names(), (QStringList{"series_window", "tri_series_window"}));
         QCOMPARE(f->tables.series.series_venue, (engine::one_based<std::string, 10>{}));
-        QVERIFY(!ui::loaded_match_setup_window());
+        QVERIFY(!ui::loaded_match_setup_window(f->session));
     }
 
     void aDamagedGroundsFileIsToldAndNothingIsPlayed() {
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(messages.size(), 2);  // the file's, when the window loads, then the refusal
         QCOMPARE(messages[1], QString("There are no grounds of Bangladesh in the current database."));
         QCOMPARE(script.window_names(), QStringList{"series_window"});
-        QVERIFY(!ui::loaded_match_setup_window());
+        QVERIFY(!ui::loaded_match_setup_window(f->session));
     }
 
     void theResultWindowGrowsARowAMatch() {
@@ -247,7 +247,7 @@ private slots:
         ui::open_series(f->tournaments, nullptr);
         ui::open_tri_series(f->tournaments, nullptr);
         QCOMPARE(script.window_names(), (QStringList{"series_window", "tri_series_window"}));
-        QVERIFY(!ui::loaded_match_setup_window());
+        QVERIFY(!ui::loaded_match_setup_window(f->session));
     }
 
     void wholeTriSeriesToItsFinal() {

@@ -54,7 +54,7 @@ private slots:
     void init() { f = std::make_unique<test::tournament_fixture>(); }
     void cleanup() {
         ui::unload_world_cup_window(f->tournaments);
-        ui::unload_match_setup_window();
+        ui::unload_match_setup_window(f->session);
         f.reset();
     }
 
@@ -137,7 +137,7 @@ private slots:
                                                       "Team2 is chosen twice. Please choose another team."}));
         QCOMPARE(script.window_names(), QStringList{"world_cup_window"});
         QVERIFY(f->tables.wc.wc_fixtures[1].team_a.empty());
-        QVERIFY(!ui::loaded_match_setup_window());
+        QVERIFY(!ui::loaded_match_setup_window(f->session));
     }
 
     void givingUpInTheFirstFixturesWindow() {
@@ -186,7 +186,7 @@ private slots:
                  (QStringList{"world_cup_window", "world_cup_fixtures_window", "world_cup_tables_window"}));
         QCOMPARE(script.log[2].owner->objectName(), QString("world_cup_fixtures_window"));
         QVERIFY(!ui::loaded_world_cup_window(f->tournaments));  // closed: the next opening loads it afresh
-        QVERIFY(!ui::loaded_match_setup_window());  // no match was started
+        QVERIFY(!ui::loaded_match_setup_window(f->session));  // no match was started
     }
 
     void wholeWorldCupBetweenComputerSides() {
