@@ -53,38 +53,16 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     setFont(game_font(8));
     set_client_size(*this, 3510, 3870);
 
-    first_team_box_ = new QGroupBox(" First Team ", this);
-    first_team_box_->setObjectName("first_team_box");
-    place(*first_team_box_, 120, 0, 3255, 975);
-    first_team_list_ = new QComboBox(first_team_box_);
-    first_team_list_->setObjectName("first_team_list");
-    place(*first_team_list_, 120, 240, 3015, 315);
-    first_cpu_option_ = new QRadioButton("CPU", first_team_box_);
-    first_cpu_option_->setObjectName("first_cpu_option");
-    place(*first_cpu_option_, 120, 630, 1095, 255);
-    first_human_option_ = new QRadioButton("Human", first_team_box_);
-    first_human_option_->setObjectName("first_human_option");
-    place(*first_human_option_, 2160, 630, 975, 255);
-    first_human_option_->setChecked(true);
+    first_ = make_team_box("first", " First Team ", 0);
+    first_.human_option->setChecked(true);
 
     vs_label_ = plain_label("vs", this);
     vs_label_->setObjectName("vs_label");
     vs_label_->setAlignment(Qt::AlignCenter);
     place(*vs_label_, 120, 1040, 3255, 255);
 
-    second_team_box_ = new QGroupBox(" Second Team ", this);
-    second_team_box_->setObjectName("second_team_box");
-    place(*second_team_box_, 120, 1320, 3255, 975);
-    second_team_list_ = new QComboBox(second_team_box_);
-    second_team_list_->setObjectName("second_team_list");
-    place(*second_team_list_, 120, 240, 3015, 315);
-    second_cpu_option_ = new QRadioButton("CPU", second_team_box_);
-    second_cpu_option_->setObjectName("second_cpu_option");
-    place(*second_cpu_option_, 120, 630, 1095, 255);
-    second_human_option_ = new QRadioButton("Human", second_team_box_);
-    second_human_option_->setObjectName("second_human_option");
-    place(*second_human_option_, 2160, 630, 975, 255);
-    second_cpu_option_->setChecked(true);
+    second_ = make_team_box("second", " Second Team ", 1320);
+    second_.cpu_option->setChecked(true);
 
     at_label_ = plain_label("at", this);
     at_label_->setObjectName("at_label");
@@ -109,8 +87,8 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     load_teams();
     rebuild_grounds();
     // Another team, other grounds: the list follows every change of team.
-    connect(first_team_list_, &QComboBox::currentIndexChanged, this, [this] { rebuild_grounds(); });
-    connect(second_team_list_, &QComboBox::currentIndexChanged, this, [this] { rebuild_grounds(); });
+    connect(first_.list, &QComboBox::currentIndexChanged, this, [this] { rebuild_grounds(); });
+    connect(second_.list, &QComboBox::currentIndexChanged, this, [this] { rebuild_grounds(); });
     connect(ok_button_, &QPushButton::clicked, this, [this] { on_ok(); });
     connect(cancel_button_, &QPushButton::clicked, this, [this] { on_cancel(); });
 }
@@ -127,15 +105,15 @@ void match_setup_window::load_teams() {
         setup.db_teams = std::move(*teams);
         setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
     }
-    for (QComboBox* list : {first_team_list_, second_team_list_}) {
+    for (QComboBox* list : {first_.list, second_.list}) {
         for (std::size_t j = 0; j < setup.db_teams.size(); ++j) {
             list->addItem(from_cp1252(setup.db_teams[j].name), static_cast<int>(j) + 2);  // its record number
             list->setItemData(list->count() - 1, QByteArray::fromStdString(setup.db_teams[j].name), stored_name_role);
         }
     }
     const int count = static_cast<int>(setup.db_teams.size());
-    if (auto p = engine::default_position(1, count)) first_team_list_->setCurrentIndex(*p);
-    if (auto p = engine::default_position(2, count)) second_team_list_->setCurrentIndex(*p);
+    if (auto p = engine::default_position(1, count)) first_.list->setCurrentIndex(*p);
+    if (auto p = engine::default_position(2, count)) second_.list->setCurrentIndex(*p);
 }
 
 void match_setup_window::add_ground(const QString& name) {
@@ -155,7 +133,7 @@ void match_setup_window::rebuild_grounds() {
     auto grounds = db::list_grounds(session_.game.paths.ground_path);
     if (grounds) {
         for (const auto& name :
-             db::grounds_for_match(*grounds, team_name(first_team_list_), team_name(second_team_list_))) {
+             db::grounds_for_match(*grounds, team_name(first_.list), team_name(second_.list))) {
             add_ground(from_cp1252(name));
             // The entry just added keeps the name's bytes.
             const int at = ground_list_->findText(from_cp1252(name), Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -169,8 +147,8 @@ match_request match_setup_window::request() const {
     // An entry's record number is its place in the teams file plus two.
     auto team = [](const QComboBox* list) { return list->currentIndex() < 0 ? -1 : list->currentData().toInt() - 2; };
     match_request r;
-    r.first = {team(first_team_list_), first_cpu_option_->isChecked()};
-    r.second = {team(second_team_list_), second_cpu_option_->isChecked()};
+    r.first = {team(first_.list), first_.cpu_option->isChecked()};
+    r.second = {team(second_.list), second_.cpu_option->isChecked()};
     if (ground_list_->currentIndex() >= 0) r.ground = stored_name(*ground_list_);
     return r;
 }
@@ -178,15 +156,32 @@ match_request match_setup_window::request() const {
 std::optional<match_request> match_setup_window::choose_fixture(const std::string& first_team, bool first_cpu,
                                                                 bool first_human, const std::string& second_team,
                                                                 bool second_cpu, bool second_human) {
-    if (!select_name(*first_team_list_, first_team) || !select_name(*second_team_list_, second_team))
+    if (!select_name(*first_.list, first_team) || !select_name(*second_.list, second_team))
         return std::nullopt;
-    first_cpu_option_->setChecked(first_cpu);
-    first_human_option_->setChecked(first_human);
-    second_cpu_option_->setChecked(second_cpu);
-    second_human_option_->setChecked(second_human);
+    first_.cpu_option->setChecked(first_cpu);
+    first_.human_option->setChecked(first_human);
+    second_.cpu_option->setChecked(second_cpu);
+    second_.human_option->setChecked(second_human);
     match_request r = request();
     r.ground.clear();
     return r;
+}
+
+match_setup_window::team_box match_setup_window::make_team_box(const QString& side, const QString& caption, int top) {
+    team_box t;
+    t.box = new QGroupBox(caption, this);
+    t.box->setObjectName(side + "_team_box");
+    place(*t.box, 120, top, 3255, 975);
+    t.list = new QComboBox(t.box);
+    t.list->setObjectName(side + "_team_list");
+    place(*t.list, 120, 240, 3015, 315);
+    t.cpu_option = new QRadioButton("CPU", t.box);
+    t.cpu_option->setObjectName(side + "_cpu_option");
+    place(*t.cpu_option, 120, 630, 1095, 255);
+    t.human_option = new QRadioButton("Human", t.box);
+    t.human_option->setObjectName(side + "_human_option");
+    place(*t.human_option, 2160, 630, 975, 255);
+    return t;
 }
 
 void match_setup_window::on_ok() { play_match(session_, request(), this); }

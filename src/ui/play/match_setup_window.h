@@ -58,15 +58,20 @@ private:
     settings::database_paths loaded_on_;
     bool unload_requested_ = false;
 
-    QGroupBox* first_team_box_;
-    QComboBox* first_team_list_;
-    QRadioButton* first_cpu_option_;
-    QRadioButton* first_human_option_;
+    // One side's frame: its team list and who captains it.
+    struct team_box {
+        QGroupBox* box;
+        QComboBox* list;
+        QRadioButton* cpu_option;
+        QRadioButton* human_option;
+    };
+    // The frame at `top` (twips), its controls named "<side>_team_box",
+    // "<side>_team_list", "<side>_cpu_option" and "<side>_human_option".
+    team_box make_team_box(const QString& side, const QString& caption, int top);
+
+    team_box first_;
     QLabel* vs_label_;
-    QGroupBox* second_team_box_;
-    QComboBox* second_team_list_;
-    QRadioButton* second_cpu_option_;
-    QRadioButton* second_human_option_;
+    team_box second_;
     QLabel* at_label_;
     QComboBox* ground_list_;
     QPushButton* ok_button_;
