@@ -105,24 +105,24 @@ void check_innings_end(match_context& ctx) {
 
 void start_second_innings(match_context& ctx) {
     match_state& s = ctx.state;
-    // 1. The first innings' commentary, then an empty line and the end mark.
+    // The first innings' commentary, then an empty line and the end mark.
     s.commentary_1st = s.commentary;
     s.commentary_1st.push_back({commentary_kind::blank});
     s.commentary_1st.push_back({commentary_kind::end_of_byb});
-    // 2-4. Sides, names, flags and batting cards change places.
+    // Sides, names, flags and batting cards change places.
     std::swap(s.batting_team_name, s.bowling_team_name);
     std::swap(s.batting_cpu, s.bowling_cpu);
     std::swap(s.batting_side, s.bowling_side);
     std::swap(s.bat_card, s.bat_card_1st);
-    // 5. Not-out marks: the non-striker always, the striker unless all out.
+    // Not-out marks: the non-striker always, the striker unless all out.
     if (s.inns.wickets < max_wickets && batting_card::in_range(s.striker))
         s.bat_card_1st[s.striker].how_out = "not out";
     if (batting_card::in_range(s.non_striker)) s.bat_card_1st[s.non_striker].how_out = "not out";
-    // 6. Bowling cards.
+    // Bowling cards.
     std::swap(s.bowl_card, s.bowl_card_1st);
-    // 7. The unbroken stand, from the eleven that batted (now bowling).
+    // The unbroken stand, from the eleven that batted (now bowling).
     write_unbroken_stand(s, s.bowling_side, s.inns.wickets, s.live_runs, s.inns.balls);
-    // 8-10. Fall of wickets, grid and totals into the copies.
+    // Fall of wickets, grid and totals into the copies.
     s.fow_1st = s.fow;
     s.fow = {};
     s.over_balls_1st = s.over_balls;
@@ -130,9 +130,9 @@ void start_second_innings(match_context& ctx) {
     std::swap(s.inns, s.first_inns);
     s.innings = 2;
     s.milestones.forget_memo();  // positions and numbers now name other players
-    // 11. The screen turns to the chase.
+    // The screen turns to the chase.
     setup_second_innings(s);
-    // 12. New innings, names on the cards.
+    // New innings, names on the cards.
     s.over_no = 1;
     s.bat_card[1].name = s.batting_side[1].name;
     s.bat_card[2].name = s.batting_side[2].name;
@@ -141,17 +141,18 @@ void start_second_innings(match_context& ctx) {
     s.bowler = s.next_bowler = s.striker = s.non_striker = 0;
     // The person chooses the chase's openers in front of the chase screen.
     ctx.host.refresh(s, refresh_point::chase_screen);
-    // 13-14.
+    // The chase's opening bowlers and openers.
     choose_opening_bowlers(ctx);
     choose_openers(ctx);
-    // 15-17.
+    // The openers' names on the card, the ball strip cleared, the settled
+    // values of the new pair.
     s.bat_card[1].name = s.batting_side[1].name;
     s.bat_card[2].name = s.batting_side[2].name;
     s.strip_bowler = 0;
     update_settled_values(s);
     for (int i = 1; i <= players_per_side; ++i) s.bowl_card[i].name = s.bowling_side[i].name;
     ctx.host.refresh(s, refresh_point::second_innings);
-    // 18. The over that bowled the last ball stops.
+    // The over that bowled the last ball stops.
     s.innings_over_flag = true;
 }
 

@@ -37,13 +37,13 @@ constexpr std::array<panel_spec, menu_panel_count> panel_specs{{
 
 // The items, in the order of menu_entry, with their panel and row on it
 // (from 1).
-struct item_spec {
+struct menu_item_row {
     const char* name;
     const char* caption;
     menu_panel panel;
     int row;
 };
-constexpr std::array<item_spec, menu_entry_count> item_specs{{
+constexpr std::array<menu_item_row, menu_entry_count> menu_items{{
     {"start_game_item", "Start Game", menu_panel::main, 1},
     {"batting_stats_item", "Batting Stats", menu_panel::main, 2},
     {"bowling_stats_item", "Bowling Stats", menu_panel::main, 3},
@@ -195,11 +195,11 @@ start_menu::start_menu(settings::game_settings& game, QWidget* parent)
         panels_[i] = panel;
     }
 
-    for (std::size_t i = 0; i < item_specs.size(); ++i) {
-        const item_spec& spec = item_specs[i];
-        auto* item = new menu_item(QString::fromLatin1(spec.caption), panel(spec.panel));
-        item->setObjectName(spec.name);
-        place(*item, 0, 240 * (spec.row - 1), 2775, 255);
+    for (std::size_t i = 0; i < menu_items.size(); ++i) {
+        const menu_item_row& item_row = menu_items[i];
+        auto* item = new menu_item(QString::fromLatin1(item_row.caption), panel(item_row.panel));
+        item->setObjectName(item_row.name);
+        place(*item, 0, 240 * (item_row.row - 1), 2775, 255);
         items_[i] = item;
         connect(item, &menu_item::hovered, this, [this, item] { on_item_hovered(*item); });
         const auto entry = static_cast<menu_entry>(i);
