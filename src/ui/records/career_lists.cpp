@@ -28,16 +28,16 @@ career_lists::career_lists(const settings::game_settings& game, records::career_
     const int bottom = heading_top + 16 * row_step + 120;
     set_client_size(*this, client_width, bottom + 735 + 120);
 
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
         const bool names = c == 0;
         const int left = names ? name_left : figures_left + static_cast<int>(c - 1) * figure_width;
         const int width = names ? name_width : figure_width;
         const Qt::Alignment align = names ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        columns[c] = make_column(QString("column%1").arg(c), "", left, heading_top, width, 15, row_step, align, !names);
+        columns_[c] = make_column(QString("column%1").arg(c), "", left, heading_top, width, 15, row_step, align, !names);
     }
 
-    banner = make_banner(*this, 120, bottom);
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game, list, team_key);
 }
 
@@ -48,9 +48,9 @@ void career_lists::load(const settings::game_settings& game, records::career_lis
 
     const records::record_board board = records::career_board(stats, list, team_key);
     setWindowTitle(from_cp1252(board.caption));
-    for (std::size_t c = 0; c < columns.size(); ++c) set_stored_text(*columns[c].heading, board.headers[c]);
+    for (std::size_t c = 0; c < columns_.size(); ++c) set_stored_text(*columns_[c].heading, board.headers[c]);
     for (std::size_t i = 1; i <= 15; ++i) {
-        const auto& c = columns;
+        const auto& c = columns_;
         show_row(board.rows[i - 1], {c[0].row(i), c[1].row(i), c[2].row(i), c[3].row(i), c[4].row(i), c[5].row(i),
                                      c[6].row(i), c[7].row(i), c[8].row(i), c[9].row(i)});
     }

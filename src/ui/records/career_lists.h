@@ -14,8 +14,6 @@
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
-class QPushButton;
-
 namespace bail::ui {
 
 class career_lists : public record_window {
@@ -24,15 +22,13 @@ public:
     career_lists(const settings::game_settings& game, records::career_list list, std::string team_key = {},
                  QWidget* parent = nullptr);
 
+private:
+    void load(const settings::game_settings& game, records::career_list list, const std::string& team_key);
+
     // The columns left to right, fifteen rows each: the player, the list's
     // key, then eight more figures; the list names their headings. Column c
     // is named "column<c>".
-    std::array<record_column, 10> columns;
-    QLabel* banner;
-    QPushButton* ok_button;
-
-private:
-    void load(const settings::game_settings& game, records::career_list list, const std::string& team_key);
+    std::array<record_column, 10> columns_;
 };
 
 }  // namespace bail::ui

@@ -26,14 +26,14 @@ century_makers::century_makers(const settings::game_settings& game, QWidget* par
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto figures = [](int c) { return figures_left + (c - 1) * figure_width; };
-    player = make_column("player", "Player", 120, heading_top, name_width, 15, row_step, left, false);
-    hundreds = make_column("hundreds", "100s", figures(1), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
-    matches = make_column("matches", "M", figures(2), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
-    innings = make_column("innings", "I", figures(3), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
-    runs = make_column("runs", "Runs", figures(4), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
+    player_ = make_column("player", "Player", 120, heading_top, name_width, 15, row_step, left, false);
+    hundreds_ = make_column("hundreds", "100s", figures(1), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
+    matches_ = make_column("matches", "M", figures(2), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
+    innings_ = make_column("innings", "I", figures(3), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
+    runs_ = make_column("runs", "Runs", figures(4), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
 
-    banner = make_banner(*this, 120, bottom);
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game);
 }
 
@@ -44,7 +44,7 @@ void century_makers::load(const settings::game_settings& game) {
 
     const records::record_board board = records::century_board(stats);
     for (std::size_t i = 1; i <= 15; ++i)
-        show_row(board.rows[i - 1], {player.row(i), hundreds.row(i), matches.row(i), innings.row(i), runs.row(i)});
+        show_row(board.rows[i - 1], {player_.row(i), hundreds_.row(i), matches_.row(i), innings_.row(i), runs_.row(i)});
 }
 
 }  // namespace bail::ui

@@ -10,8 +10,6 @@
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
-class QPushButton;
-
 namespace bail::ui {
 
 class century_makers : public record_window {
@@ -19,17 +17,15 @@ class century_makers : public record_window {
 public:
     explicit century_makers(const settings::game_settings& game, QWidget* parent = nullptr);
 
-    // The columns left to right, fifteen rows each.
-    record_column player;    // "Player"
-    record_column hundreds;  // "100s"
-    record_column matches;   // "M"
-    record_column innings;   // "I"
-    record_column runs;      // "Runs"
-    QLabel* banner;
-    QPushButton* ok_button;
-
 private:
     void load(const settings::game_settings& game);
+
+    // The columns left to right, fifteen rows each.
+    record_column player_;    // "Player"
+    record_column hundreds_;  // "100s"
+    record_column matches_;   // "M"
+    record_column innings_;   // "I"
+    record_column runs_;      // "Runs"
 };
 
 }  // namespace bail::ui

@@ -26,14 +26,14 @@ individual_records::individual_records(const settings::game_settings& game, reco
     set_client_size(*this, client_width, bottom + 735 + 120);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    figures = make_column("figures", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
-    player = make_column("player", "Player", lefts[1], heading_top, widths[1], 15, row_step, left, false);
-    team = make_column("team", "For", lefts[2], heading_top, widths[2], 15, row_step, left, false);
-    opponent = make_column("opponent", "Against", lefts[3], heading_top, widths[3], 15, row_step, left, false);
-    venue = make_column("venue", "Venue", lefts[4], heading_top, widths[4], 15, row_step, left, false);
+    figures_ = make_column("figures", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
+    player_ = make_column("player", "Player", lefts[1], heading_top, widths[1], 15, row_step, left, false);
+    team_ = make_column("team", "For", lefts[2], heading_top, widths[2], 15, row_step, left, false);
+    opponent_ = make_column("opponent", "Against", lefts[3], heading_top, widths[3], 15, row_step, left, false);
+    venue_ = make_column("venue", "Venue", lefts[4], heading_top, widths[4], 15, row_step, left, false);
 
-    banner = make_banner(*this, 120, bottom);
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game, list);
 }
 
@@ -44,9 +44,9 @@ void individual_records::load(const settings::game_settings& game, records::indi
 
     const records::record_board board = records::individual_board(book, list);
     setWindowTitle(QString::fromStdString(board.caption));
-    set_stored_text(*figures.heading, board.headers[0]);
+    set_stored_text(*figures_.heading, board.headers[0]);
     for (std::size_t i = 1; i <= 15; ++i)
-        show_row(board.rows[i - 1], {figures.row(i), player.row(i), team.row(i), opponent.row(i), venue.row(i)});
+        show_row(board.rows[i - 1], {figures_.row(i), player_.row(i), team_.row(i), opponent_.row(i), venue_.row(i)});
 }
 
 }  // namespace bail::ui

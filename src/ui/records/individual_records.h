@@ -10,8 +10,6 @@
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
-class QPushButton;
-
 namespace bail::ui {
 
 class individual_records : public record_window {
@@ -19,17 +17,15 @@ class individual_records : public record_window {
 public:
     individual_records(const settings::game_settings& game, records::individual_list list, QWidget* parent = nullptr);
 
-    // The columns left to right, fifteen rows each.
-    record_column figures;   // "Score" or "Analysis"
-    record_column player;    // "Player"
-    record_column team;      // "For"
-    record_column opponent;  // "Against"
-    record_column venue;     // "Venue"
-    QLabel* banner;
-    QPushButton* ok_button;
-
 private:
     void load(const settings::game_settings& game, records::individual_list list);
+
+    // The columns left to right, fifteen rows each.
+    record_column figures_;   // "Score" or "Analysis"
+    record_column player_;    // "Player"
+    record_column team_;      // "For"
+    record_column opponent_;  // "Against"
+    record_column venue_;     // "Venue"
 };
 
 }  // namespace bail::ui

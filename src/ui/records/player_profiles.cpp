@@ -42,38 +42,38 @@ player_profiles::player_profiles(const settings::game_settings& game, QWidget* p
 
     heading("team_heading", "Team:", heading_a, 180, 735);
     heading("player_heading", "Player:", heading_a, 570, 735);
-    team_list = new QComboBox(this);
-    team_list->setObjectName("team_list");
-    player_list = new QComboBox(this);
-    player_list->setObjectName("player_list");
-    for (QComboBox* list : {team_list, player_list}) list->setFont(game_font(8.25));
-    place(*team_list, 900, 150, 2775, 315);
-    place(*player_list, 900, 540, 2775, 315);
+    team_list_ = new QComboBox(this);
+    team_list_->setObjectName("team_list");
+    player_list_ = new QComboBox(this);
+    player_list_->setObjectName("player_list");
+    for (QComboBox* list : {team_list_, player_list_}) list->setFont(game_font(8.25));
+    place(*team_list_, 900, 150, 2775, 315);
+    place(*player_list_, 900, 540, 2775, 315);
 
     // The photo area: the picture at its own size from the top left corner,
     // cut at the area's edges; "No Pic Available" over the whole area.
     auto* photo_area = new QWidget(this);
     photo_area->setObjectName("photo_area");
     place(*photo_area, photo_left, photo_top, photo_width, photo_height);
-    photo = plain_label(photo_area);
-    photo->setObjectName("photo");
-    photo->setGeometry(0, 0, 0, 0);
-    no_photo = plain_label("No Pic Available", photo_area);
-    no_photo->setObjectName("no_photo");
-    no_photo->setAlignment(Qt::AlignCenter);
-    no_photo->setWordWrap(true);
-    no_photo->setFont(font());
-    no_photo->setGeometry(0, 0, px(photo_width), px(photo_height));
-    no_photo->setStyleSheet(QString("color: rgb(%1, %2, %3); background: white; border: 1px solid rgb(128, 128, 128);")
+    photo_ = plain_label(photo_area);
+    photo_->setObjectName("photo");
+    photo_->setGeometry(0, 0, 0, 0);
+    no_photo_ = plain_label("No Pic Available", photo_area);
+    no_photo_->setObjectName("no_photo");
+    no_photo_->setAlignment(Qt::AlignCenter);
+    no_photo_->setWordWrap(true);
+    no_photo_->setFont(font());
+    no_photo_->setGeometry(0, 0, px(photo_width), px(photo_height));
+    no_photo_->setStyleSheet(QString("color: rgb(%1, %2, %3); background: white; border: 1px solid rgb(128, 128, 128);")
                                .arg(no_pic_green.red())
                                .arg(no_pic_green.green())
                                .arg(no_pic_green.blue()));
-    no_photo->setVisible(false);
+    no_photo_->setVisible(false);
 
-    batting_caption = make_label("batting_caption", "Batting Statistics", heading_a, batting_top, 2400);
+    auto* batting = make_label("batting_caption", "Batting Statistics", heading_a, batting_top, 2400);
     auto* bowling = make_label("bowling_caption", "Bowling Statistics", heading_a, bowling_top, 2400);
     auto* fielding = make_label("fielding_caption", "Fielding Statistics", heading_a, fielding_top, 2400);
-    for (QLabel* caption : {batting_caption, bowling, fielding}) paint_heading(*caption);
+    for (QLabel* caption : {batting, bowling, fielding}) paint_heading(*caption);
 
     heading("matches_heading", "Matches", heading_a, line(batting_top, 1), heading_a_width);
     heading("innings_heading", "Innings", heading_a, line(batting_top, 2), heading_a_width);
@@ -87,18 +87,18 @@ player_profiles::player_profiles(const settings::game_settings& game, QWidget* p
     heading("fours_heading", "Fours", heading_b, line(batting_top, 3), heading_b_width);
     heading("sixes_heading", "Sixes", heading_b, line(batting_top, 4), heading_b_width);
     heading("fifty_plus_heading", "% 50 +", heading_b, line(batting_top, 5), heading_b_width);
-    matches = value("matches", value_a, line(batting_top, 1), value_a_width);
-    innings = value("innings", value_a, line(batting_top, 2), value_a_width);
-    not_outs = value("not_outs", value_a, line(batting_top, 3), value_a_width);
-    runs = value("runs", value_a, line(batting_top, 4), value_a_width);
-    batting_average = value("batting_average", value_a, line(batting_top, 5), value_a_width);
-    batting_strike_rate = value("batting_strike_rate", value_a, line(batting_top, 6), value_a_width);
-    highest_score = value("highest_score", value_a, line(batting_top, 7), wide_value_width);
-    fifties = value("fifties", value_b, line(batting_top, 1), value_b_width);
-    hundreds = value("hundreds", value_b, line(batting_top, 2), value_b_width);
-    fours = value("fours", value_b, line(batting_top, 3), value_b_width);
-    sixes = value("sixes", value_b, line(batting_top, 4), value_b_width);
-    fifty_plus = value("fifty_plus", value_b, line(batting_top, 5), value_b_width);
+    matches_ = value("matches", value_a, line(batting_top, 1), value_a_width);
+    innings_ = value("innings", value_a, line(batting_top, 2), value_a_width);
+    not_outs_ = value("not_outs", value_a, line(batting_top, 3), value_a_width);
+    runs_ = value("runs", value_a, line(batting_top, 4), value_a_width);
+    batting_average_ = value("batting_average", value_a, line(batting_top, 5), value_a_width);
+    batting_strike_rate_ = value("batting_strike_rate", value_a, line(batting_top, 6), value_a_width);
+    highest_score_ = value("highest_score", value_a, line(batting_top, 7), wide_value_width);
+    fifties_ = value("fifties", value_b, line(batting_top, 1), value_b_width);
+    hundreds_ = value("hundreds", value_b, line(batting_top, 2), value_b_width);
+    fours_ = value("fours", value_b, line(batting_top, 3), value_b_width);
+    sixes_ = value("sixes", value_b, line(batting_top, 4), value_b_width);
+    fifty_plus_ = value("fifty_plus", value_b, line(batting_top, 5), value_b_width);
 
     heading("overs_heading", "Overs", heading_a, line(bowling_top, 1), heading_a_width);
     heading("maidens_heading", "Maidens", heading_a, line(bowling_top, 2), heading_a_width);
@@ -109,25 +109,24 @@ player_profiles::player_profiles(const settings::game_settings& game, QWidget* p
     heading("bowling_strike_rate_heading", "Strike Rate", heading_b, line(bowling_top, 2), heading_b_width);
     heading("economy_heading", "Economy", heading_b, line(bowling_top, 3), heading_b_width);
     heading("five_wickets_heading", "5 wkts ", heading_b, line(bowling_top, 4), heading_b_width);
-    overs = value("overs", value_a, line(bowling_top, 1), value_a_width);
-    maidens = value("maidens", value_a, line(bowling_top, 2), value_a_width);
-    runs_given = value("runs_given", value_a, line(bowling_top, 3), value_a_width);
-    wickets = value("wickets", value_a, line(bowling_top, 4), value_a_width);
-    best_bowling = value("best_bowling", value_a, line(bowling_top, 5), wide_value_width);
-    bowling_average = value("bowling_average", value_b, line(bowling_top, 1), value_b_width);
-    bowling_strike_rate = value("bowling_strike_rate", value_b, line(bowling_top, 2), value_b_width);
-    economy = value("economy", value_b, line(bowling_top, 3), value_b_width);
-    five_wickets = value("five_wickets", value_b, line(bowling_top, 4), value_b_width);
+    overs_ = value("overs", value_a, line(bowling_top, 1), value_a_width);
+    maidens_ = value("maidens", value_a, line(bowling_top, 2), value_a_width);
+    runs_given_ = value("runs_given", value_a, line(bowling_top, 3), value_a_width);
+    wickets_ = value("wickets", value_a, line(bowling_top, 4), value_a_width);
+    best_bowling_ = value("best_bowling", value_a, line(bowling_top, 5), wide_value_width);
+    bowling_average_ = value("bowling_average", value_b, line(bowling_top, 1), value_b_width);
+    bowling_strike_rate_ = value("bowling_strike_rate", value_b, line(bowling_top, 2), value_b_width);
+    economy_ = value("economy", value_b, line(bowling_top, 3), value_b_width);
+    five_wickets_ = value("five_wickets", value_b, line(bowling_top, 4), value_b_width);
 
     heading("catches_heading", "Catches", heading_a, line(fielding_top, 1), heading_a_width);
     heading("stumpings_heading", "Stumpings", heading_b, line(fielding_top, 1), heading_b_width);
-    catches = value("catches", value_a, line(fielding_top, 1), value_a_width);
-    stumpings = value("stumpings", value_b, line(fielding_top, 1), value_b_width);
+    catches_ = value("catches", value_a, line(fielding_top, 1), value_a_width);
+    stumpings_ = value("stumpings", value_b, line(fielding_top, 1), value_b_width);
 
 
-    banner = make_banner(*this, 120, bottom);
-    banner->setObjectName("banner");
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
 
     load();
 }
@@ -147,38 +146,38 @@ void player_profiles::load() {
     if (auto loaded = records::load_team_stats(game_.paths.rec_path)) stats_ = std::move(*loaded);
     else set_load_error(loaded.message());
 
-    for (const records::pick_entry& e : records::team_pick_list(stats_)) team_list->addItem(from_cp1252(e.name), e.number);
-    team_list->setCurrentIndex(-1);
-    connect(team_list, &QComboBox::currentIndexChanged, this, &player_profiles::on_team_chosen);
+    for (const records::pick_entry& e : records::team_pick_list(stats_)) team_list_->addItem(from_cp1252(e.name), e.number);
+    team_list_->setCurrentIndex(-1);
+    connect(team_list_, &QComboBox::currentIndexChanged, this, &player_profiles::on_team_chosen);
     // A choice of the team already shown counts as a choice too.
-    connect(team_list, &QComboBox::activated, this, &player_profiles::on_team_chosen);
-    connect(player_list, &QComboBox::currentIndexChanged, this, &player_profiles::on_player_chosen);
+    connect(team_list_, &QComboBox::activated, this, &player_profiles::on_team_chosen);
+    connect(player_list_, &QComboBox::currentIndexChanged, this, &player_profiles::on_player_chosen);
 }
 
 void player_profiles::on_team_chosen() {
-    if (team_list->currentIndex() < 0) {
-        const QSignalBlocker quiet(player_list);
-        player_list->clear();
+    if (team_list_->currentIndex() < 0) {
+        const QSignalBlocker quiet(player_list_);
+        player_list_->clear();
         return;
     }
-    fill_players(team_list->currentData().toInt());
+    fill_players(team_list_->currentData().toInt());
 }
 
 // Refills the player list with nobody chosen. Filling is not a choice: the
 // list is quiet meanwhile, so the figures on display stay.
 void player_profiles::fill_players(int t) {
-    const QSignalBlocker quiet(player_list);
-    player_list->clear();
+    const QSignalBlocker quiet(player_list_);
+    player_list_->clear();
     if (t < 1 || static_cast<std::size_t>(t) > stats_.teams.size()) return;
     for (const records::pick_entry& e : records::player_pick_list(stats_.teams[static_cast<std::size_t>(t - 1)]))
-        player_list->addItem(from_cp1252(e.name), e.number);
-    player_list->setCurrentIndex(-1);
+        player_list_->addItem(from_cp1252(e.name), e.number);
+    player_list_->setCurrentIndex(-1);
 }
 
 void player_profiles::on_player_chosen() {
-    if (team_list->currentIndex() < 0 || player_list->currentIndex() < 0) return;
-    const int t = team_list->currentData().toInt();
-    const int p = player_list->currentData().toInt();
+    if (team_list_->currentIndex() < 0 || player_list_->currentIndex() < 0) return;
+    const int t = team_list_->currentData().toInt();
+    const int p = player_list_->currentData().toInt();
     if (t != shown_team_ || p != shown_player_) show_player(t, p);
 }
 
@@ -191,14 +190,14 @@ void player_profiles::show_player(int t, int p) {
         stats_.teams[static_cast<std::size_t>(t - 1)].players[static_cast<std::size_t>(p - 1)];
     const records::profile_texts f = records::profile_of(player);
     const std::pair<QLabel*, const std::string*> cells[] = {
-        {matches, &f.matches},         {innings, &f.innings},         {not_outs, &f.not_outs},
-        {runs, &f.runs},            {batting_average, &f.average},        {batting_strike_rate, &f.strike_rate},
-        {highest_score, &f.highest_score},  {fifties, &f.fifties},         {hundreds, &f.hundreds},
-        {fours, &f.fours},           {sixes, &f.sixes},           {fifty_plus, &f.fifty_plus},
-        {overs, &f.overs},          {maidens, &f.maidens},        {runs_given, &f.runs_given},
-        {wickets, &f.wickets},        {best_bowling, &f.best_bowling},   {bowling_average, &f.bowling_average},
-        {bowling_strike_rate, &f.bowling_strike_rate}, {economy, &f.economy},   {five_wickets, &f.five_wkts},
-        {catches, &f.catches},        {stumpings, &f.stumpings},
+        {matches_, &f.matches},         {innings_, &f.innings},         {not_outs_, &f.not_outs},
+        {runs_, &f.runs},            {batting_average_, &f.average},        {batting_strike_rate_, &f.strike_rate},
+        {highest_score_, &f.highest_score},  {fifties_, &f.fifties},         {hundreds_, &f.hundreds},
+        {fours_, &f.fours},           {sixes_, &f.sixes},           {fifty_plus_, &f.fifty_plus},
+        {overs_, &f.overs},          {maidens_, &f.maidens},        {runs_given_, &f.runs_given},
+        {wickets_, &f.wickets},        {best_bowling_, &f.best_bowling},   {bowling_average_, &f.bowling_average},
+        {bowling_strike_rate_, &f.bowling_strike_rate}, {economy_, &f.economy},   {five_wickets_, &f.five_wkts},
+        {catches_, &f.catches},        {stumpings_, &f.stumpings},
     };
     for (const auto& [label, text] : cells) set_stored_text(*label, *text);
     shown_name_ = from_cp1252(f.name);
@@ -207,27 +206,27 @@ void player_profiles::show_player(int t, int p) {
     QPixmap picture;
     const auto file = records::profile_photo(settings::path_from_text(game_.values.photo_path), player.name);
     if (file && picture.load(QFile::decodeName(file->c_str()))) {
-        photo->setPixmap(picture);
-        photo->resize(picture.size());
-        no_photo->setVisible(false);
+        photo_->setPixmap(picture);
+        photo_->resize(picture.size());
+        no_photo_->setVisible(false);
     } else {
-        photo->clear();
-        photo->resize(0, 0);
-        no_photo->setVisible(true);
+        photo_->clear();
+        photo_->resize(0, 0);
+        no_photo_->setVisible(true);
     }
 }
 
 bool player_profiles::preselect(const std::string& team, const std::string& player) {
     const Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
-    const int i = team_list->findText(from_cp1252(team), exact);
+    const int i = team_list_->findText(from_cp1252(team), exact);
     if (i < 0) return false;
-    if (team_list->currentIndex() == i) on_team_chosen();
-    else team_list->setCurrentIndex(i);  // fills the player list
-    const int j = player_list->findText(from_cp1252(player), exact);
+    if (team_list_->currentIndex() == i) on_team_chosen();
+    else team_list_->setCurrentIndex(i);  // fills the player list
+    const int j = player_list_->findText(from_cp1252(player), exact);
     if (j < 0) return false;
-    player_list->setCurrentIndex(j);  // shows him
-    team_list->setEnabled(false);
-    player_list->setEnabled(false);
+    player_list_->setCurrentIndex(j);  // shows him
+    team_list_->setEnabled(false);
+    player_list_->setEnabled(false);
     return true;
 }
 

@@ -30,7 +30,6 @@
 #include "ui/records/record_window.h"
 
 class QComboBox;
-class QPushButton;
 
 namespace bail::ui {
 
@@ -57,40 +56,6 @@ public:
     // first choice.
     QString shown_player_name() const { return shown_name_; }
 
-    QComboBox* team_list;    // teams, each carrying its number t (from 1)
-    QComboBox* player_list;  // players, each carrying his slot p (from 1)
-    QLabel* batting_caption;  // "Batting Statistics"
-    // Batting.
-    QLabel* matches;
-    QLabel* innings;
-    QLabel* not_outs;
-    QLabel* runs;
-    QLabel* batting_average;
-    QLabel* batting_strike_rate;
-    QLabel* highest_score;
-    QLabel* fifties;
-    QLabel* hundreds;
-    QLabel* fours;
-    QLabel* sixes;
-    QLabel* fifty_plus;  // % 50 +
-    // Bowling.
-    QLabel* overs;
-    QLabel* maidens;
-    QLabel* runs_given;
-    QLabel* wickets;
-    QLabel* best_bowling;
-    QLabel* bowling_average;
-    QLabel* bowling_strike_rate;
-    QLabel* economy;
-    QLabel* five_wickets;
-    // Fielding.
-    QLabel* catches;
-    QLabel* stumpings;
-    QLabel* photo;     // the photograph
-    QLabel* no_photo;  // "No Pic Available"
-    QLabel* banner;
-    QPushButton* ok_button;
-
 private:
     void load();
     void on_team_chosen();
@@ -99,6 +64,37 @@ private:
     void show_player(int t, int p);
     QLabel* heading(const char* name, const char* text, int left, int top, int width);
     QLabel* value(const char* name, int left, int top, int width);
+
+    QComboBox* team_list_;    // teams, each carrying its number t (from 1)
+    QComboBox* player_list_;  // players, each carrying his slot p (from 1)
+    // Batting.
+    QLabel* matches_;
+    QLabel* innings_;
+    QLabel* not_outs_;
+    QLabel* runs_;
+    QLabel* batting_average_;
+    QLabel* batting_strike_rate_;
+    QLabel* highest_score_;
+    QLabel* fifties_;
+    QLabel* hundreds_;
+    QLabel* fours_;
+    QLabel* sixes_;
+    QLabel* fifty_plus_;  // % 50 +
+    // Bowling.
+    QLabel* overs_;
+    QLabel* maidens_;
+    QLabel* runs_given_;
+    QLabel* wickets_;
+    QLabel* best_bowling_;
+    QLabel* bowling_average_;
+    QLabel* bowling_strike_rate_;
+    QLabel* economy_;
+    QLabel* five_wickets_;
+    // Fielding.
+    QLabel* catches_;
+    QLabel* stumpings_;
+    QLabel* photo_;     // the photograph
+    QLabel* no_photo_;  // "No Pic Available"
 
     const settings::game_settings& game_;
     records::team_stats stats_;

@@ -25,15 +25,15 @@ record_partnerships::record_partnerships(const settings::game_settings& game, QW
     set_client_size(*this, client_width, bottom + 735 + 120);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    wicket = make_column("wicket", "Wkt.", lefts[0], heading_top, widths[0], 10, row_step, Qt::AlignCenter, false);
-    for (std::size_t k = 1; k <= 10; ++k) wicket.row(k)->setText(QString::number(k));
-    score = make_column("score", "Score", lefts[1], heading_top, widths[1], 10, row_step, Qt::AlignCenter, true);
-    players = make_column("players", "Players", lefts[2], heading_top, widths[2], 10, row_step, left, false);
-    team = make_column("team", "For", lefts[3], heading_top, widths[3], 10, row_step, left, false);
-    opponent = make_column("opponent", "Against", lefts[4], heading_top, widths[4], 10, row_step, left, false);
+    wicket_ = make_column("wicket", "Wkt.", lefts[0], heading_top, widths[0], 10, row_step, Qt::AlignCenter, false);
+    for (std::size_t k = 1; k <= 10; ++k) wicket_.row(k)->setText(QString::number(k));
+    score_ = make_column("score", "Score", lefts[1], heading_top, widths[1], 10, row_step, Qt::AlignCenter, true);
+    players_ = make_column("players", "Players", lefts[2], heading_top, widths[2], 10, row_step, left, false);
+    team_ = make_column("team", "For", lefts[3], heading_top, widths[3], 10, row_step, left, false);
+    opponent_ = make_column("opponent", "Against", lefts[4], heading_top, widths[4], 10, row_step, left, false);
 
-    banner = make_banner(*this, 120, bottom);
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game);
 }
 
@@ -44,7 +44,7 @@ void record_partnerships::load(const settings::game_settings& game) {
 
     const records::record_board board = records::partnerships_board(book);
     for (std::size_t k = 1; k <= 10; ++k)
-        show_row(board.rows[k - 1], {score.row(k), players.row(k), team.row(k), opponent.row(k)});
+        show_row(board.rows[k - 1], {score_.row(k), players_.row(k), team_.row(k), opponent_.row(k)});
 }
 
 }  // namespace bail::ui

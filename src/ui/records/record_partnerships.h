@@ -11,8 +11,6 @@
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
-class QPushButton;
-
 namespace bail::ui {
 
 class record_partnerships : public record_window {
@@ -20,17 +18,15 @@ class record_partnerships : public record_window {
 public:
     explicit record_partnerships(const settings::game_settings& game, QWidget* parent = nullptr);
 
-    // The columns left to right; row k is the k-th wicket.
-    record_column wicket;    // "Wkt.": the wicket numbers, always shown
-    record_column score;     // "Score"
-    record_column players;   // "Players"
-    record_column team;      // "For"
-    record_column opponent;  // "Against"
-    QLabel* banner;
-    QPushButton* ok_button;
-
 private:
     void load(const settings::game_settings& game);
+
+    // The columns left to right; row k is the k-th wicket.
+    record_column wicket_;    // "Wkt.": the wicket numbers, always shown
+    record_column score_;     // "Score"
+    record_column players_;   // "Players"
+    record_column team_;      // "For"
+    record_column opponent_;  // "Against"
 };
 
 }  // namespace bail::ui

@@ -35,10 +35,10 @@ team_records::team_records(const settings::game_settings& game, QWidget* parent)
     set_client_size(*this, client_width, bottom + 735 + 120);
 
     paint_heading(*make_label("select_team_caption", "Select Team:", 120, 180, 1215));
-    team_list = new QComboBox(this);
-    team_list->setObjectName("team_list");
-    team_list->setFont(game_font(8.25));
-    place(*team_list, 1440, 150, 2775, 315);
+    team_list_ = new QComboBox(this);
+    team_list_->setObjectName("team_list");
+    team_list_->setFont(game_font(8.25));
+    place(*team_list_, 1440, 150, 2775, 315);
 
     const Qt::Alignment centre = Qt::AlignCenter;
     const std::array<const char*, 5> columns{"Played", "Won", "Lost", "Tied", "Success %"};
@@ -50,9 +50,9 @@ team_records::team_records(const settings::game_settings& game, QWidget* parent)
         const char* caption;
         std::array<QLabel*, 5>* cells;
     };
-    const std::array<results_row, 3> rows{{{"home", "Home", &home_results},
-                                           {"away", "Away", &away_results},
-                                           {"total", "Total", &total_results}}};
+    const std::array<results_row, 3> rows{{{"home", "Home", &home_results_},
+                                           {"away", "Away", &away_results_},
+                                           {"total", "Total", &total_results_}}};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int top = grid_top + static_cast<int>(r + 1) * line_step;
         make_label(QString("%1_caption").arg(rows[r].name), rows[r].caption, grid_heading_left, top, 1215);
@@ -70,28 +70,28 @@ team_records::team_records(const settings::game_settings& game, QWidget* parent)
     make_label("lowest_for_caption", "Lowest total for :", 120, line(totals_top, 2), caption_width);
     make_label("highest_against_caption", "Highest total against :", 120, line(totals_top, 3), caption_width);
     make_label("lowest_against_caption", "Lowest total against :", 120, line(totals_top, 4), caption_width);
-    highest_for = make_label("highest_for", "", value_left, line(totals_top, 1), value_width);
-    lowest_for = make_label("lowest_for", "", value_left, line(totals_top, 2), value_width);
-    highest_against = make_label("highest_against", "", value_left, line(totals_top, 3), value_width);
-    lowest_against = make_label("lowest_against", "", value_left, line(totals_top, 4), value_width);
-    world_ranking = make_label("world_ranking", "World Ranking : ", 120, line(totals_top, 5) + 60, client_width - 240);
-    paint_heading(*world_ranking);
+    highest_for_ = make_label("highest_for", "", value_left, line(totals_top, 1), value_width);
+    lowest_for_ = make_label("lowest_for", "", value_left, line(totals_top, 2), value_width);
+    highest_against_ = make_label("highest_against", "", value_left, line(totals_top, 3), value_width);
+    lowest_against_ = make_label("lowest_against", "", value_left, line(totals_top, 4), value_width);
+    world_ranking_ = make_label("world_ranking", "World Ranking : ", 120, line(totals_top, 5) + 60, client_width - 240);
+    paint_heading(*world_ranking_);
 
     paint_heading(*make_label("individual_records_caption", "Individual  Records", 120, individual_top, caption_width));
     make_label("highest_score_caption", "Highest Score:", 120, line(individual_top, 1), caption_width);
     make_label("most_runs_caption", "Most Runs:", 120, line(individual_top, 2), caption_width);
     make_label("best_bowling_caption", "Best Bowling:", 120, line(individual_top, 3), caption_width);
     make_label("most_wickets_caption", "Most Wickets:", 120, line(individual_top, 4), caption_width);
-    highest_score = make_label("highest_score", "", value_left, line(individual_top, 1), value_width);
-    most_runs = make_label("most_runs", "", value_left, line(individual_top, 2), value_width);
-    best_bowling = make_label("best_bowling", "", value_left, line(individual_top, 3), value_width);
-    most_wickets = make_label("most_wickets", "", value_left, line(individual_top, 4), value_width);
-    for (QLabel* value : {highest_for, lowest_for, highest_against, lowest_against, highest_score, best_bowling,
-                          most_runs, most_wickets})
+    highest_score_ = make_label("highest_score", "", value_left, line(individual_top, 1), value_width);
+    most_runs_ = make_label("most_runs", "", value_left, line(individual_top, 2), value_width);
+    best_bowling_ = make_label("best_bowling", "", value_left, line(individual_top, 3), value_width);
+    most_wickets_ = make_label("most_wickets", "", value_left, line(individual_top, 4), value_width);
+    for (QLabel* value : {highest_for_, lowest_for_, highest_against_, lowest_against_, highest_score_, best_bowling_,
+                          most_runs_, most_wickets_})
         paint_figure(*value);
 
-    banner = make_banner(*this, 120, bottom);
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
     load();
 }
 
@@ -101,15 +101,15 @@ void team_records::load() {
     ranking_ = records::team_ranking(book_);
 
     // Item t (from 1) is team t of the records book.
-    for (const records::team_result_values& team : book_.teams) team_list->addItem(from_cp1252(team.name()));
-    team_list->setCurrentIndex(-1);
-    connect(team_list, &QComboBox::currentIndexChanged, this, &team_records::on_team_chosen);
+    for (const records::team_result_values& team : book_.teams) team_list_->addItem(from_cp1252(team.name()));
+    team_list_->setCurrentIndex(-1);
+    connect(team_list_, &QComboBox::currentIndexChanged, this, &team_records::on_team_chosen);
     // A choice of the team already shown counts as a choice too.
-    connect(team_list, &QComboBox::activated, this, &team_records::on_team_chosen);
+    connect(team_list_, &QComboBox::activated, this, &team_records::on_team_chosen);
 }
 
 void team_records::on_team_chosen() {
-    const int t = team_list->currentIndex() + 1;
+    const int t = team_list_->currentIndex() + 1;
     if (t < 1 || static_cast<std::size_t>(t) > book_.teams.size()) return;
 
     // The career statistics are read afresh at every refresh.
@@ -125,19 +125,19 @@ void team_records::on_team_chosen() {
 
     const records::team_record_texts texts =
         records::team_record(book_.teams[static_cast<std::size_t>(t - 1)], ranking_, best_from);
-    const std::array<std::array<QLabel*, 5>*, 3> rows{&home_results, &away_results, &total_results};
+    const std::array<std::array<QLabel*, 5>*, 3> rows{&home_results_, &away_results_, &total_results_};
     for (std::size_t r = 0; r < 3; ++r)
         for (std::size_t c = 0; c < 5; ++c) set_stored_text(*(*rows[r])[c], texts.results[r][c]);
-    set_stored_text(*highest_for, texts.high_for);
-    set_stored_text(*lowest_for, texts.low_for);
-    set_stored_text(*highest_against, texts.high_against);
-    set_stored_text(*lowest_against, texts.low_against);
-    set_stored_text(*world_ranking, texts.world_ranking);
+    set_stored_text(*highest_for_, texts.high_for);
+    set_stored_text(*lowest_for_, texts.low_for);
+    set_stored_text(*highest_against_, texts.high_against);
+    set_stored_text(*lowest_against_, texts.low_against);
+    set_stored_text(*world_ranking_, texts.world_ranking);
     setWindowTitle(from_cp1252(texts.title));
-    set_stored_text(*highest_score, texts.highest_score);
-    set_stored_text(*most_runs, texts.most_runs);
-    set_stored_text(*best_bowling, texts.best_bowling);
-    set_stored_text(*most_wickets, texts.most_wickets);
+    set_stored_text(*highest_score_, texts.highest_score);
+    set_stored_text(*most_runs_, texts.most_runs);
+    set_stored_text(*best_bowling_, texts.best_bowling);
+    set_stored_text(*most_wickets_, texts.most_wickets);
 }
 
 }  // namespace bail::ui

@@ -19,7 +19,6 @@
 #include "ui/records/record_window.h"
 
 class QComboBox;
-class QPushButton;
 
 namespace bail::ui {
 
@@ -28,28 +27,26 @@ class team_records : public record_window {
 public:
     explicit team_records(const settings::game_settings& game, QWidget* parent = nullptr);
 
-    QComboBox* team_list;
-    // The results rows: played, won, lost, tied, success %.
-    std::array<QLabel*, 5> home_results{};
-    std::array<QLabel*, 5> away_results{};
-    std::array<QLabel*, 5> total_results{};
-    // The record totals and the world ranking ("World Ranking : ").
-    QLabel* highest_for;
-    QLabel* lowest_for;
-    QLabel* highest_against;
-    QLabel* lowest_against;
-    QLabel* world_ranking;
-    // The best players.
-    QLabel* highest_score;
-    QLabel* most_runs;
-    QLabel* best_bowling;
-    QLabel* most_wickets;
-    QLabel* banner;
-    QPushButton* ok_button;
-
 private:
     void load();
     void on_team_chosen();
+
+    QComboBox* team_list_;
+    // The results rows: played, won, lost, tied, success %.
+    std::array<QLabel*, 5> home_results_{};
+    std::array<QLabel*, 5> away_results_{};
+    std::array<QLabel*, 5> total_results_{};
+    // The record totals and the world ranking ("World Ranking : ").
+    QLabel* highest_for_;
+    QLabel* lowest_for_;
+    QLabel* highest_against_;
+    QLabel* lowest_against_;
+    QLabel* world_ranking_;
+    // The best players.
+    QLabel* highest_score_;
+    QLabel* most_runs_;
+    QLabel* best_bowling_;
+    QLabel* most_wickets_;
 
     const settings::game_settings& game_;
     records::records_book book_;

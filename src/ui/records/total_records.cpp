@@ -25,12 +25,12 @@ total_records::total_records(const settings::game_settings& game, records::total
     set_client_size(*this, client_width, bottom + 735 + 120);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    total = make_column("total", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
-    team = make_column("team", "For", lefts[1], heading_top, widths[1], 15, row_step, left, false);
-    opponent = make_column("opponent", "Against", lefts[2], heading_top, widths[2], 15, row_step, left, false);
+    total_ = make_column("total", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
+    team_ = make_column("team", "For", lefts[1], heading_top, widths[1], 15, row_step, left, false);
+    opponent_ = make_column("opponent", "Against", lefts[2], heading_top, widths[2], 15, row_step, left, false);
 
-    banner = make_banner(*this, 120, bottom);
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game, list);
 }
 
@@ -41,7 +41,7 @@ void total_records::load(const settings::game_settings& game, records::totals_li
 
     const records::record_board board = records::totals_board(book, list);
     setWindowTitle(QString::fromStdString(board.caption));
-    for (std::size_t i = 1; i <= 15; ++i) show_row(board.rows[i - 1], {total.row(i), team.row(i), opponent.row(i)});
+    for (std::size_t i = 1; i <= 15; ++i) show_row(board.rows[i - 1], {total_.row(i), team_.row(i), opponent_.row(i)});
 }
 
 }  // namespace bail::ui

@@ -10,8 +10,6 @@
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
-class QPushButton;
-
 namespace bail::ui {
 
 class total_records : public record_window {
@@ -19,15 +17,13 @@ class total_records : public record_window {
 public:
     total_records(const settings::game_settings& game, records::totals_list list, QWidget* parent = nullptr);
 
-    // The columns left to right, fifteen rows each.
-    record_column total;     // "Score"
-    record_column team;      // "For": the batting side
-    record_column opponent;  // "Against": the fielding side
-    QLabel* banner;
-    QPushButton* ok_button;
-
 private:
     void load(const settings::game_settings& game, records::totals_list list);
+
+    // The columns left to right, fifteen rows each.
+    record_column total_;     // "Score"
+    record_column team_;      // "For": the batting side
+    record_column opponent_;  // "Against": the fielding side
 };
 
 }  // namespace bail::ui

@@ -25,7 +25,7 @@ world_rankings::world_rankings(const settings::game_settings& game, QWidget* par
     const int bottom = heading_top + 11 * row_step + 120;
     set_client_size(*this, client_width, bottom + 735 + 120);
 
-    title = make_label("title", "Top Ten Teams", 120, title_top, client_width - 240, Qt::AlignCenter);
+    QLabel* title = make_label("title", "Top Ten Teams", 120, title_top, client_width - 240, Qt::AlignCenter);
     title->setFont(game_font(10, true));
     paint_heading(*title);
 
@@ -33,16 +33,16 @@ world_rankings::world_rankings(const settings::game_settings& game, QWidget* par
         const Qt::Alignment align = c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         return make_column(name, heading, lefts[c], heading_top, widths[c], 10, row_step, align, c != 1);
     };
-    rank = column("rank", "Rank", 0);
-    team = column("team", "Team", 1);
-    played = column("played", "Played", 2);
-    won = column("won", "Won", 3);
-    lost = column("lost", "Lost", 4);
-    tied = column("tied", "Tied", 5);
-    success = column("success", "Success %", 6);
+    rank_ = column("rank", "Rank", 0);
+    team_ = column("team", "Team", 1);
+    played_ = column("played", "Played", 2);
+    won_ = column("won", "Won", 3);
+    lost_ = column("lost", "Lost", 4);
+    tied_ = column("tied", "Tied", 5);
+    success_ = column("success", "Success %", 6);
 
-    banner = make_banner(*this, 120, bottom);
-    ok_button = make_ok_button(client_width - 120 - 1215, bottom + 180);
+    make_banner(*this, 120, bottom);
+    make_ok_button(client_width - 120 - 1215, bottom + 180);
     load(game);
 }
 
@@ -56,7 +56,7 @@ void world_rankings::load(const settings::game_settings& game) {
         const records::board_row& row = board.rows[p - 1];
         // Rows after the last team keep their empty captions.
         if (!row.visible) continue;
-        show_row(row, {rank.row(p), team.row(p), played.row(p), won.row(p), lost.row(p), tied.row(p), success.row(p)});
+        show_row(row, {rank_.row(p), team_.row(p), played_.row(p), won_.row(p), lost_.row(p), tied_.row(p), success_.row(p)});
     }
 }
 

@@ -10,8 +10,6 @@
 #include "core/settings/settings.h"
 #include "ui/records/record_window.h"
 
-class QPushButton;
-
 namespace bail::ui {
 
 class world_rankings : public record_window {
@@ -19,20 +17,17 @@ class world_rankings : public record_window {
 public:
     explicit world_rankings(const settings::game_settings& game, QWidget* parent = nullptr);
 
-    QLabel* title;  // "Top Ten Teams"
-    // The columns left to right, ten rows each.
-    record_column rank;     // "Rank"
-    record_column team;     // "Team"
-    record_column played;   // "Played"
-    record_column won;      // "Won"
-    record_column lost;     // "Lost"
-    record_column tied;     // "Tied"
-    record_column success;  // "Success %"
-    QLabel* banner;
-    QPushButton* ok_button;
-
 private:
     void load(const settings::game_settings& game);
+
+    // The columns left to right, ten rows each.
+    record_column rank_;     // "Rank"
+    record_column team_;     // "Team"
+    record_column played_;   // "Played"
+    record_column won_;      // "Won"
+    record_column lost_;     // "Lost"
+    record_column tied_;     // "Tied"
+    record_column success_;  // "Success %"
 };
 
 }  // namespace bail::ui

@@ -22,6 +22,9 @@ QStringList entries(QComboBox& list) {
     return out;
 }
 
+QComboBox* list(QObject& w, const char* name) { return bail::test::child<QComboBox>(w, name); }
+QLabel* label(QObject& w, const char* name) { return bail::test::child<QLabel>(w, name); }
+
 void choose(QComboBox& list, const QString& text) {
     const int i = list.findText(text);
     QVERIFY2(i >= 0, qPrintable(text));
@@ -53,77 +56,77 @@ private slots:
         script.on_window("player_profiles", [](QDialog& d) {
             auto& w = static_cast<player_profiles&>(d);
             QCOMPARE(w.windowTitle(), QString("Player Profiles"));
-            QCOMPARE(entries(*w.team_list), (QStringList{"India=1", "Kenya=2"}));
-            QCOMPARE(w.team_list->currentIndex(), -1);
-            QCOMPARE(w.batting_average->text(), QString());
-            QVERIFY(!w.no_photo->isVisible());
+            QCOMPARE(entries(*list(w, "team_list")), (QStringList{"India=1", "Kenya=2"}));
+            QCOMPARE(list(w, "team_list")->currentIndex(), -1);
+            QCOMPARE(label(w, "batting_average")->text(), QString());
+            QVERIFY(!label(w, "no_photo")->isVisible());
             bail::test::grab_to(w, "player_profiles_empty");
 
-            choose(*w.team_list, "India");
-            QCOMPARE(w.player_list->count(), 4);
-            QCOMPARE(entries(*w.player_list), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
-            QCOMPARE(w.player_list->currentIndex(), -1);
+            choose(*list(w, "team_list"), "India");
+            QCOMPARE(list(w, "player_list")->count(), 4);
+            QCOMPARE(entries(*list(w, "player_list")), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
+            QCOMPARE(list(w, "player_list")->currentIndex(), -1);
 
             // 3 innings, 1 not out, 100 runs from 150 balls; photo Quill_t, not Quill_a.
-            choose(*w.player_list, "T.Quill");
-            QCOMPARE(w.batting_average->text(), QString("50"));
-            QCOMPARE(w.matches->text(), QString("3"));
-            QCOMPARE(w.innings->text(), QString("3"));
-            QCOMPARE(w.not_outs->text(), QString("1"));
-            QCOMPARE(w.runs->text(), QString("100"));
-            QCOMPARE(w.batting_strike_rate->text(), QString("66.67"));
-            QCOMPARE(w.highest_score->text(), QString("54*  vs  Kenya"));
-            QCOMPARE(w.fifties->text(), QString("1"));
-            QCOMPARE(w.fours->text(), QString("9"));
-            QCOMPARE(w.fifty_plus->text(), QString("33.33%"));
-            QCOMPARE(w.catches->text(), QString("2"));
+            choose(*list(w, "player_list"), "T.Quill");
+            QCOMPARE(label(w, "batting_average")->text(), QString("50"));
+            QCOMPARE(label(w, "matches")->text(), QString("3"));
+            QCOMPARE(label(w, "innings")->text(), QString("3"));
+            QCOMPARE(label(w, "not_outs")->text(), QString("1"));
+            QCOMPARE(label(w, "runs")->text(), QString("100"));
+            QCOMPARE(label(w, "batting_strike_rate")->text(), QString("66.67"));
+            QCOMPARE(label(w, "highest_score")->text(), QString("54*  vs  Kenya"));
+            QCOMPARE(label(w, "fifties")->text(), QString("1"));
+            QCOMPARE(label(w, "fours")->text(), QString("9"));
+            QCOMPARE(label(w, "fifty_plus")->text(), QString("33.33%"));
+            QCOMPARE(label(w, "catches")->text(), QString("2"));
             QCOMPARE(w.shown_player_name(), QString("T.Quill"));
-            QCOMPARE(w.photo->pixmap().size(), QSize(90, 120));
-            QVERIFY(!w.no_photo->isVisible());
+            QCOMPARE(label(w, "photo")->pixmap().size(), QSize(90, 120));
+            QVERIFY(!label(w, "no_photo")->isVisible());
             BAIL_VERIFY_UNCROWDED(w);
             bail::test::grab_to(w, "player_profiles_quill");
 
             // 20 balls for 30 runs and 2 wickets; no photograph.
-            choose(*w.player_list, "R.Ames");
-            QCOMPARE(w.overs->text(), QString("3.2"));
-            QCOMPARE(w.bowling_average->text(), QString("15"));
-            QCOMPARE(w.bowling_strike_rate->text(), QString("10"));
-            QCOMPARE(w.economy->text(), QString("9"));
-            QCOMPARE(w.wickets->text(), QString("2"));
-            QCOMPARE(w.best_bowling->text(), QString("2/23  vs  Kenya"));
-            QVERIFY(w.no_photo->isVisible());
-            QCOMPARE(w.no_photo->text(), QString("No Pic Available"));
-            QVERIFY(w.photo->pixmap().isNull());
+            choose(*list(w, "player_list"), "R.Ames");
+            QCOMPARE(label(w, "overs")->text(), QString("3.2"));
+            QCOMPARE(label(w, "bowling_average")->text(), QString("15"));
+            QCOMPARE(label(w, "bowling_strike_rate")->text(), QString("10"));
+            QCOMPARE(label(w, "economy")->text(), QString("9"));
+            QCOMPARE(label(w, "wickets")->text(), QString("2"));
+            QCOMPARE(label(w, "best_bowling")->text(), QString("2/23  vs  Kenya"));
+            QVERIFY(label(w, "no_photo")->isVisible());
+            QCOMPARE(label(w, "no_photo")->text(), QString("No Pic Available"));
+            QVERIFY(label(w, "photo")->pixmap().isNull());
             bail::test::grab_to(w, "player_profiles_ames");
 
             // Never batted, never bowled.
-            choose(*w.player_list, "M.Das");
+            choose(*list(w, "player_list"), "M.Das");
             QCOMPARE(w.shown_player_name(), QString("M.Das"));
-            QCOMPARE(w.batting_average->text(), QString(" -  "));
-            QCOMPARE(w.batting_strike_rate->text(), QString(" 0 "));
-            QCOMPARE(w.fifty_plus->text(), QString(" -  "));
-            QCOMPARE(w.highest_score->text(), QString("0  vs  "));
-            QCOMPARE(w.overs->text(), QString("0.0"));
-            QCOMPARE(w.bowling_average->text(), QString(" -  "));
-            QCOMPARE(w.bowling_strike_rate->text(), QString(" -  "));
-            QCOMPARE(w.economy->text(), QString(" -  "));
-            QCOMPARE(w.best_bowling->text(), QString("0/0  vs  "));
-            QCOMPARE(w.stumpings->text(), QString("1"));
+            QCOMPARE(label(w, "batting_average")->text(), QString(" -  "));
+            QCOMPARE(label(w, "batting_strike_rate")->text(), QString(" 0 "));
+            QCOMPARE(label(w, "fifty_plus")->text(), QString(" -  "));
+            QCOMPARE(label(w, "highest_score")->text(), QString("0  vs  "));
+            QCOMPARE(label(w, "overs")->text(), QString("0.0"));
+            QCOMPARE(label(w, "bowling_average")->text(), QString(" -  "));
+            QCOMPARE(label(w, "bowling_strike_rate")->text(), QString(" -  "));
+            QCOMPARE(label(w, "economy")->text(), QString(" -  "));
+            QCOMPARE(label(w, "best_bowling")->text(), QString("0/0  vs  "));
+            QCOMPARE(label(w, "stumpings")->text(), QString("1"));
 
             // Another team: the player list is refilled with nobody chosen;
             // M.Das stays on display until a player is chosen.
-            choose(*w.team_list, "Kenya");
-            QCOMPARE(entries(*w.player_list), (QStringList{"Odhiambo=2", "T.Obuya=1"}));
-            QCOMPARE(w.player_list->currentIndex(), -1);
+            choose(*list(w, "team_list"), "Kenya");
+            QCOMPARE(entries(*list(w, "player_list")), (QStringList{"Odhiambo=2", "T.Obuya=1"}));
+            QCOMPARE(list(w, "player_list")->currentIndex(), -1);
             QCOMPARE(w.shown_player_name(), QString("M.Das"));
 
             // A name without a point takes the first file of its surname,
             // shown from the area's top left corner and cut at its edges.
-            choose(*w.player_list, "Odhiambo");
+            choose(*list(w, "player_list"), "Odhiambo");
             QCOMPARE(w.shown_player_name(), QString("Odhiambo"));
-            QCOMPARE(w.photo->pixmap().size(), QSize(300, 300));
-            QCOMPARE(w.photo->pos(), QPoint(0, 0));
-            QVERIFY(w.photo->parentWidget()->width() < 300);
+            QCOMPARE(label(w, "photo")->pixmap().size(), QSize(300, 300));
+            QCOMPARE(label(w, "photo")->pos(), QPoint(0, 0));
+            QVERIFY(label(w, "photo")->parentWidget()->width() < 300);
             bail::test::grab_to(w, "player_profiles_odhiambo");
             bail::test::press(w, "ok_button");
         });
@@ -141,15 +144,15 @@ private slots:
         modal_script script;
         script.on_window("player_profiles", [](QDialog& d) {
             auto& w = static_cast<player_profiles&>(d);
-            QVERIFY(!w.team_list->isEnabled());
-            QVERIFY(!w.player_list->isEnabled());
-            QCOMPARE(w.team_list->currentText(), QString("India"));
-            QCOMPARE(w.player_list->currentText(), QString("R.Ames"));
+            QVERIFY(!list(w, "team_list")->isEnabled());
+            QVERIFY(!list(w, "player_list")->isEnabled());
+            QCOMPARE(list(w, "team_list")->currentText(), QString("India"));
+            QCOMPARE(list(w, "player_list")->currentText(), QString("R.Ames"));
             QCOMPARE(w.shown_player_name(), QString("R.Ames"));
             // The refill replaced the caller's list: each player once.
-            QCOMPARE(entries(*w.player_list), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
-            QCOMPARE(w.player_list->currentText(), QString("R.Ames"));
-            QCOMPARE(w.bowling_average->text(), QString("15"));
+            QCOMPARE(entries(*list(w, "player_list")), (QStringList{"A.Varma=4", "M.Das=3", "R.Ames=2", "T.Quill=1"}));
+            QCOMPARE(list(w, "player_list")->currentText(), QString("R.Ames"));
+            QCOMPARE(label(w, "bowling_average")->text(), QString("15"));
             QCOMPARE(w.stats().teams.size(), std::size_t{2});
             bail::test::grab_to(w, "player_profiles_preselected");
             bail::test::press(w, "ok_button");

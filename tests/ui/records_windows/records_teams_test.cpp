@@ -134,15 +134,14 @@ private slots:
     void choosing_the_shown_team_again_reads_the_career_figures_again() {
         modal_script script;
         script.on_window("team_records", [this](QDialog& w) {
-            auto& window = static_cast<team_records&>(w);
-            window.team_list->setCurrentIndex(0);
-            QCOMPARE(window.most_runs->text(), QString("T.Obuya  75 runs from 2 matches"));
+            bail::test::child<QComboBox>(w, "team_list")->setCurrentIndex(0);
+            QCOMPARE(text_of(w, "most_runs"), QString("T.Obuya  75 runs from 2 matches"));
             // A match saved meanwhile (by another program) shows on the next choice.
             auto career = bail::test::sample_career();
             career.teams[1].players[0].runs = 175;
             db_->write_career(career);
-            emit window.team_list->activated(0);  // the person picks Kenya again
-            QCOMPARE(window.most_runs->text(), QString("T.Obuya  175 runs from 2 matches"));
+            emit bail::test::child<QComboBox>(w, "team_list")->activated(0);  // the person picks Kenya again
+            QCOMPARE(text_of(w, "most_runs"), QString("T.Obuya  175 runs from 2 matches"));
             bail::test::press(w, "ok_button");
         });
         team_records window(db_->game);
@@ -173,12 +172,11 @@ private slots:
         db_->damage(db_->game.paths.rec_path);
         modal_script script;
         script.on_window("team_records", [](QDialog& w) {
-            auto& window = static_cast<team_records&>(w);
-            window.team_list->setCurrentIndex(0);
+            bail::test::child<QComboBox>(w, "team_list")->setCurrentIndex(0);
             QCOMPARE(w.windowTitle(), QString("Team Records - Kenya"));
             QCOMPARE(text_of(w, "world_ranking"), QString("World Ranking : 1"));
             QCOMPARE(text_of(w, "highest_score"), QString());
-            window.team_list->setCurrentIndex(1);
+            bail::test::child<QComboBox>(w, "team_list")->setCurrentIndex(1);
             QCOMPARE(w.windowTitle(), QString("Team Records - India"));
             bail::test::press(w, "ok_button");
         });
