@@ -30,49 +30,51 @@ configuration_window::configuration_window(settings::game_settings& game, QWidge
     caption("sample_caption", "Sample HTML Output :", 120, 840, 2295);
     caption("photos_caption", "Give Path for Photos :", 2640, 120, 2385);
 
-    database_list = new QComboBox(this);
-    database_list->setObjectName("database_list");
-    database_list->setEditable(false);
-    place(*database_list, 120, 360, 2295, 315);
+    database_list_ = new QComboBox(this);
+    database_list_->setObjectName("database_list");
+    database_list_->setEditable(false);
+    place(*database_list_, 120, 360, 2295, 315);
 
-    sample_line = plain_label("This is a sample line of text.", this);
-    sample_line->setObjectName("sample_line");
-    sample_line->setAlignment(Qt::AlignCenter);
-    sample_line->setWordWrap(true);  // the line breaks where the box is too narrow
+    sample_line_ = plain_label("This is a sample line of text.", this);
+    sample_line_->setObjectName("sample_line");
+    sample_line_->setAlignment(Qt::AlignCenter);
+    sample_line_->setWordWrap(true);  // the line breaks where the box is too narrow
     QFont sample("Arial");
     sample.setPointSize(9);
     sample.setBold(true);
-    sample_line->setFont(sample);
-    place(*sample_line, 120, 1080, 2295, 615);
+    sample_line_->setFont(sample);
+    place(*sample_line_, 120, 1080, 2295, 615);
 
-    background_colour_button = new QPushButton("Change Background Color", this);
+    auto* background_colour_button = new QPushButton("Change Background Color", this);
     background_colour_button->setObjectName("background_colour_button");
     place(*background_colour_button, 120, 1800, 2295, 375);
-    font_colour_button = new QPushButton("Change Font Color", this);
+    auto* font_colour_button = new QPushButton("Change Font Color", this);
     font_colour_button->setObjectName("font_colour_button");
     place(*font_colour_button, 120, 2280, 2295, 375);
 
-    drives = new drive_list(this);
-    drives->setObjectName("drives");
-    place(*drives, 2640, 360, 2385, 315);
-    folders = new folder_list(this);
-    folders->setObjectName("folders");
-    place(*folders, 2640, 840, 2385, 2040);
+    drives_ = new drive_list(this);
+    drives_->setObjectName("drives");
+    place(*drives_, 2640, 360, 2385, 315);
+    folders_ = new folder_list(this);
+    folders_->setObjectName("folders");
+    place(*folders_, 2640, 840, 2385, 2040);
 
-    ok_button = new QPushButton("OK", this);
+    auto* ok_button = new QPushButton("OK", this);
     ok_button->setObjectName("ok_button");
     ok_button->setDefault(true);
     place(*ok_button, 3840, 3000, 1185, 375);
 
+    make_banner(*this, 120, 2760);
+
     connect(ok_button, &QPushButton::clicked, this, &configuration_window::on_ok);
     connect(background_colour_button, &QPushButton::clicked, this, &configuration_window::on_background_colour);
     connect(font_colour_button, &QPushButton::clicked, this, &configuration_window::on_font_colour);
-    connect(drives, &QComboBox::currentIndexChanged, this, &configuration_window::on_drive_changed);
-    connect(folders, &folder_list::path_chosen, this, [this](const QString& folder) {
+    connect(drives_, &QComboBox::currentIndexChanged, this, &configuration_window::on_drive_changed);
+    connect(folders_, &folder_list::path_chosen, this, [this](const QString& folder) {
         // Climbing above a mount point moves onto another drive.
-        const QString drive = drives->drive_of(folder);
+        const QString drive = drives_->drive_of(folder);
         if (!drive.isEmpty()) {
-            drives->select_drive(drive);
+            drives_->select_drive(drive);
             drive_folders_[drive] = folder;
         }
     });
@@ -81,12 +83,10 @@ configuration_window::configuration_window(settings::game_settings& game, QWidge
 }
 
 void configuration_window::load() {
-    banner = make_banner(*this, 120, 2760);
-
     // The databases of the teams folder, the current one selected.
     for (const std::string& name : settings::list_databases(game_.teams_folder))
-        database_list->addItem(from_cp1252(name), QByteArray::fromStdString(name));
-    database_list->setCurrentIndex(database_list->findData(QByteArray::fromStdString(game_.values.db_name)));
+        database_list_->addItem(from_cp1252(name), QByteArray::fromStdString(name));
+    database_list_->setCurrentIndex(database_list_->findData(QByteArray::fromStdString(game_.values.db_name)));
 
     // The sample's colours, and the choosers prepared with them. A setting
     // that cannot be read leaves the colour the window starts with.
@@ -102,14 +102,14 @@ void configuration_window::load() {
         const QString photos = from_cp1252(game_.values.photo_path);
         if (QFileInfo(photos).isDir()) start = photos;
     }
-    if (!folders->set_path(start)) folders->set_path(QDir::rootPath());
-    const QString drive = drives->drive_of(folders->path());
-    drives->select_drive(drive);
-    drive_folders_[drive] = folders->path();
+    if (!folders_->set_path(start)) folders_->set_path(QDir::rootPath());
+    const QString drive = drives_->drive_of(folders_->path());
+    drives_->select_drive(drive);
+    drive_folders_[drive] = folders_->path();
 }
 
 void configuration_window::show_sample_colours() {
-    sample_line->setStyleSheet(QString("QLabel#sample_line { color: %1; background-color: %2; border: 1px solid black; }")
+    sample_line_->setStyleSheet(QString("QLabel#sample_line_ { color: %1; background-color: %2; border: 1px solid black; }")
                               .arg(font_colour_.name(), back_colour_.name()));
 }
 
@@ -128,22 +128,22 @@ void configuration_window::on_font_colour() {
 }
 
 void configuration_window::on_drive_changed() {
-    const QString drive = drives->drive();
+    const QString drive = drives_->drive();
     const QString folder = drive_folders_.value(drive, drive);
-    if (!folders->set_path(folder)) {
+    if (!folders_->set_path(folder)) {
         // The folder list stays where it was; the drive list keeps the new drive.
         show_message(this, "Error Reading Drive", "Bailmoor", message_icon::critical);
         return;
     }
-    drive_folders_[drive] = folders->path();
+    drive_folders_[drive] = folders_->path();
 }
 
 void configuration_window::on_ok() {
-    if (database_list->currentIndex() < 0 || database_list->currentText().isEmpty()) {
+    if (database_list_->currentIndex() < 0 || database_list_->currentText().isEmpty()) {
         show_message(this, "Please select a database before continuing", "Error");
         return;
     }
-    const auto photo_path = to_cp1252(QDir::toNativeSeparators(folders->path()));
+    const auto photo_path = to_cp1252(QDir::toNativeSeparators(folders_->path()));
     if (!photo_path) {
         show_message(this,
                      "The name of the photo folder holds a character that the settings file cannot store. "
@@ -152,11 +152,11 @@ void configuration_window::on_ok() {
         return;
     }
     settings::settings chosen;
-    chosen.db_name = database_list->currentData().toByteArray().toStdString();
+    chosen.db_name = database_list_->currentData().toByteArray().toStdString();
     chosen.photo_path = *photo_path;
     chosen.html_font_colour = settings::change_to_hex(value_of(font_colour_));
     chosen.html_back_colour = settings::change_to_hex(value_of(back_colour_));
-    chosen.html_font_name = to_cp1252(sample_line->font().family()).value_or("Arial");
+    chosen.html_font_name = to_cp1252(sample_line_->font().family()).value_or("Arial");
 
     if (const status written = settings::apply_settings(game_, std::move(chosen)); !written) {
         // The choice holds for this run all the same.

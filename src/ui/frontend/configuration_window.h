@@ -17,7 +17,6 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace bail::ui {
 
@@ -29,28 +28,22 @@ class configuration_window : public modal_dialog {
 public:
     explicit configuration_window(settings::game_settings& game, QWidget* parent = nullptr);
 
-    QComboBox* database_list;
-    QLabel* sample_line;  // the sample of the HTML colours
-    QPushButton* ok_button;
-    QPushButton* background_colour_button;
-    QPushButton* font_colour_button;
-    QLabel* banner;
-    drive_list* drives;
-    folder_list* folders;
-
     // The colours the two choosers hold (the sample shows them).
     QColor back_colour() const { return back_colour_; }
     QColor font_colour() const { return font_colour_; }
 
+private:
+    void load();
+    void show_sample_colours();
     void on_ok();
     void on_background_colour();
     void on_font_colour();
     void on_drive_changed();
 
-private:
-    void load();
-    void show_sample_colours();
-
+    QComboBox* database_list_;
+    QLabel* sample_line_;  // the sample of the HTML colours
+    drive_list* drives_;
+    folder_list* folders_;
     settings::game_settings& game_;
     QColor back_colour_{0, 0, 0};
     QColor font_colour_{0, 255, 0};

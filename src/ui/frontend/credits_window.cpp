@@ -108,7 +108,7 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
         return label;
     };
 
-    title = plain_label("Credits", this);
+    QLabel* title = plain_label("Credits", this);
     title->setObjectName("title");
     title->setAlignment(Qt::AlignCenter);
     QFont title_font = game_font(18, true);
@@ -121,14 +121,14 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
     title->setMouseTracking(true);
     place(*title, 4560, 1200, 1815, 495);
 
-    programming_heading = heading("programming_heading", "Main Programming and Concept:", 600, 600, 3840, 255);
-    interface_heading = heading("interface_heading",
+    heading("programming_heading", "Main Programming and Concept:", 600, 600, 3840, 255);
+    heading("interface_heading",
                                 "Additional Programming, Graphical Interface and Website Development:", 600, 1200,
                                 3840, 480);
-    research_heading = heading("research_heading", "Research and Data:", 600, 2040, 3840, 255);
-    testing_heading = heading("testing_heading", "Beta Testing and Additional Support:", 600, 2640, 3840, 255);
-    based_on_heading = heading("based_on_heading", "Based on:", 600, 3240, 3840, 255);
-    website_heading = heading("website_heading", "Official Website:", 600, 4080, 3840, 255);
+    heading("research_heading", "Research and Data:", 600, 2040, 3840, 255);
+    heading("testing_heading", "Beta Testing and Additional Support:", 600, 2640, 3840, 255);
+    heading("based_on_heading", "Based on:", 600, 3240, 3840, 255);
+    heading("website_heading", "Official Website:", 600, 4080, 3840, 255);
 
     const auto shipped = credit_links();
     auto link = [this](const char* name, const credit_link& data, int left, int top, int width, int height) {
@@ -140,14 +140,14 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
         connect(label, &link_label::clicked, this, [this, label] { on_link_clicked(*label); });
         return label;
     };
-    programming_link = link("programming_link", shipped[0], 600, 840, 3840, 255);
-    interface_link = link("interface_link", shipped[1], 600, 1680, 3840, 255);
-    research_link = link("research_link", shipped[2], 600, 2280, 3840, 255);
-    testing_link = link("testing_link", shipped[3], 600, 2880, 3840, 255);
-    based_on_link = link("based_on_link", shipped[4], 600, 3480, 3840, 480);
-    website_link = link("website_link", shipped[5], 600, 4320, 3840, 255);
+    links_ = {link("programming_link", shipped[0], 600, 840, 3840, 255),
+              link("interface_link", shipped[1], 600, 1680, 3840, 255),
+              link("research_link", shipped[2], 600, 2280, 3840, 255),
+              link("testing_link", shipped[3], 600, 2880, 3840, 255),
+              link("based_on_link", shipped[4], 600, 3480, 3840, 480),
+              link("website_link", shipped[5], 600, 4320, 3840, 255)};
 
-    ok_button = new QPushButton("OK", this);
+    auto* ok_button = new QPushButton("OK", this);
     ok_button->setObjectName("ok_button");
     ok_button->setDefault(true);
     place(*ok_button, 5160, 4200, 1215, 375);
@@ -155,11 +155,11 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
 }
 
 void credits_window::dim_links() {
-    for (link_label* l : links()) l->set_lit(false);
+    for (link_label* l : links_) l->set_lit(false);
 }
 
 void credits_window::on_link_hovered(link_label& link) {
-    for (link_label* l : links()) l->set_lit(l == &link);
+    for (link_label* l : links_) l->set_lit(l == &link);
 }
 
 void credits_window::on_link_clicked(link_label& link) {

@@ -14,8 +14,6 @@
 
 #include "ui/common/modal_dialog.h"
 
-class QPushButton;
-
 namespace bail::ui {
 
 // One link of the credits window.
@@ -31,7 +29,6 @@ public:
 signals:
     void clicked();
     void hovered();
-
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,26 +55,6 @@ public:
     // `program_folder` is where relative file: addresses point.
     explicit credits_window(QString program_folder, QWidget* parent = nullptr);
 
-    QLabel* title;  // "Credits"
-    // The headings, each over its link.
-    QLabel* programming_heading;  // "Main Programming and Concept:"
-    QLabel* interface_heading;    // "Additional Programming, Graphical Interface and Website Development:"
-    QLabel* research_heading;     // "Research and Data:"
-    QLabel* testing_heading;      // "Beta Testing and Additional Support:"
-    QLabel* based_on_heading;     // "Based on:"
-    QLabel* website_heading;      // "Official Website:"
-    link_label* programming_link;
-    link_label* interface_link;
-    link_label* research_link;
-    link_label* testing_link;
-    link_label* based_on_link;
-    link_label* website_link;
-    QPushButton* ok_button;
-
-    std::array<link_label*, 6> links() const {
-        return {programming_link, interface_link, research_link, testing_link, based_on_link, website_link};
-    }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -88,6 +65,8 @@ private:
     void dim_links();
 
     QString program_folder_;
+    // The six links, top to bottom.
+    std::array<link_label*, 6> links_{};
 };
 
 }  // namespace bail::ui

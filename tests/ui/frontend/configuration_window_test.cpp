@@ -16,6 +16,16 @@
 
 using namespace bail::ui;
 using bail::test::modal_script;
+
+namespace {
+
+QComboBox* database_list(QObject& w) { return bail::test::child<QComboBox>(w, "database_list"); }
+QLabel* sample_line(QObject& w) { return bail::test::child<QLabel>(w, "sample_line"); }
+QLabel* banner(QObject& w) { return bail::test::child<QLabel>(w, "banner"); }
+drive_list* drives(QObject& w) { return bail::test::child<drive_list>(w, "drives"); }
+folder_list* folders(QObject& w) { return bail::test::child<folder_list>(w, "folders"); }
+
+}  // namespace
 namespace settings = bail::settings;
 
 namespace {
@@ -58,22 +68,22 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Configurations"));
         QCOMPARE(window.size(), QSize(343, 237));
         QStringList names;
-        for (int i = 0; i < window.database_list->count(); ++i) names << window.database_list->itemText(i);
+        for (int i = 0; i < database_list(window)->count(); ++i) names << database_list(window)->itemText(i);
         QCOMPARE(names, (QStringList{"my.db", "world"}));
-        QCOMPARE(window.database_list->currentText(), QString("world"));
-        QVERIFY(!window.database_list->isEditable());
-        QCOMPARE(window.banner->pixmap().size(), QSize(152, 49));
+        QCOMPARE(database_list(window)->currentText(), QString("world"));
+        QVERIFY(!database_list(window)->isEditable());
+        QCOMPARE(banner(window)->pixmap().size(), QSize(152, 49));
 
         game_.values.db_name = "gone";
         configuration_window other(game_);
-        QCOMPARE(other.database_list->currentIndex(), -1);
+        QCOMPARE(database_list(other)->currentIndex(), -1);
     }
 
     void ok_with_untouched_design_colours_writes_the_defaults() {
         modal_script script;
         configuration_window window(game_);
-        window.database_list->setCurrentText("my.db");
-        window.folders->set_path(dir_->path());
+        database_list(window)->setCurrentText("my.db");
+        folders(window)->set_path(dir_->path());
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Rejected));  // no answer: closed
         script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
@@ -88,8 +98,8 @@ private slots:
         configuration_window window(game_);
         QCOMPARE(window.font_colour(), QColor(255, 128, 0));
         QCOMPARE(window.back_colour(), QColor(10, 11, 12));
-        QVERIFY(window.sample_line->styleSheet().contains("#ff8000"));
-        window.on_ok();
+        QVERIFY(sample_line(window)->styleSheet().contains("#ff8000"));
+        bail::test::press(window, "ok_button");
         QCOMPARE(game_.values.html_font_colour, std::string("FF8000"));
         QCOMPARE(game_.values.html_back_colour, std::string("0A0B0C"));
 
@@ -117,7 +127,7 @@ private slots:
         bail::test::press(window, "font_colour_button");  // text, cancelled
         QCOMPARE(window.font_colour(), QColor(255, 128, 0));
         QCOMPARE(offered, (QList<QColor>{QColor(0, 0, 128), QColor(255, 128, 0)}));
-        window.on_ok();
+        bail::test::press(window, "ok_button");
         QCOMPARE(game_.values.html_back_colour, std::string("010203"));
     }
 
@@ -126,7 +136,7 @@ private slots:
         QDir().mkpath(teams());
         modal_script script;
         configuration_window window(game_);
-        QCOMPARE(window.database_list->count(), 0);
+        QCOMPARE(database_list(window)->count(), 0);
         script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         run_modal(window, nullptr);  // the answer's OK leaves it open
         QCOMPARE(script.message_texts(), QStringList{"Please select a database before continuing"});
@@ -141,9 +151,9 @@ private slots:
         QVERIFY(QDir().mkpath(photos + "/Sub Folder"));
         game_.values = {photos.toStdString(), "world", "", "", ""};
         configuration_window window(game_);
-        QCOMPARE(window.folders->path(), photos);
-        QCOMPARE(window.drives->drive(), window.drives->drive_of(photos));
-        window.on_ok();
+        QCOMPARE(folders(window)->path(), photos);
+        QCOMPARE(drives(window)->drive(), drives(window)->drive_of(photos));
+        bail::test::press(window, "ok_button");
 
         settings::game_settings reread;
         reread.teams_folder = game_.teams_folder;
@@ -157,31 +167,31 @@ private slots:
         game_.values.photo_path = base.toStdString();
         configuration_window window(game_);
         QTreeWidgetItem* sub = nullptr;
-        for (QTreeWidgetItemIterator it(window.folders); *it; ++it)
+        for (QTreeWidgetItemIterator it(folders(window)); *it; ++it)
             if ((*it)->text(0) == "tests") sub = *it;
         QVERIFY(sub);
-        emit window.folders->itemActivated(sub, 0);
-        QCOMPARE(window.folders->path(), base + "/tests");
-        QVERIFY(!window.folders->set_path(base + "/missing"));
-        QCOMPARE(window.folders->path(), base + "/tests");
+        emit folders(window)->itemActivated(sub, 0);
+        QCOMPARE(folders(window)->path(), base + "/tests");
+        QVERIFY(!folders(window)->set_path(base + "/missing"));
+        QCOMPARE(folders(window)->path(), base + "/tests");
     }
 
     void drive_that_cannot_be_read_says_so() {
         modal_script script;
         configuration_window window(game_);
-        const QString before = window.folders->path();
-        window.drives->set_drives({"/", "/no-such-drive"});
-        window.drives->select_drive("/");
-        window.drives->setCurrentIndex(1);
+        const QString before = folders(window)->path();
+        drives(window)->set_drives({"/", "/no-such-drive"});
+        drives(window)->select_drive("/");
+        drives(window)->setCurrentIndex(1);
         QCOMPARE(script.message_texts(), QStringList{"Error Reading Drive"});
         QCOMPARE(script.log[0].title, QString("Bailmoor"));
         QCOMPARE(script.log[0].icon, message_icon::critical);
-        QCOMPARE(window.folders->path(), before);
-        QCOMPARE(window.drives->drive(), QString("/no-such-drive"));
+        QCOMPARE(folders(window)->path(), before);
+        QCOMPARE(drives(window)->drive(), QString("/no-such-drive"));
         // Back on a good drive, the folder list goes to that drive's current
         // folder: where it was when the window opened.
-        window.drives->setCurrentIndex(0);
-        QCOMPARE(window.folders->path(), before);
+        drives(window)->setCurrentIndex(0);
+        QCOMPARE(folders(window)->path(), before);
         QCOMPARE(script.log.size(), std::size_t(1));
     }
 
@@ -203,7 +213,7 @@ private slots:
         game_.values.db_name = "world";
         configuration_window window(game_);
         window.show();
-        window.database_list->setCurrentText("my.db");
+        database_list(window)->setCurrentText("my.db");
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
         QCOMPARE(game_.values.db_name, std::string("world"));

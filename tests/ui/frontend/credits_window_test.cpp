@@ -14,6 +14,9 @@ using bail::test::modal_script;
 class credits_window_test : public QObject {
     Q_OBJECT
 
+    static link_label* link(credits_window& window, const char* name) {
+        return bail::test::child<link_label>(window, name);
+    }
     static bool is_rest(const link_label* l) {
         return !l->font().underline() && l->palette().color(QPalette::WindowText) == QColor(192, 0, 0);
     }
@@ -26,34 +29,34 @@ private slots:
         credits_window window("/opt/bailgame");
         QCOMPARE(window.size(), QSize(450, 338));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window.title->text(), QString("Credits"));
-        QCOMPARE(window.interface_heading->text(),
+        QCOMPARE(bail::test::child<QLabel>(window, "title")->text(), QString("Credits"));
+        QCOMPARE(bail::test::child<QLabel>(window, "interface_heading")->text(),
                  QString("Additional Programming, Graphical Interface and Website Development:"));
-        QCOMPARE(window.based_on_heading->text(), QString("Based on:"));
-        QCOMPARE(window.website_link->pos(), QPoint(40, 288));
-        QCOMPARE(window.ok_button->pos(), QPoint(344, 280));
-        for (link_label* l : window.links()) {
+        QCOMPARE(bail::test::child<QLabel>(window, "based_on_heading")->text(), QString("Based on:"));
+        QCOMPARE(link(window, "website_link")->pos(), QPoint(40, 288));
+        QCOMPARE(bail::test::child<QPushButton>(window, "ok_button")->pos(), QPoint(344, 280));
+        for (link_label* l : window.findChildren<link_label*>()) {
             QVERIFY2(!l->text().isEmpty(), qPrintable(l->objectName()));
             QVERIFY2(link_url(l->address(), "/opt/bailgame").isValid(), qPrintable(l->address()));
             QVERIFY(is_rest(l));
             QCOMPARE(l->cursor().pixmap().size(), QSize(32, 32));
         }
-        QVERIFY(window.based_on_link->text().contains('\n'));  // two lines
+        QVERIFY(link(window, "based_on_link")->text().contains('\n'));  // two lines
     }
 
     void pointing_lights_one_link_at_a_time() {
         credits_window window("/opt/bailgame");
         window.show();
-        QTest::mouseMove(window.programming_link);
-        QVERIFY(is_lit(window.programming_link));
-        QTest::mouseMove(window.interface_link);
-        QVERIFY(is_rest(window.programming_link));
-        QVERIFY(is_lit(window.interface_link));
+        QTest::mouseMove(link(window, "programming_link"));
+        QVERIFY(is_lit(link(window, "programming_link")));
+        QTest::mouseMove(link(window, "interface_link"));
+        QVERIFY(is_rest(link(window, "programming_link")));
+        QVERIFY(is_lit(link(window, "interface_link")));
         // A heading is not the background: the light stays.
-        QTest::mouseMove(window.research_heading);
-        QVERIFY(is_lit(window.interface_link));
+        QTest::mouseMove(bail::test::child<QLabel>(window, "research_heading"));
+        QVERIFY(is_lit(link(window, "interface_link")));
         QTest::mouseMove(&window, QPoint(300, 30));
-        for (link_label* l : window.links()) QVERIFY(is_rest(l));
+        for (link_label* l : window.findChildren<link_label*>()) QVERIFY(is_rest(l));
     }
 
     void clicking_a_link_reaches_the_url_opener_twice_and_the_window_stays() {
@@ -64,14 +67,14 @@ private slots:
         });
         credits_window window("/opt/bailgame");
         window.show();
-        QTest::mouseClick(window.website_link, Qt::LeftButton);
-        QTest::mouseClick(window.website_link, Qt::LeftButton);
-        QTest::mouseClick(window.based_on_link, Qt::LeftButton);
+        QTest::mouseClick(link(window, "website_link"), Qt::LeftButton);
+        QTest::mouseClick(link(window, "website_link"), Qt::LeftButton);
+        QTest::mouseClick(link(window, "based_on_link"), Qt::LeftButton);
         set_url_opener(previous);
         QCOMPARE(opened.size(), 3);
         QCOMPARE(opened[0], opened[1]);
-        QCOMPARE(opened[0], link_url(window.website_link->address(), "/opt/bailgame"));
-        QCOMPARE(opened[2], link_url(window.based_on_link->address(), "/opt/bailgame"));
+        QCOMPARE(opened[0], link_url(link(window, "website_link")->address(), "/opt/bailgame"));
+        QCOMPARE(opened[2], link_url(link(window, "based_on_link")->address(), "/opt/bailgame"));
         QVERIFY(window.isVisible());
     }
 
@@ -86,11 +89,11 @@ private slots:
     void picture_of_the_window() {
         credits_window window("/opt/bailgame");
         window.show();
-        QTest::mouseMove(window.interface_link);
+        QTest::mouseMove(link(window, "interface_link"));
         const QByteArray folder = qgetenv("BAIL_SNAPSHOT_DIR");
         if (!folder.isEmpty()) {
             window.grab().save(QString(folder) + "/credits_window.png");
-            window.interface_link->cursor().pixmap().scaled(128, 128).save(QString(folder) + "/link_cursor.png");
+            link(window, "interface_link")->cursor().pixmap().scaled(128, 128).save(QString(folder) + "/link_cursor.png");
         }
         QCOMPARE(window.grab().size(), QSize(450, 338));
     }
