@@ -17,7 +17,6 @@
 #include "ui/records/team_records.h"
 #include "ui/records/total_records.h"
 #include "ui/records/world_rankings.h"
-#include "ui/reports/report_saving.h"
 #include "ui/tournaments/series_window.h"
 #include "ui/tournaments/tri_series_window.h"
 #include "ui/tournaments/world_cup_window.h"
@@ -85,7 +84,6 @@ int main(int argc, char** argv) {
 
     game_session session;
     session.game.teams_folder = bail::settings::teams_folder(QApplication::applicationDirPath().toStdString());
-    bail::ui::set_html_style_source([&game = session.game] { return bail::ui::html_style_of(game.values); });
 
     bail::ui::start_menu menu(session.game);
     connect_menu_windows(menu, session);

@@ -31,7 +31,6 @@
 #include "ui/play/aggression_dialog.h"
 #include "ui/play/batsman_choice.h"
 #include "ui/play/batsman_details.h"
-#include "ui/play/match_launch.h"
 #include "ui/play/bowler_choice.h"
 #include "ui/reports/runs_per_over_graph.h"
 #include "ui/reports/scorecard.h"
@@ -447,11 +446,7 @@ void match_screen::on_next_over() {
     engine::play_over(ctx_);
 }
 
-void match_screen::on_scorecard() {
-    scorecard card(ctx_.state);
-    card.set_batsman_details_opener(show_batsman_details);
-    run_modal(card, this);
-}
+void match_screen::on_scorecard() { open_scorecard(ctx_.state, this); }
 
 void match_screen::on_change_bowler() {
     if (closed_ || ctx_.state.bowling_cpu) return;
@@ -535,8 +530,16 @@ void match_screen::announce(const std::string& text, const std::string& title) {
     show_message(draws_ ? this : nullptr, label_text(text), label_text(title), message_icon::information);
 }
 
-void match_screen::show_scorecard(const engine::match_state& state, engine::scorecard_moment moment) {
-    host_show_scorecard(state, moment);
+void match_screen::open_scorecard(const engine::match_state& state, QWidget* owner) {
+    scorecard card(state);
+    card.set_batsman_details_opener(show_batsman_details);
+    card.set_html_style(html_style_);
+    run_modal(card, owner);
+}
+
+// At the end of an innings or of the match: with no owner.
+void match_screen::show_scorecard(const engine::match_state& state, engine::scorecard_moment) {
+    open_scorecard(state, nullptr);
 }
 
 engine::batsman_pick match_screen::choose_batsman(const engine::match_state& state, const std::string& title) {
@@ -623,7 +626,7 @@ void match_screen::save_failed(const std::string& message) {
 }
 
 void match_screen::save_notice(const std::string& message) {
-    show_message(draws_ ? this : nullptr, label_text(message), save_notice_title, message_icon::information);
+    show_message(draws_ ? this : nullptr, label_text(message), "Match saved", message_icon::information);
 }
 
 // --- Drawing ---------------------------------------------------------------------------
@@ -805,10 +808,12 @@ void match_screen::show_photo(QLabel& image, QLabel& placeholder, const std::str
 // --- Starting the screen ----------------------------------------------------------------
 
 void play_match_screen(engine::match_state& state, engine::random_source& random, engine::match_saver* saver,
-                       const std::filesystem::path& photo_folder, QWidget* owner, const match_screen_links& links) {
+                       const std::filesystem::path& photo_folder, QWidget* owner, const match_screen_links& links,
+                       const reports::html_style& html_style) {
     const bool person = engine::person_plays(state);
     match_screen screen(state, random, saver, photo_folder);
     screen.set_links(links);
+    screen.set_html_style(html_style);
     screen.load();
     if (person) run_modal(screen, owner);
 }

@@ -33,6 +33,7 @@
 #include "core/engine/context.h"
 #include "core/engine/match_host.h"
 #include "core/engine/match_state.h"
+#include "core/reports/writers.h"
 #include "ui/common/modal_dialog.h"
 #include "ui/play/match_screen_links.h"
 
@@ -78,6 +79,8 @@ public:
     // The player profile and the program's end the screen and its dialogs
     // reach; none: no profile, and Exit ends at once, saving nothing.
     void set_links(match_screen_links links) { links_ = std::move(links); }
+    // The colours of the scorecard's HTML page; none: the default colours.
+    void set_html_style(reports::html_style style) { html_style_ = std::move(style); }
 
     // The match host.
     void announce(const std::string& text, const std::string& title) override;
@@ -182,9 +185,12 @@ private:
     // Owner of a dialog the engine asks for: none for the opening choices
     // of the second innings, the screen otherwise.
     QWidget* dialog_owner(const engine::match_state& state) const;
+    // The scorecard of `state`, modal with `owner`.
+    void open_scorecard(const engine::match_state& state, QWidget* owner);
 
     engine::match_context ctx_;
     match_screen_links links_;
+    reports::html_style html_style_;
     std::filesystem::path photo_folder_;
     bool draws_ = false;        // a person captains a side: the screen draws
     bool closed_ = false;       // the match has ended and the screen is closing
@@ -201,6 +207,6 @@ private:
 // progress window and the screen is never shown.
 void play_match_screen(engine::match_state& state, engine::random_source& random, engine::match_saver* saver,
                        const std::filesystem::path& photo_folder, QWidget* owner,
-                       const match_screen_links& links = {});
+                       const match_screen_links& links = {}, const reports::html_style& html_style = {});
 
 }  // namespace bail::ui

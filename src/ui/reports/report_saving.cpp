@@ -4,16 +4,12 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <functional>
 
 #include "ui/common/modal.h"
 
 namespace bail::ui {
 namespace {
-
-html_style_source& style_source() {
-    static html_style_source source;
-    return source;
-}
 
 // Asks for the path; nothing when the person cancels. A name typed without
 // an extension gets the dialog's own.
@@ -44,11 +40,6 @@ bool save_html_scorecard(QWidget* owner, const engine::match_state& state, const
     return save(owner, html_filter, "htm", [&] { return reports::html_report(state, style); });
 }
 
-bool save_html_scorecard(QWidget* owner, const engine::match_state& state) {
-    const reports::html_style style = style_source() ? style_source()() : reports::html_style{};
-    return save_html_scorecard(owner, state, style);
-}
-
 bool save_text_scorecard(QWidget* owner, const engine::match_state& state) {
     return save(owner, text_filter, "txt", [&] { return reports::text_report(state); });
 }
@@ -63,7 +54,5 @@ reports::html_style html_style_of(const settings::settings& values) {
     style.back_colour = values.html_back_colour;
     return style;
 }
-
-void set_html_style_source(html_style_source source) { style_source() = std::move(source); }
 
 }  // namespace bail::ui

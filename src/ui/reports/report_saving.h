@@ -4,19 +4,13 @@
 // fails leaves any earlier file as it was and says so in a message box
 // (title "Error"). Each returns true when the file was written.
 //
-//     save_html_scorecard(this, state);   // "As HTML": "HTML Files (*.htm)", .htm
-//     save_text_scorecard(this, state);   // "As Text": "Text Files (*.txt)", .txt
-//     save_ball_by_ball(this, state);     // "Ball by Ball": the same dialog
+//     save_html_scorecard(this, state, style);  // "As HTML": "HTML Files (*.htm)", .htm
+//     save_text_scorecard(this, state);         // "As Text": "Text Files (*.txt)", .txt
+//     save_ball_by_ball(this, state);           // "Ball by Ball": the same dialog
 //
-// The HTML page takes its colours from the settings. The program says once
-// where they come from, so that the scorecard need not carry the settings:
-//
-//     set_html_style_source([&game] { return html_style_of(game.values); });
-//
-// Until then the page has the settings' default colours.
+// The HTML page takes its colours from the settings (html_style_of below);
+// the match hands them to its scorecards.
 #pragma once
-
-#include <functional>
 
 #include "core/engine/match_state.h"
 #include "core/reports/writers.h"
@@ -27,14 +21,10 @@ class QWidget;
 namespace bail::ui {
 
 bool save_html_scorecard(QWidget* owner, const engine::match_state& state, const reports::html_style& style);
-bool save_html_scorecard(QWidget* owner, const engine::match_state& state);
 bool save_text_scorecard(QWidget* owner, const engine::match_state& state);
 bool save_ball_by_ball(QWidget* owner, const engine::match_state& state);
 
 // The page's colours from the settings' two HTML colours.
 reports::html_style html_style_of(const settings::settings& values);
-
-using html_style_source = std::function<reports::html_style()>;
-void set_html_style_source(html_style_source source);
 
 }  // namespace bail::ui

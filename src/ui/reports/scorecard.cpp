@@ -59,7 +59,7 @@ void scorecard::on_partnerships() { show_partnerships(this, state_); }
 void scorecard::on_runs_per_over() { show_runs_per_over(this, state_); }
 // The worm graph's owner is the match screen, not the scorecard.
 void scorecard::on_score_comparison() { show_worm_graph(state_); }
-void scorecard::on_save_html() { save_html_scorecard(this, state_); }
+void scorecard::on_save_html() { save_html_scorecard(this, state_, html_style_); }
 void scorecard::on_save_text() { save_text_scorecard(this, state_); }
 void scorecard::on_save_ball_by_ball() { save_ball_by_ball(this, state_); }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/engine/match_state.h"
+#include "core/reports/writers.h"
 #include "ui/reports/batsman_details_link.h"
 #include "ui/reports/card_rows.h"
 
@@ -29,6 +30,8 @@ public:
     // What a click on a batsman's name opens (handed on to the first
     // innings' card); none: nothing.
     void set_batsman_details_opener(batsman_details_opener opener) { details_opener_ = std::move(opener); }
+    // The colours of the page "As HTML" saves; none: the default colours.
+    void set_html_style(reports::html_style style) { html_style_ = std::move(style); }
 
 private:
     void on_bowling_figures();
@@ -43,6 +46,7 @@ private:
 
     const engine::match_state& state_;
     batsman_details_opener details_opener_;
+    reports::html_style html_style_;
 };
 
 class scorecard2 : public card_window {

@@ -251,13 +251,12 @@ private slots:
         QWidget owner;
 
         // Cancel writes nothing.
-        QVERIFY(!ui::save_html_scorecard(&owner, s));
+        reports::html_style style{"FF8000", "000000", "https://example.invalid/"};
+        QVERIFY(!ui::save_html_scorecard(&owner, s, style));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
 
-        reports::html_style style{"FF8000", "000000", "https://example.invalid/"};
-        ui::set_html_style_source([&] { return style; });
         answer = dir.filePath("card");  // typed without an extension
-        QVERIFY(ui::save_html_scorecard(&owner, s));
+        QVERIFY(ui::save_html_scorecard(&owner, s, style));
         QCOMPARE(file_bytes(dir.filePath("card.htm")), reports::html_report(s, style));
         answer = dir.filePath("card.txt");
         QVERIFY(ui::save_text_scorecard(&owner, s));
@@ -265,7 +264,6 @@ private slots:
         answer = dir.filePath("byb");
         QVERIFY(ui::save_ball_by_ball(&owner, s));
         QCOMPARE(file_bytes(dir.filePath("byb.txt")), reports::ball_by_ball_report(s));
-        ui::set_html_style_source(nullptr);
 
         QCOMPARE(asked.size(), std::size_t{4});
         QCOMPARE(asked[1].title, QString("Bailmoor"));
