@@ -54,7 +54,7 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     set_client_size(*this, 3510, 3870);
 
     first_ = make_team_box("first", " First Team ", 0);
-    first_.human_option->setChecked(true);
+    first_.human_button->setChecked(true);
 
     vs_label_ = plain_label("vs", this);
     vs_label_->setObjectName("vs_label");
@@ -62,7 +62,7 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     place(*vs_label_, 120, 1040, 3255, 255);
 
     second_ = make_team_box("second", " Second Team ", 1320);
-    second_.cpu_option->setChecked(true);
+    second_.cpu_button->setChecked(true);
 
     at_label_ = plain_label("at", this);
     at_label_->setObjectName("at_label");
@@ -80,9 +80,9 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     cancel_button_->setObjectName("cancel_button");
     place(*cancel_button_, 2160, 3360, 1215, 375);
 
-    banner_ = make_banner(*this, 120, 3060);
-    banner_->setScaledContents(true);
-    place(*banner_, 120, 3060, 1935, 615);
+    QLabel* banner = make_banner(*this, 120, 3060);
+    banner->setScaledContents(true);
+    place(*banner, 120, 3060, 1935, 615);
 
     load_teams();
     rebuild_grounds();
@@ -147,8 +147,8 @@ match_request match_setup_window::request() const {
     // An entry's record number is its place in the teams file plus two.
     auto team = [](const QComboBox* list) { return list->currentIndex() < 0 ? -1 : list->currentData().toInt() - 2; };
     match_request r;
-    r.first = {team(first_.list), first_.cpu_option->isChecked()};
-    r.second = {team(second_.list), second_.cpu_option->isChecked()};
+    r.first = {team(first_.list), first_.cpu_button->isChecked()};
+    r.second = {team(second_.list), second_.cpu_button->isChecked()};
     if (ground_list_->currentIndex() >= 0) r.ground = stored_name(*ground_list_);
     return r;
 }
@@ -158,10 +158,10 @@ std::optional<match_request> match_setup_window::choose_fixture(const std::strin
                                                                 bool second_cpu, bool second_human) {
     if (!select_name(*first_.list, first_team) || !select_name(*second_.list, second_team))
         return std::nullopt;
-    first_.cpu_option->setChecked(first_cpu);
-    first_.human_option->setChecked(first_human);
-    second_.cpu_option->setChecked(second_cpu);
-    second_.human_option->setChecked(second_human);
+    first_.cpu_button->setChecked(first_cpu);
+    first_.human_button->setChecked(first_human);
+    second_.cpu_button->setChecked(second_cpu);
+    second_.human_button->setChecked(second_human);
     match_request r = request();
     r.ground.clear();
     return r;
@@ -175,12 +175,12 @@ match_setup_window::team_box match_setup_window::make_team_box(const QString& si
     t.list = new QComboBox(t.box);
     t.list->setObjectName(side + "_team_list");
     place(*t.list, 120, 240, 3015, 315);
-    t.cpu_option = new QRadioButton("CPU", t.box);
-    t.cpu_option->setObjectName(side + "_cpu_option");
-    place(*t.cpu_option, 120, 630, 1095, 255);
-    t.human_option = new QRadioButton("Human", t.box);
-    t.human_option->setObjectName(side + "_human_option");
-    place(*t.human_option, 2160, 630, 975, 255);
+    t.cpu_button = new QRadioButton("CPU", t.box);
+    t.cpu_button->setObjectName(side + "_cpu_button");
+    place(*t.cpu_button, 120, 630, 1095, 255);
+    t.human_button = new QRadioButton("Human", t.box);
+    t.human_button->setObjectName(side + "_human_button");
+    place(*t.human_button, 2160, 630, 975, 255);
     return t;
 }
 

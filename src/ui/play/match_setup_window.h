@@ -62,11 +62,11 @@ private:
     struct team_box {
         QGroupBox* box;
         QComboBox* list;
-        QRadioButton* cpu_option;
-        QRadioButton* human_option;
+        QRadioButton* cpu_button;
+        QRadioButton* human_button;
     };
     // The frame at `top` (twips), its controls named "<side>_team_box",
-    // "<side>_team_list", "<side>_cpu_option" and "<side>_human_option".
+    // "<side>_team_list", "<side>_cpu_button" and "<side>_human_button".
     team_box make_team_box(const QString& side, const QString& caption, int top);
 
     team_box first_;
@@ -76,7 +76,6 @@ private:
     QComboBox* ground_list_;
     QPushButton* ok_button_;
     QPushButton* cancel_button_;
-    QLabel* banner_;
 };
 
 // The one set-up window: made (and loaded) on first use, and loaded afresh

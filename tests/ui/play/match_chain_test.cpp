@@ -60,8 +60,8 @@ private slots:
         modal_script script;
         test::answer_computer_match(script);
         script.on_window("match_setup_window", [](QDialog& w) {
-            test::child<QRadioButton>(w, "first_cpu_option")->setChecked(true);
-            test::child<QRadioButton>(w, "second_cpu_option")->setChecked(true);
+            test::child<QRadioButton>(w, "first_cpu_button")->setChecked(true);
+            test::child<QRadioButton>(w, "second_cpu_button")->setChecked(true);
             test::press(w, "ok_button");
         });
 
@@ -109,8 +109,8 @@ private slots:
         modal_script script;
         test::answer_computer_match(script);
         script.on_window("match_setup_window", [](QDialog& w) {
-            test::child<QRadioButton>(w, "first_cpu_option")->setChecked(true);
-            test::child<QRadioButton>(w, "second_cpu_option")->setChecked(true);
+            test::child<QRadioButton>(w, "first_cpu_button")->setChecked(true);
+            test::child<QRadioButton>(w, "second_cpu_button")->setChecked(true);
             test::press(w, "ok_button");
         });
         ui::open_new_match(f.session, nullptr);

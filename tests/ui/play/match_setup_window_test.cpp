@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(first_list(w)->currentText(), QString("India"));
         QCOMPARE(second_list(w)->currentText(), QString("Kenya"));
         QCOMPARE(first_list(w)->currentData().toInt(), 3);  // its record number
-        QVERIFY(test::child<QRadioButton>(w, "first_human_option")->isChecked());
-        QVERIFY(test::child<QRadioButton>(w, "second_cpu_option")->isChecked());
+        QVERIFY(test::child<QRadioButton>(w, "first_human_button")->isChecked());
+        QVERIFY(test::child<QRadioButton>(w, "second_cpu_button")->isChecked());
         // The ground list: home grounds of both teams and the neutral ones,
         // alphabetical without regard to case, the second one selected.
         QCOMPARE(items(ground_list(w)),
@@ -88,7 +88,7 @@ private slots:
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
         ground_list(w)->setCurrentIndex(3);  // the first "Sharjah" of the list
-        test::child<QRadioButton>(w, "first_cpu_option")->setChecked(true);
+        test::child<QRadioButton>(w, "first_cpu_button")->setChecked(true);
         test::press(w, "ok_button");
         QCOMPARE(f->state.match_ground.start_time, 1030);
         QCOMPARE(f->state.match_ground.pitch, std::int16_t{4});

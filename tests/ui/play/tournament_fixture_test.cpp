@@ -55,8 +55,8 @@ private slots:
         QVERIFY(set_up && !set_up->isVisible());
         QCOMPARE(test::child<QComboBox>(*set_up, "first_team_list")->currentText(), QString::fromStdString(first));
         QCOMPARE(test::child<QComboBox>(*set_up, "second_team_list")->currentText(), QString::fromStdString(second));
-        QVERIFY(test::child<QRadioButton>(*set_up, "first_cpu_option")->isChecked());
-        QVERIFY(test::child<QRadioButton>(*set_up, "second_cpu_option")->isChecked());
+        QVERIFY(test::child<QRadioButton>(*set_up, "first_cpu_button")->isChecked());
+        QVERIFY(test::child<QRadioButton>(*set_up, "second_cpu_button")->isChecked());
     }
 
     void aTeamTheDatabaseDoesNotHavePlaysNothing() {
