@@ -57,7 +57,7 @@ conditions_window::conditions_window(play_session& session, QWidget* parent)
     heading_label_->setFont(game_font(14, true));
     place(*heading_label_, 120, 360, 4260, 420);
     // The banner sits at the right edge, whole.
-    banner_ = make_banner(*this, 4440, 0);
+    make_banner(*this, 4440, 0);
 
     gradient_ = new gradient_area(this);
     gradient_->setObjectName("gradient_area");

@@ -56,7 +56,6 @@ private:
     engine::day_conditions drawn_{};
 
     QLabel* heading_label_;  // "Conditions in <ground>:"
-    QLabel* banner_;
     gradient_area* gradient_;
     QLabel* weather_caption_;   // "Weather :"
     QLabel* pitch_caption_;     // "Pitch :"

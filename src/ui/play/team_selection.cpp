@@ -41,7 +41,7 @@ team_selection::team_selection(play_session& session, QWidget* parent)
     setFont(game_font(8));
     set_client_size(*this, 7995, 6960);
 
-    banner_ = make_banner(*this, 120, 120);
+    make_banner(*this, 120, 120);
     team_name_label_ = label(this, "team_name_label", " ", 2760, 360, 5115);
     team_name_label_->setFont(game_font(12, true));
     place(*team_name_label_, 2760, 330, 5115, 360);

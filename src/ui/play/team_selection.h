@@ -68,7 +68,6 @@ private:
     std::array<engine::selection_row, engine::selection_rows> shown_rows_{};
     bool second_side_ = false;
 
-    QLabel* banner_;
     QLabel* team_name_label_;
     QLabel* player_heading_;
     QLabel* bat_type_heading_;

@@ -39,7 +39,7 @@ toss_window::toss_window(play_session& session, QWidget* parent)
     bat_button_->hide();
     bowl_button_->hide();
 
-    banner_ = make_banner(*this, 1260, 1440);
+    make_banner(*this, 1260, 1440);
 
     connect(heads_button_, &QPushButton::clicked, this, [this] { on_call(); });
     connect(tails_button_, &QPushButton::clicked, this, [this] { on_call(); });

@@ -40,7 +40,6 @@ private:
     QPushButton* tails_button_;
     QPushButton* bat_button_;
     QPushButton* bowl_button_;
-    QLabel* banner_;
 };
 
 }  // namespace bail::ui

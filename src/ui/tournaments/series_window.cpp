@@ -56,8 +56,7 @@ series_window::series_window(tournament_session& session, QWidget* parent)
     matches_scroll_->setValue(-1);
     place(*matches_scroll_, 3060, 2550, 255, 375);
 
-    banner_ = make_banner(*this, 120, 3240);
-    banner_->setObjectName("banner");
+    make_banner(*this, 120, 3240);
     ok_button_ = new QPushButton("OK", this);
     ok_button_->setObjectName("ok_button");
     ok_button_->setDefault(true);
@@ -143,7 +142,6 @@ series_result_window::series_result_window(tournament_session& session, QWidget*
     ok_button_->setObjectName("ok_button");
     ok_button_->setDefault(true);
     banner_ = make_banner(*this, 120, 0);
-    banner_->setObjectName("banner");
 
     connect(ok_button_, &QPushButton::clicked, this, &series_result_window::on_ok);
     load();

@@ -55,7 +55,6 @@ private:
     QScrollBar* matches_scroll_;
     QPushButton* ok_button_;
     QPushButton* cancel_button_;
-    QLabel* banner_;
 };
 
 class series_result_window : public modal_dialog {

@@ -48,8 +48,7 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* paren
     stages_scroll_->setValue(-1);
     place(*stages_scroll_, 3060, 3270, 255, 375);
 
-    banner_ = make_banner(*this, 120, 3960);
-    banner_->setObjectName("banner");
+    make_banner(*this, 120, 3960);
     ok_button_ = new QPushButton("OK", this);
     ok_button_->setObjectName("ok_button");
     ok_button_->setDefault(true);
@@ -163,8 +162,7 @@ tri_series_table_window::tri_series_table_window(tournament_session& session, QW
     place(*final_result_label_, 240, 2370, 6120, 255);
     final_fixture_label_->setFont(game_font(8, true));
     place(*final_line_, 120, 2760, 6240, 30);
-    banner_ = make_banner(*this, 120, 2880);
-    banner_->setObjectName("banner");
+    make_banner(*this, 120, 2880);
     ok_button_ = new QPushButton("OK", this);
     ok_button_->setObjectName("ok_button");
     ok_button_->setDefault(true);

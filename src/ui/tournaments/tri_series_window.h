@@ -53,7 +53,6 @@ private:
     QScrollBar* stages_scroll_;  // minus the number of stages, so that the upper arrow raises it
     QPushButton* ok_button_;
     QPushButton* cancel_button_;
-    QLabel* banner_;
 };
 
 class tri_series_table_window : public modal_dialog {
@@ -74,7 +73,6 @@ private:
     QLabel* final_result_label_;
     QFrame* final_line_;
     QPushButton* ok_button_;
-    QLabel* banner_;
 };
 
 // The menu's "Tri Series": tri_series_window modally, owned by the menu.

@@ -74,8 +74,7 @@ world_cup_window::world_cup_window(tournament_session& session, QWidget* message
         host_lists_[static_cast<std::size_t>(k)] =
             make_list(*this, QString("host_%1").arg(k + 1), 240 + 2340 * k, 3720, 2160);
 
-    banner_ = make_banner(*this, 120, 4380);
-    banner_->setObjectName("banner");
+    make_banner(*this, 120, 4380);
     ok_button_ = new QPushButton("OK", this);
     ok_button_->setObjectName("ok_button");
     ok_button_->setFont(button_font());

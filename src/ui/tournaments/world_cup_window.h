@@ -71,7 +71,6 @@ private:
     QLabel* note_label_;     // "Note: Select all the human controlled teams."
     QLabel* hosts_caption_;  // "Select Host nation(s) :"
     std::array<QComboBox*, 3> host_lists_{};
-    QLabel* banner_;
     QPushButton* ok_button_;
     QPushButton* cancel_button_;
 };
@@ -103,7 +102,6 @@ private:
     std::array<knockout_line, 3> knockouts_{};  // the two semi-finals, the final
     QLabel* winners_label_;                     // "World Cup winners : "
     QPushButton* ok_button_;
-    QLabel* banner_;
 };
 
 class world_cup_fixtures_window : public modal_dialog {
@@ -149,7 +147,6 @@ private:
     QPushButton* next_match_button_;       // "Play Next Match"
     QPushButton* tables_button_;           // "World Cup Tables"
     QPushButton* quit_button_;             // "Quit World Cup"
-    QLabel* banner_;
 };
 
 // The session's world cup window: made (and loaded) on first use, and loaded

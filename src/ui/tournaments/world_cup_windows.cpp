@@ -94,8 +94,7 @@ world_cup_tables_window::world_cup_tables_window(tournament_session& session, QW
     }
     winners_label_ = make_label(*this, "winners_label", "", dark_red, Qt::AlignCenter);
     place(*winners_label_, 240, 5880, width - 480, row_height);
-    banner_ = make_banner(*this, 120, 6660);
-    banner_->setObjectName("banner");
+    make_banner(*this, 120, 6660);
     ok_button_ = new QPushButton("OK", this);
     ok_button_->setObjectName("ok_button");
     ok_button_->setFont(button_font());
@@ -172,8 +171,7 @@ world_cup_fixtures_window::world_cup_fixtures_window(tournament_session& session
     fixtures_scroll_->setRange(0, 0);
     place(*fixtures_scroll_, 11940, fixture_row_top, 255, fixture_row_step * 10 - 15);
 
-    banner_ = make_banner(*this, 120, 3600);
-    banner_->setObjectName("banner");
+    make_banner(*this, 120, 3600);
     next_match_button_ = new QPushButton("Play Next Match", this);
     tables_button_ = new QPushButton("World Cup Tables", this);
     quit_button_ = new QPushButton("Quit World Cup", this);
