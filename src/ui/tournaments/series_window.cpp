@@ -39,22 +39,7 @@ series_window::series_window(tournament_session& session, QWidget* parent)
     place(*vs_label_, 120, 1140, 3375, 255);
     away_ = make_side_choice(*this, "away", " Away Team ", 1440);
 
-    matches_caption_ = plain_label("No of Matches in Series :", this);
-    matches_caption_->setObjectName("matches_caption");
-    place(*matches_caption_, 120, 2610, 2280, 255);
-    matches_box_ = new QLineEdit("1", this);
-    matches_box_->setObjectName("matches_box");
-    matches_box_->setReadOnly(true);
-    matches_box_->setFocusPolicy(Qt::NoFocus);
-    matches_box_->setAlignment(Qt::AlignCenter);
-    place(*matches_box_, 2460, 2550, 600, 375);
-    matches_scroll_ = new QScrollBar(Qt::Vertical, this);
-    matches_scroll_->setObjectName("matches_scroll");
-    matches_scroll_->setRange(-max_series_matches, -1);
-    matches_scroll_->setSingleStep(1);
-    matches_scroll_->setPageStep(1);
-    matches_scroll_->setValue(-1);
-    place(*matches_scroll_, 3060, 2550, 255, 375);
+    matches_ = make_count_choice(*this, "matches", "No of Matches in Series :", 2550, max_series_matches);
 
     make_banner(*this, 120, 3240);
     ok_button_ = new QPushButton("OK", this);
@@ -68,7 +53,6 @@ series_window::series_window(tournament_session& session, QWidget* parent)
     load();
 
     connect(home_.team_list, &QComboBox::currentIndexChanged, this, &series_window::on_home_team_changed);
-    connect(matches_scroll_, &QScrollBar::valueChanged, this, &series_window::on_matches_changed);
     connect(ok_button_, &QPushButton::clicked, this, &series_window::on_ok);
     connect(cancel_button_, &QPushButton::clicked, this, &series_window::on_cancel);
 }
@@ -87,9 +71,7 @@ void series_window::on_home_team_changed() {
     venues_ = home_venues(read_grounds(session_, this), selected_name(*home_.team_list));
 }
 
-int series_window::matches() const { return -matches_scroll_->value(); }
-
-void series_window::on_matches_changed() { matches_box_->setText(QString::number(matches())); }
+int series_window::matches() const { return matches_.count(); }
 
 void series_window::on_ok() {
     series_setup setup;

@@ -13,14 +13,9 @@
 #include "ui/tournaments/side_choice.h"
 #include "ui/tournaments/tournament_session.h"
 
-class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QScrollBar;
 
 namespace bail::ui {
 
@@ -38,7 +33,6 @@ public:
 private:
     void load();
     void on_home_team_changed();
-    void on_matches_changed();
     void on_ok();  // plays the series
     void on_cancel();
 
@@ -48,11 +42,7 @@ private:
     side_choice home_;
     QLabel* vs_label_;
     side_choice away_;
-    QLabel* matches_caption_;  // "No of Matches in Series :"
-    QLineEdit* matches_box_;
-    // Runs from 10 at its upper end to 1 at its lower end: its value is
-    // minus the number of matches, so that the upper arrow raises it.
-    QScrollBar* matches_scroll_;
+    count_choice matches_;  // "No of Matches in Series :"
     QPushButton* ok_button_;
     QPushButton* cancel_button_;
 };

@@ -2,9 +2,13 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "ui/common/geometry.h"
+#include "ui/common/text.h"
 
 namespace bail::ui {
 
@@ -26,6 +30,31 @@ side_choice make_side_choice(QWidget& window, const QString& name, const QString
     place(*side.human_button, 2040, 270, 1095, 255);
     side.cpu_button->setChecked(true);
     return side;
+}
+
+int count_choice::count() const { return -arrow->value(); }
+
+count_choice make_count_choice(QWidget& window, const QString& name, const QString& caption, int top, int max) {
+    QLabel* label = plain_label(caption, &window);
+    label->setObjectName(name + "_caption");
+    place(*label, 120, top + 60, 2280, 255);
+    count_choice choice;
+    choice.box = new QLineEdit("1", &window);
+    choice.box->setObjectName(name + "_box");
+    choice.box->setReadOnly(true);
+    choice.box->setFocusPolicy(Qt::NoFocus);
+    choice.box->setAlignment(Qt::AlignCenter);
+    place(*choice.box, 2460, top, 600, 375);
+    choice.arrow = new QScrollBar(Qt::Vertical, &window);
+    choice.arrow->setObjectName(name + "_scroll");
+    choice.arrow->setRange(-max, -1);
+    choice.arrow->setSingleStep(1);
+    choice.arrow->setPageStep(1);
+    choice.arrow->setValue(-1);
+    place(*choice.arrow, 3060, top, 255, 375);
+    QObject::connect(choice.arrow, &QScrollBar::valueChanged, choice.box,
+                     [box = choice.box](int value) { box->setText(QString::number(-value)); });
+    return choice;
 }
 
 }  // namespace bail::ui

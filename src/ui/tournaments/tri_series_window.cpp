@@ -31,22 +31,7 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* paren
     first_away_ = make_side_choice(*this, "first_away", " Away Team ", 1200);
     second_away_ = make_side_choice(*this, "second_away", " Away Team", 2280);
 
-    stages_caption_ = plain_label("No. of Round Robin stages:", this);
-    stages_caption_->setObjectName("stages_caption");
-    place(*stages_caption_, 120, 3330, 2280, 255);
-    stages_box_ = new QLineEdit("1", this);
-    stages_box_->setObjectName("stages_box");
-    stages_box_->setReadOnly(true);
-    stages_box_->setFocusPolicy(Qt::NoFocus);
-    stages_box_->setAlignment(Qt::AlignCenter);
-    place(*stages_box_, 2460, 3270, 600, 375);
-    stages_scroll_ = new QScrollBar(Qt::Vertical, this);
-    stages_scroll_->setObjectName("stages_scroll");
-    stages_scroll_->setRange(-max_tri_stages, -1);
-    stages_scroll_->setSingleStep(1);
-    stages_scroll_->setPageStep(1);
-    stages_scroll_->setValue(-1);
-    place(*stages_scroll_, 3060, 3270, 255, 375);
+    stages_ = make_count_choice(*this, "stages", "No. of Round Robin stages:", 3270, max_tri_stages);
 
     make_banner(*this, 120, 3960);
     ok_button_ = new QPushButton("OK", this);
@@ -60,7 +45,6 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* paren
     load();
 
     connect(home_.team_list, &QComboBox::currentIndexChanged, this, &tri_series_window::on_home_team_changed);
-    connect(stages_scroll_, &QScrollBar::valueChanged, this, &tri_series_window::on_stages_changed);
     connect(ok_button_, &QPushButton::clicked, this, &tri_series_window::on_ok);
     connect(cancel_button_, &QPushButton::clicked, this, &tri_series_window::on_cancel);
 }
@@ -78,9 +62,7 @@ void tri_series_window::on_home_team_changed() {
     venues_ = home_venues(read_grounds(session_, this), selected_name(*home_.team_list));
 }
 
-int tri_series_window::stages() const { return -stages_scroll_->value(); }
-
-void tri_series_window::on_stages_changed() { stages_box_->setText(QString::number(stages())); }
+int tri_series_window::stages() const { return stages_.count(); }
 
 void tri_series_window::on_ok() {
     tri_setup setup;

@@ -18,9 +18,7 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace bail::ui {
 
@@ -38,7 +36,6 @@ public:
 private:
     void load();
     void on_home_team_changed();
-    void on_stages_changed();
     void on_ok();  // plays the tri-series
     void on_cancel();
 
@@ -48,9 +45,7 @@ private:
     side_choice home_;
     side_choice first_away_;
     side_choice second_away_;
-    QLabel* stages_caption_;  // "No. of Round Robin stages:"
-    QLineEdit* stages_box_;
-    QScrollBar* stages_scroll_;  // minus the number of stages, so that the upper arrow raises it
+    count_choice stages_;  // "No. of Round Robin stages:"
     QPushButton* ok_button_;
     QPushButton* cancel_button_;
 };
