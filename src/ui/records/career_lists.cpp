@@ -42,9 +42,7 @@ career_lists::career_lists(const settings::game_settings& game, records::career_
 }
 
 void career_lists::load(const settings::game_settings& game, records::career_list list, const std::string& team_key) {
-    records::team_stats stats;
-    if (auto loaded = records::load_team_stats(game.paths.rec_path)) stats = std::move(*loaded);
-    else set_load_error(loaded.message());
+    const records::team_stats stats = read_career_stats(game);
 
     const records::record_board board = records::career_board(stats, list, team_key);
     setWindowTitle(from_cp1252(board.caption));

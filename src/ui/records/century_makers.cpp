@@ -38,9 +38,7 @@ century_makers::century_makers(const settings::game_settings& game, QWidget* par
 }
 
 void century_makers::load(const settings::game_settings& game) {
-    records::team_stats stats;
-    if (auto loaded = records::load_team_stats(game.paths.rec_path)) stats = std::move(*loaded);
-    else set_load_error(loaded.message());
+    const records::team_stats stats = read_career_stats(game);
 
     const records::record_board board = records::century_board(stats);
     for (std::size_t i = 1; i <= 15; ++i)

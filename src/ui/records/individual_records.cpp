@@ -38,9 +38,7 @@ individual_records::individual_records(const settings::game_settings& game, reco
 }
 
 void individual_records::load(const settings::game_settings& game, records::individual_list list) {
-    records::records_book book;
-    if (auto loaded = records::load_records_book(game.paths.ptr_path)) book = std::move(*loaded);
-    else set_load_error(loaded.message());
+    const records::records_book book = read_records_book(game);
 
     const records::record_board board = records::individual_board(book, list);
     setWindowTitle(QString::fromStdString(board.caption));

@@ -143,8 +143,7 @@ QLabel* player_profiles::value(const char* name, int left, int top, int width) {
 }
 
 void player_profiles::load() {
-    if (auto loaded = records::load_team_stats(game_.paths.rec_path)) stats_ = std::move(*loaded);
-    else set_load_error(loaded.message());
+    stats_ = read_career_stats(game_);
 
     for (const records::pick_entry& e : records::team_pick_list(stats_)) team_list_->addItem(from_cp1252(e.name), e.number);
     team_list_->setCurrentIndex(-1);

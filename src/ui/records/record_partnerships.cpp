@@ -38,9 +38,7 @@ record_partnerships::record_partnerships(const settings::game_settings& game, QW
 }
 
 void record_partnerships::load(const settings::game_settings& game) {
-    records::records_book book;
-    if (auto loaded = records::load_records_book(game.paths.ptr_path)) book = std::move(*loaded);
-    else set_load_error(loaded.message());
+    const records::records_book book = read_records_book(game);
 
     const records::record_board board = records::partnerships_board(book);
     for (std::size_t k = 1; k <= 10; ++k)

@@ -24,6 +24,20 @@ record_window::record_window(QWidget* parent) : modal_dialog(close_policy::closa
 
 void record_window::set_load_error(const std::string& message) { load_error_ = from_cp1252(message); }
 
+records::records_book record_window::read_records_book(const settings::game_settings& game) {
+    auto loaded = records::load_records_book(game.paths.ptr_path);
+    if (loaded) return std::move(*loaded);
+    set_load_error(loaded.message());
+    return {};
+}
+
+records::team_stats record_window::read_career_stats(const settings::game_settings& game) {
+    auto loaded = records::load_team_stats(game.paths.rec_path);
+    if (loaded) return std::move(*loaded);
+    set_load_error(loaded.message());
+    return {};
+}
+
 QLabel* record_window::make_label(const QString& name, const QString& text, int left, int top, int width,
                                   Qt::Alignment align) {
     auto* label = plain_label(text, this);

@@ -20,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "core/records/career_stats.h"
 #include "core/records/record_board.h"
+#include "core/records/records_book.h"
+#include "core/settings/settings.h"
 #include "ui/common/modal_dialog.h"
 
 class QLabel;
@@ -52,6 +55,10 @@ public:
 
 protected:
     void set_load_error(const std::string& message);
+    // The records book and the career statistics of the database in `game`;
+    // a file that cannot be read gives empty ones and keeps why (load_error).
+    records::records_book read_records_book(const settings::game_settings& game);
+    records::team_stats read_career_stats(const settings::game_settings& game);
 
     // A label of the window at (left, top, width) in twips, one line high.
     QLabel* make_label(const QString& name, const QString& text, int left, int top, int width,

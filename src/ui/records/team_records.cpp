@@ -96,8 +96,7 @@ team_records::team_records(const settings::game_settings& game, QWidget* parent)
 }
 
 void team_records::load() {
-    if (auto loaded = records::load_records_book(game_.paths.ptr_path)) book_ = std::move(*loaded);
-    else set_load_error(loaded.message());
+    book_ = read_records_book(game_);
     ranking_ = records::team_ranking(book_);
 
     // Item t (from 1) is team t of the records book.

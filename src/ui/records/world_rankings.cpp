@@ -47,9 +47,7 @@ world_rankings::world_rankings(const settings::game_settings& game, QWidget* par
 }
 
 void world_rankings::load(const settings::game_settings& game) {
-    records::records_book book;
-    if (auto loaded = records::load_records_book(game.paths.ptr_path)) book = std::move(*loaded);
-    else set_load_error(loaded.message());
+    const records::records_book book = read_records_book(game);
 
     const records::record_board board = records::world_rankings_board(book);
     for (std::size_t p = 1; p <= 10; ++p) {
