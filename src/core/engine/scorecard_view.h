@@ -38,7 +38,8 @@ inline constexpr const char* not_out_mark = "  Not Out   ";
 // `scorecard`: the innings in play (at the end of the first innings, the
 // innings just finished; at the end of the match, the second innings).
 scorecard_texts scorecard_view(const match_state& state);
-// `scorecard2`: the first innings, in the second innings or at the match end.
+// `first_innings_scorecard`: the first innings, in the second innings or at
+// the match end.
 scorecard_texts first_innings_view(const match_state& state);
 
 // The batsman details window as the scorecards fill it.

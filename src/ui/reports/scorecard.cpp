@@ -49,7 +49,7 @@ scorecard::scorecard(const engine::match_state& state, QWidget* parent) : card_w
 }
 
 void scorecard::on_first_innings() {
-    scorecard2 first(state_);
+    first_innings_scorecard first(state_);
     first.set_batsman_details_opener(details_opener_);
     run_modal(first, this);
 }
@@ -65,8 +65,8 @@ void scorecard::on_save_ball_by_ball() { save_ball_by_ball(this, state_); }
 
 void scorecard::on_batsman(int position) { open_batsman_details(details_opener_, engine::scorecard_details(state_, position), this); }
 
-scorecard2::scorecard2(const engine::match_state& state, QWidget* parent) : card_window(parent), state_(state) {
-    setObjectName("scorecard2");
+first_innings_scorecard::first_innings_scorecard(const engine::match_state& state, QWidget* parent) : card_window(parent), state_(state) {
+    setObjectName("first_innings_scorecard");
     setWindowTitle("Scorecard");
     QGroupBox* statistics = make_frame("statistics_frame", "Statistics", 960, 2);
     QPushButton* bowling_figures =
@@ -74,16 +74,16 @@ scorecard2::scorecard2(const engine::match_state& state, QWidget* parent) : card
     QPushButton* partnerships = frame_button(statistics, "partnerships_button", "1st Innings Partnerships", 1);
     for (int i = 1; i <= engine::players_per_side; ++i)
         connect(batsman_button(i), &QPushButton::clicked, this, [this, i] { on_batsman(i); });
-    connect(bowling_figures, &QPushButton::clicked, this, &scorecard2::on_bowling_figures);
-    connect(partnerships, &QPushButton::clicked, this, &scorecard2::on_partnerships);
+    connect(bowling_figures, &QPushButton::clicked, this, &first_innings_scorecard::on_bowling_figures);
+    connect(partnerships, &QPushButton::clicked, this, &first_innings_scorecard::on_partnerships);
 
     fill(engine::first_innings_view(state_));
 }
 
-void scorecard2::on_bowling_figures() { show_first_innings_bowling_card(this, state_); }
-void scorecard2::on_partnerships() { show_first_innings_partnerships(this, state_); }
+void first_innings_scorecard::on_bowling_figures() { show_first_innings_bowling_card(this, state_); }
+void first_innings_scorecard::on_partnerships() { show_first_innings_partnerships(this, state_); }
 
-void scorecard2::on_batsman(int position) {
+void first_innings_scorecard::on_batsman(int position) {
     open_batsman_details(details_opener_, engine::first_innings_details(state_, position), this);
 }
 

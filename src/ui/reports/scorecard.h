@@ -1,6 +1,6 @@
 // The scorecard of the innings in play (`scorecard`) and of the first
-// innings (`scorecard2`). Both read the match state when they open and
-// change nothing. `scorecard` is the hub of the match's statistics: bowling
+// innings (`first_innings_scorecard`). Both read the match state when they
+// open and change nothing. `scorecard` is the hub of the match's statistics: bowling
 // figures, partnerships, the two graphs, the first innings' card, the batsman
 // details and the three ways of saving (each connected when its window
 // exists). It is shown at the end of each innings with no owner.
@@ -9,7 +9,7 @@
 // "Statistics" buttons "bowling_figures_button", "partnerships_button",
 // "runs_per_over_button", "score_comparison_button", then
 // "first_innings_button" and the "Save" buttons "save_html_button",
-// "save_text_button", "save_ball_by_ball_button"; in `scorecard2`
+// "save_text_button", "save_ball_by_ball_button"; in `first_innings_scorecard`
 // "bowling_figures_button" and "partnerships_button" of the first innings.
 #pragma once
 
@@ -49,10 +49,10 @@ private:
     reports::html_style html_style_;
 };
 
-class scorecard2 : public card_window {
+class first_innings_scorecard : public card_window {
     Q_OBJECT
 public:
-    explicit scorecard2(const engine::match_state& state, QWidget* parent = nullptr);
+    explicit first_innings_scorecard(const engine::match_state& state, QWidget* parent = nullptr);
 
     // What a click on a batsman's name opens (handed on to the first
     // innings' card); none: nothing.

@@ -85,7 +85,7 @@ private slots:
         ui::scorecard w(s);
         modal_script script;
         QString heading, mark, summary, extras;
-        script.on_window("scorecard2", [&](QDialog& d) {
+        script.on_window("first_innings_scorecard", [&](QDialog& d) {
             heading = text(d, "batting_side");
             mark = text(d, "dismissal_1");
             summary = text(d, "innings_summary");
@@ -93,7 +93,7 @@ private slots:
             test::press(d, "ok_button");
         });
         test::press(w, "first_innings_button");
-        QCOMPARE(script.window_names(), QStringList{"scorecard2"});
+        QCOMPARE(script.window_names(), QStringList{"first_innings_scorecard"});
         QCOMPARE(script.log[0].owner, &w);
         QCOMPARE(heading, QString("India"));
         QCOMPARE(mark, QString("not out"));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(QString::fromStdString(got.line), QString("R Shah  Not Out         30 (41)."));
         QCOMPARE(QString::fromStdString(got.strike_rate), QString("73.17"));
         QCOMPARE(owner, &w);
-        ui::scorecard2 second(s);
+        ui::first_innings_scorecard second(s);
         second.set_batsman_details_opener(opener);
         test::press(second, "batsman_1");
         QCOMPARE(QString::fromStdString(got.line), QString("S Ganguly  Not Out         102 (110)."));
