@@ -580,7 +580,7 @@ void match_screen::show_fall_of_wicket(const engine::match_state& state, int pos
     run_modal(details, this);
 }
 
-void match_screen::refresh(const engine::match_state& state, engine::refresh_point point) {
+void match_screen::refresh(const engine::match_state&, engine::refresh_point point) {
     if (!draws_ || closed_) return;
     switch (point) {
     case engine::refresh_point::delivery:
