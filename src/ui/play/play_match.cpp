@@ -9,12 +9,14 @@
 #include "core/engine/selection.h"
 #include "core/engine/state.h"
 #include "core/engine/toss_rules.h"
+#include "core/records/match_end_save.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
 #include "ui/play/conditions_window.h"
-#include "ui/play/match_launch.h"
+#include "ui/play/match_screen.h"
 #include "ui/play/team_selection.h"
 #include "ui/play/toss_window.h"
+#include "ui/reports/report_saving.h"
 
 namespace bail::ui {
 namespace {
@@ -35,6 +37,18 @@ bool select_side(play_session& session, const std::string& name, const engine::s
     selection.prepare_side(name, squad);
     const bool accepted = run_modal(selection, owner) == QDialog::Accepted;
     return accepted && selection.chooses_second_side();
+}
+
+// The match itself, once both elevens are loaded: the match screen, shown
+// modally when a person captains a side; between two computer sides its
+// load plays the match behind the progress window. Returns when the match
+// is over, saved and reset.
+void start_match(play_session& session, QWidget* owner) {
+    const auto& paths = session.game.paths;
+    records::match_end_saver database_saver(paths.rec_path, paths.ptr_path);
+    engine::match_saver* saver = session.saver ? session.saver : &database_saver;
+    play_match_screen(session.state, session.random, saver, settings::path_from_text(session.game.values.photo_path),
+                      owner, session.links, html_style_of(session.game.values));
 }
 
 }  // namespace
