@@ -1,5 +1,6 @@
 #include "ui/common/text.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -32,6 +33,36 @@ QColor colour_from_value(std::int32_t value) {
 std::int32_t value_of(const QColor& colour) {
     const QColor rgb = colour.toRgb();
     return rgb.red() + 256 * rgb.green() + 65536 * rgb.blue();
+}
+
+namespace {
+
+constexpr int stored_name_role = Qt::UserRole + 1;
+
+}  // namespace
+
+void keep_stored_name(QComboBox& list, int index, const std::string& name) {
+    list.setItemData(index, QByteArray::fromStdString(name), stored_name_role);
+}
+
+std::string selected_name(const QComboBox& list) {
+    if (list.currentIndex() < 0) return {};
+    const QVariant v = list.currentData(stored_name_role);
+    if (v.isValid()) return v.toByteArray().toStdString();
+    return to_cp1252(list.currentText()).value_or(std::string{});
+}
+
+bool select_name(QComboBox& list, const std::string& name) {
+    const QByteArray key = QByteArray::fromStdString(name);
+    for (int i = 0; i < list.count(); ++i) {
+        const QVariant v = list.itemData(i, stored_name_role);
+        const bool same = v.isValid() ? v.toByteArray() == key : list.itemText(i) == from_cp1252(name);
+        if (same) {
+            list.setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace bail::ui

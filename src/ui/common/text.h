@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -33,6 +34,17 @@ void make_plain(QLabel& label);
 // A tool tip that shows `text` as it stands (tool tips, like labels, take
 // text that looks like HTML as markup).
 QString plain_tool_tip(const QString& text);
+
+// Lists of stored names (teams, grounds): an entry shows the name and keeps
+// its stored bytes, so that a choice finds exactly the name on file.
+// Marks entry `index` of `list` as holding the stored name `name`.
+void keep_stored_name(QComboBox& list, int index, const std::string& name);
+// The stored name of the selected entry (for an entry without one, its
+// text); empty when none is selected.
+std::string selected_name(const QComboBox& list);
+// Selects the entry with exactly this stored name; false when the list has
+// none.
+bool select_name(QComboBox& list, const std::string& name);
 
 // A colour value of the settings and the HTML output (red + 256 x green +
 // 65536 x blue) as a QColor, and back.

@@ -16,35 +16,6 @@
 #include "ui/common/text.h"
 
 namespace bail::ui {
-namespace {
-
-
-// A ground entry keeps the name's stored bytes, so that the match ground is
-// found by exactly the name on file.
-constexpr int stored_name_role = Qt::UserRole + 1;
-
-std::string stored_name(const QComboBox& list) {
-    const QVariant v = list.currentData(stored_name_role);
-    if (v.isValid()) return v.toByteArray().toStdString();
-    return to_cp1252(list.currentText()).value_or(std::string{});
-}
-
-// Selects the entry with exactly this stored name, as setting a list's text
-// does; false when the list has no such entry.
-bool select_name(QComboBox& list, const std::string& name) {
-    const QByteArray key = QByteArray::fromStdString(name);
-    for (int i = 0; i < list.count(); ++i) {
-        const QVariant v = list.itemData(i, stored_name_role);
-        const bool same = v.isValid() ? v.toByteArray() == key : list.itemText(i) == from_cp1252(name);
-        if (same) {
-            list.setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     : modal_dialog(close_policy::closable, parent), session_(session) {
@@ -108,7 +79,7 @@ void match_setup_window::load_teams() {
     for (QComboBox* list : {first_.list, second_.list}) {
         for (std::size_t j = 0; j < setup.db_teams.size(); ++j) {
             list->addItem(from_cp1252(setup.db_teams[j].name), static_cast<int>(j) + 2);  // its record number
-            list->setItemData(list->count() - 1, QByteArray::fromStdString(setup.db_teams[j].name), stored_name_role);
+            keep_stored_name(*list, list->count() - 1, setup.db_teams[j].name);
         }
     }
     const int count = static_cast<int>(setup.db_teams.size());
@@ -127,17 +98,14 @@ void match_setup_window::rebuild_grounds() {
     ground_list_->clear();
     // The lists keep the names as stored; the match reset empties the team
     // table, but the lists stay as they were.
-    auto team_name = [](const QComboBox* list) {
-        return list->currentIndex() < 0 ? std::string{} : stored_name(*list);
-    };
     auto grounds = db::list_grounds(session_.game.paths.ground_path);
     if (grounds) {
         for (const auto& name :
-             db::grounds_for_match(*grounds, team_name(first_.list), team_name(second_.list))) {
+             db::grounds_for_match(*grounds, selected_name(*first_.list), selected_name(*second_.list))) {
             add_ground(from_cp1252(name));
             // The entry just added keeps the name's bytes.
             const int at = ground_list_->findText(from_cp1252(name), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-            if (at >= 0) ground_list_->setItemData(at, QByteArray::fromStdString(name), stored_name_role);
+            if (at >= 0) keep_stored_name(*ground_list_, at, name);
         }
     }
     if (auto p = engine::default_position(1, ground_list_->count())) ground_list_->setCurrentIndex(*p);
@@ -149,7 +117,7 @@ match_request match_setup_window::request() const {
     match_request r;
     r.first = {team(first_.list), first_.cpu_button->isChecked()};
     r.second = {team(second_.list), second_.cpu_button->isChecked()};
-    if (ground_list_->currentIndex() >= 0) r.ground = stored_name(*ground_list_);
+    r.ground = selected_name(*ground_list_);
     return r;
 }
 

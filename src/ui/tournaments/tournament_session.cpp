@@ -12,12 +12,6 @@
 
 namespace bail::ui {
 
-namespace {
-
-constexpr int stored_name_role = Qt::UserRole + 1;
-
-}  // namespace
-
 void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window) {
     // The fixture's sides and captains, chosen in the set-up window as New
     // Match then shows them. A window loaded before the teams file was
@@ -72,19 +66,12 @@ bool refuse_sides(const tournament_session& session, const std::vector<std::stri
 void fill_team_list(const tournament_session& session, QComboBox& list) {
     for (const db::team_rec& t : session.play.state.setup.db_teams) {
         list.addItem(from_cp1252(t.name));
-        list.setItemData(list.count() - 1, QByteArray::fromStdString(t.name), stored_name_role);
+        keep_stored_name(list, list.count() - 1, t.name);
     }
 }
 
 void select_entry(QComboBox& list, int index) {
     if (index >= 0 && index < list.count()) list.setCurrentIndex(index);
-}
-
-std::string selected_name(const QComboBox& list) {
-    if (list.currentIndex() < 0) return {};
-    const QVariant v = list.currentData(stored_name_role);
-    if (v.isValid()) return v.toByteArray().toStdString();
-    return to_cp1252(list.currentText()).value_or(std::string{});
 }
 
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {

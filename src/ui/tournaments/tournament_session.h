@@ -57,8 +57,6 @@ bool load_team_table(tournament_session& session, QWidget* owner);
 void fill_team_list(const tournament_session& session, QComboBox& list);
 // Selects entry `index` (from 0) when the list has it.
 void select_entry(QComboBox& list, int index);
-// The stored name of a list's selected entry (empty when none).
-std::string selected_name(const QComboBox& list);
 // Shows why the chosen teams cannot play a tournament (one chosen twice, or
 // one with fewer than eleven players) and returns true; false when they can.
 bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner);
