@@ -66,16 +66,8 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
 
 void match_setup_window::load_teams() {
     loaded_on_ = session_.game.paths;
-    auto& setup = session_.state.setup;
-    setup.db_teams.clear();
-    setup.team_count = 0;
-    auto teams = db::read_game_teams(session_.game.paths.team_path);
-    if (!teams) {
-        show_message(this, from_cp1252(teams.message()), "Error");
-    } else {
-        setup.db_teams = std::move(*teams);
-        setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
-    }
+    load_team_table(session_, this);
+    const auto& setup = session_.state.setup;
     for (QComboBox* list : {first_.list, second_.list}) {
         for (std::size_t j = 0; j < setup.db_teams.size(); ++j) {
             list->addItem(from_cp1252(setup.db_teams[j].name), static_cast<int>(j) + 2);  // its record number
@@ -177,6 +169,20 @@ void unload_match_setup_window(play_session& session) {
         kept->hide();
         delete kept;
     }
+}
+
+bool load_team_table(play_session& session, QWidget* owner) {
+    auto& setup = session.state.setup;
+    setup.db_teams.clear();
+    setup.team_count = 0;
+    auto teams = db::read_game_teams(session.game.paths.team_path);
+    if (!teams) {
+        show_message(owner, from_cp1252(teams.message()), "Error");
+        return false;
+    }
+    setup.db_teams = std::move(*teams);
+    setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
+    return true;
 }
 
 void open_new_match(play_session& session, QWidget* menu) {

@@ -88,6 +88,11 @@ match_setup_window* loaded_match_setup_window(const play_session& session);
 // Unloads it (after Cancel); the next use loads it afresh.
 void unload_match_setup_window(play_session& session);
 
+// Reads the current database's teams into the shared team table (emptied
+// first), for the set-up window and the tournaments' set-up windows. Shows
+// the reason and returns false when the teams file cannot be read.
+bool load_team_table(play_session& session, QWidget* owner);
+
 // The menu's "New Match": shows the set-up window modally, owned by the
 // menu, and unloads it when it was cancelled.
 void open_new_match(play_session& session, QWidget* menu);

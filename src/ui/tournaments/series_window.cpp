@@ -17,6 +17,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
+#include "ui/play/match_setup_window.h"
 #include "ui/tournaments/tournament_look.h"
 
 namespace bail::ui {
@@ -58,7 +59,7 @@ series_window::series_window(tournament_session& session, QWidget* parent)
 }
 
 void series_window::load() {
-    if (load_team_table(session_, this)) {
+    if (load_team_table(session_.play, this)) {
         fill_team_list(session_, *home_.team_list);
         fill_team_list(session_, *away_.team_list);
     }

@@ -43,20 +43,6 @@ tournaments::tournament_context tournament_context_for(tournament_session& sessi
             }};
 }
 
-bool load_team_table(tournament_session& session, QWidget* owner) {
-    auto& setup = session.play.state.setup;
-    setup.db_teams.clear();
-    setup.team_count = 0;
-    auto teams = db::read_game_teams(session.play.game.paths.team_path);
-    if (!teams) {
-        show_message(owner, from_cp1252(teams.message()), "Error");
-        return false;
-    }
-    setup.db_teams = std::move(*teams);
-    setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
-    return true;
-}
-
 bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner) {
     const auto why = tournaments::chosen_sides_refusal(session.play.state.setup.db_teams, chosen);
     if (why) show_message(owner, from_cp1252(*why), "Error");

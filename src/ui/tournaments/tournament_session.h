@@ -49,9 +49,8 @@ tournaments::tournament_context tournament_context_for(tournament_session& sessi
 
 // --- Helpers of the set-up windows ------------------------------------------
 
-// Reads the database's teams into the shared team table. Shows the reason
-// and returns false when the teams file cannot be read.
-bool load_team_table(tournament_session& session, QWidget* owner);
+// The teams are read into the shared team table by load_team_table
+// (match_setup_window.h).
 // Adds every team of the shared table, in file order, to a list; each entry
 // keeps the name's stored bytes.
 void fill_team_list(const tournament_session& session, QComboBox& list);

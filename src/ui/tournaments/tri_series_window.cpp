@@ -12,6 +12,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
+#include "ui/play/match_setup_window.h"
 #include "ui/tournaments/tournament_look.h"
 
 namespace bail::ui {
@@ -50,7 +51,7 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* paren
 }
 
 void tri_series_window::load() {
-    if (load_team_table(session_, this))
+    if (load_team_table(session_.play, this))
         for (const side_choice* side : {&home_, &first_away_, &second_away_}) fill_team_list(session_, *side->team_list);
     select_entry(*home_.team_list, 1);
     select_entry(*first_away_.team_list, 2);

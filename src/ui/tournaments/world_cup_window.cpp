@@ -12,6 +12,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
+#include "ui/play/match_setup_window.h"
 #include "ui/tournaments/tournament_look.h"
 
 namespace bail::ui {
@@ -93,7 +94,7 @@ world_cup_window::world_cup_window(tournament_session& session, QWidget* message
 
 void world_cup_window::load() {
     loaded_on_ = session_.play.game.paths;
-    if (!load_team_table(session_, message_owner_)) {
+    if (!load_team_table(session_.play, message_owner_)) {
         refused_ = true;
         return;
     }
