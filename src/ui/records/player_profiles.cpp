@@ -180,6 +180,12 @@ void player_profiles::on_player_chosen() {
     if (t != shown_team_ || p != shown_player_) show_player(t, p);
 }
 
+QString player_profiles::shown_player_name() const {
+    if (shown_team_ < 1) return {};
+    const auto& team = stats_.teams[static_cast<std::size_t>(shown_team_ - 1)];
+    return from_cp1252(team.players[static_cast<std::size_t>(shown_player_ - 1)].name);
+}
+
 void player_profiles::show_player(int t, int p) {
     if (t < 1 || static_cast<std::size_t>(t) > stats_.teams.size() || p < 1 || p > records::career_player_slots)
         return;
@@ -199,7 +205,6 @@ void player_profiles::show_player(int t, int p) {
         {catches_, &f.catches},        {stumpings_, &f.stumpings},
     };
     for (const auto& [label, text] : cells) set_stored_text(*label, *text);
-    shown_name_ = from_cp1252(f.name);
 
     // The photograph; a file that cannot be read as a picture counts as none.
     QPixmap picture;

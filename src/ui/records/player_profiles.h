@@ -54,7 +54,7 @@ public:
     const records::team_stats& stats() const { return stats_; }
     // The name of the player whose figures are on display; empty before the
     // first choice.
-    QString shown_player_name() const { return shown_name_; }
+    QString shown_player_name() const;
 
 private:
     void load();
@@ -100,7 +100,6 @@ private:
     records::team_stats stats_;
     int shown_team_ = 0;    // the player on display, (0, 0) for none
     int shown_player_ = 0;
-    QString shown_name_;
 };
 
 // The pre-selection offered to the match screens: loads the window, selects
