@@ -176,7 +176,7 @@ start_menu::start_menu(settings::game_settings& game, QWidget* parent)
     setWindowIcon(app_icon());
     set_client_size(*this, 12000, 9000);
     setMouseTracking(true);
-    end_program = [] { QCoreApplication::quit(); };
+    end_program_ = [] { QCoreApplication::quit(); };
 
     banner_ = make_banner(*this, 0, 0);
     banner_->hide();
@@ -323,7 +323,7 @@ void start_menu::open(const menu_target& target) {
 
 void start_menu::exit_game() {
     for (const auto& closer : exit_closers_) closer();
-    if (end_program) end_program();
+    if (end_program_) end_program_();
 }
 
 // --- The items ----------------------------------------------------------------------

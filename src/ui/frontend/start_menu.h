@@ -126,7 +126,7 @@ public:
     void set_career_opener(list_opener<records::career_list> opener);
     void add_exit_closer(std::function<void()> closer);
     // What "Exit" does last; by default it quits the application.
-    std::function<void()> end_program;
+    void set_end_program(std::function<void()> end) { end_program_ = std::move(end); }
 
     // Does what a click on the item does.
     void choose(menu_entry entry);
@@ -163,6 +163,7 @@ private:
     list_opener<records::individual_list> individual_opener_;
     list_opener<records::career_list> career_opener_;
     std::vector<std::function<void()>> exit_closers_;
+    std::function<void()> end_program_;
     bool centred_ = false;
 };
 

@@ -380,7 +380,7 @@ private slots:
         QStringList calls;
         menu.add_exit_closer([&] { calls << "match_setup_window"; });
         menu.add_exit_closer([&] { calls << "team_selection"; });
-        menu.end_program = [&] { calls << "end"; };
+        menu.set_end_program([&] { calls << "end"; });
         QTest::mouseClick(menu.item(menu_entry::exit), Qt::LeftButton);
         QCOMPARE(calls, (QStringList{"match_setup_window", "team_selection", "end"}));
         QVERIFY(script.log.empty());
