@@ -47,8 +47,12 @@ private slots:
         test::set_up_match(s, false, true);
         s.striker = 4;
         s.non_striker = 3;
-        s.bat_card[3] = {"N.Third", 50, 40};
-        s.bat_card[4] = {"N.Fourth", 0, 0};
+        s.bat_card[3] = {};
+        s.bat_card[3].name = "N.Third";
+        s.bat_card[3].runs = 50;
+        s.bat_card[3].balls = 40;
+        s.bat_card[4] = {};
+        s.bat_card[4].name = "N.Fourth";
         s.live_runs = 112;
         s.live_wickets = 3;
         s.inns.balls = 206;

@@ -64,7 +64,9 @@ private slots:
 
     void no_strike_rate_without_a_ball() {
         ui::batsman_details d;
-        d.fill(engine::batting_entry{"B.Nowak"}, "B.Nowak");
+        engine::batting_entry nowak;
+        nowak.name = "B.Nowak";
+        d.fill(nowak, "B.Nowak");
         QCOMPARE(test::child<QLabel>(d, "strike_rate_label")->text(), QString());
         QCOMPARE(test::child<QLabel>(d, "balls_label")->text(), QString("0"));
     }

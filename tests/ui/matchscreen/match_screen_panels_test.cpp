@@ -138,7 +138,9 @@ private slots:
         s_.live_wickets = 2;
         s_.inns.balls = 59;
         s_.deliveries = 60;
-        s_.fow[2] = {30, "", 0, 0, 40};
+        s_.fow[2] = {};
+        s_.fow[2].score = 30;
+        s_.fow[2].balls_at_fall = 40;
         s_.bowl_card[s_.bowler].balls = 59;
         engine::update_settled_values(s_);
         m.draw();
