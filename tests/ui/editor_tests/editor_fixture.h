@@ -20,9 +20,14 @@
 #include "core/database/field_codec.h"
 #include "core/database/records.h"
 #include "core/database/teams_file.h"
+#include "core/util/atomic_file.h"
 #include "support/modal_script.h"
 
 namespace bail::test {
+
+// A write fault for set_write_fault_hook: every step of a save fails as on a
+// full disk.
+inline status full_disk(save_step, const std::filesystem::path&) { return error{"No space left on device"}; }
 
 inline std::filesystem::path fs_path(const QString& path) { return std::filesystem::path(path.toStdString()); }
 

@@ -13,10 +13,6 @@ using namespace bail::editor;
 using namespace bail::test;
 namespace db = bail::db;
 
-namespace {
-bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
-}  // namespace
-
 class editor_session_test : public QObject {
     Q_OBJECT
 

@@ -29,8 +29,6 @@ namespace db = bail::db;
 
 namespace {
 
-bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
-
 QStringList visible_buttons(ground_list& list) { return visible_captions(numbered_buttons(list, "ground_button", 30)); }
 
 QStringList ground_names(int first, int last) {

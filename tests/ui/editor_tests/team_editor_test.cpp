@@ -32,8 +32,6 @@ namespace db = bail::db;
 
 namespace {
 
-bail::status full_disk(bail::save_step, const std::filesystem::path&) { return bail::error{"No space left on device"}; }
-
 QStringList visible_team_buttons(QObject& main) { return visible_captions(numbered_buttons(main, "team_button", 16)); }
 QStringList visible_player_buttons(QObject& team) {
     return visible_captions(numbered_buttons(team, "player_button", 20));
