@@ -26,7 +26,6 @@ career_lists::career_lists(const settings::game_settings& game, records::career_
     setObjectName("career_lists");
     setWindowTitle("Records");
     const int bottom = heading_top + 16 * row_step + 120;
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const bool names = c == 0;
@@ -36,8 +35,7 @@ career_lists::career_lists(const settings::game_settings& game, records::career_
         columns_[c] = make_column(QString("column%1").arg(c), "", left, heading_top, width, 15, row_step, align, !names);
     }
 
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
     load(game, list, team_key);
 }
 

@@ -22,7 +22,6 @@ century_makers::century_makers(const settings::game_settings& game, QWidget* par
     setObjectName("century_makers");
     setWindowTitle("Top Century Makers");
     const int bottom = heading_top + 16 * row_step + 120;
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto figures = [](int c) { return figures_left + (c - 1) * figure_width; };
@@ -32,8 +31,7 @@ century_makers::century_makers(const settings::game_settings& game, QWidget* par
     innings_ = make_column("innings", "I", figures(3), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
     runs_ = make_column("runs", "Runs", figures(4), heading_top, figure_width, 15, row_step, Qt::AlignCenter, true);
 
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
     load(game);
 }
 

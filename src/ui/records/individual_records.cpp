@@ -23,7 +23,6 @@ individual_records::individual_records(const settings::game_settings& game, reco
     setObjectName("individual_records");
     setWindowTitle("Highest Individual Scores");
     const int bottom = heading_top + 16 * row_step + 120;
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     figures_ = make_column("figures", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
@@ -32,8 +31,7 @@ individual_records::individual_records(const settings::game_settings& game, reco
     opponent_ = make_column("opponent", "Against", lefts[3], heading_top, widths[3], 15, row_step, left, false);
     venue_ = make_column("venue", "Venue", lefts[4], heading_top, widths[4], 15, row_step, left, false);
 
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
     load(game, list);
 }
 

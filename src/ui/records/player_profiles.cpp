@@ -38,7 +38,6 @@ int line(int section_top, int k) { return section_top + k * step; }
 player_profiles::player_profiles(const settings::game_settings& game, QWidget* parent) : record_window(parent), game_(game) {
     setObjectName("player_profiles");
     setWindowTitle("Player Profiles");
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     heading("team_heading", "Team:", heading_a, 180, 735);
     heading("player_heading", "Player:", heading_a, 570, 735);
@@ -124,9 +123,7 @@ player_profiles::player_profiles(const settings::game_settings& game, QWidget* p
     catches_ = value("catches", value_a, line(fielding_top, 1), value_a_width);
     stumpings_ = value("stumpings", value_b, line(fielding_top, 1), value_b_width);
 
-
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
 
     load();
 }

@@ -22,7 +22,6 @@ record_partnerships::record_partnerships(const settings::game_settings& game, QW
     setObjectName("record_partnerships");
     setWindowTitle("Record Partnerships");
     const int bottom = heading_top + 11 * row_step + 120;
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     wicket_ = make_column("wicket", "Wkt.", lefts[0], heading_top, widths[0], 10, row_step, Qt::AlignCenter, false);
@@ -32,8 +31,7 @@ record_partnerships::record_partnerships(const settings::game_settings& game, QW
     team_ = make_column("team", "For", lefts[3], heading_top, widths[3], 10, row_step, left, false);
     opponent_ = make_column("opponent", "Against", lefts[4], heading_top, widths[4], 10, row_step, left, false);
 
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
     load(game);
 }
 

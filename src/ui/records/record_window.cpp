@@ -63,13 +63,15 @@ record_column record_window::make_column(const QString& name, const QString& hea
     return column;
 }
 
-QPushButton* record_window::make_ok_button(int left, int top) {
+void record_window::add_footer(int client_width, int bottom) {
+    constexpr int ok_width = 1215;
+    set_client_size(*this, client_width, bottom + 735 + 120);
+    make_banner(*this, 120, bottom);
     auto* button = new QPushButton("OK", this);
     button->setObjectName("ok_button");
     button->setDefault(true);
-    place(*button, left, top, 1215, 375);
+    place(*button, client_width - 120 - ok_width, bottom + 180, ok_width, 375);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
-    return button;
 }
 
 void paint_heading(QLabel& label) { label.setStyleSheet("color: " + css(record_heading) + ";"); }

@@ -68,9 +68,10 @@ protected:
     // `figures` is set.
     record_column make_column(const QString& name, const QString& heading, int left, int top, int width,
                               int count, int step, Qt::Alignment align, bool figures);
-    // The "OK" button `ok_button` at (left, top) in twips; it closes the
-    // window.
-    QPushButton* make_ok_button(int left, int top);
+    // The foot every record window ends with: the banner at `bottom` (twips)
+    // and the "OK" button `ok_button` beside it, which closes the window;
+    // the window's client area is sized to hold them.
+    void add_footer(int client_width, int bottom);
 
 private:
     QString load_error_;

@@ -32,7 +32,6 @@ team_records::team_records(const settings::game_settings& game, QWidget* parent)
     setObjectName("team_records");
     setWindowTitle("Team Records");
     const int bottom = individual_top + 5 * line_step + 150;
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     paint_heading(*make_label("select_team_caption", "Select Team:", 120, 180, 1215));
     team_list_ = new QComboBox(this);
@@ -90,8 +89,7 @@ team_records::team_records(const settings::game_settings& game, QWidget* parent)
                           most_runs_, most_wickets_})
         paint_figure(*value);
 
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
     load();
 }
 

@@ -22,15 +22,13 @@ total_records::total_records(const settings::game_settings& game, records::total
     setObjectName("total_records");
     setWindowTitle("Total Records");
     const int bottom = heading_top + 16 * row_step + 120;
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     total_ = make_column("total", "Score", lefts[0], heading_top, widths[0], 15, row_step, Qt::AlignCenter, true);
     team_ = make_column("team", "For", lefts[1], heading_top, widths[1], 15, row_step, left, false);
     opponent_ = make_column("opponent", "Against", lefts[2], heading_top, widths[2], 15, row_step, left, false);
 
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
     load(game, list);
 }
 

@@ -23,7 +23,6 @@ world_rankings::world_rankings(const settings::game_settings& game, QWidget* par
     setObjectName("world_rankings");
     setWindowTitle("World Rankings");
     const int bottom = heading_top + 11 * row_step + 120;
-    set_client_size(*this, client_width, bottom + 735 + 120);
 
     QLabel* title = make_label("title", "Top Ten Teams", 120, title_top, client_width - 240, Qt::AlignCenter);
     title->setFont(game_font(10, true));
@@ -41,8 +40,7 @@ world_rankings::world_rankings(const settings::game_settings& game, QWidget* par
     tied_ = column("tied", "Tied", 5);
     success_ = column("success", "Success %", 6);
 
-    make_banner(*this, 120, bottom);
-    make_ok_button(client_width - 120 - 1215, bottom + 180);
+    add_footer(client_width, bottom);
     load(game);
 }
 
