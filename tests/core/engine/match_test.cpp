@@ -546,7 +546,9 @@ TEST(ComputerMatch, TheMatchRecordsItsOwnWormAfresh) {
     EXPECT_EQ(w.sides[0].score, std::to_string(f.first_inns.runs) + "/" + std::to_string(f.first_inns.wickets));
     EXPECT_EQ(w.sides[1].score, std::to_string(f.live_runs) + "/" + std::to_string(f.live_wickets));
     EXPECT_TRUE(w.sides[1].runs[0].has_value());
-    if (f.first_inns.balls < balls_per_innings) EXPECT_FALSE(w.sides[0].runs[worm_rows - 1].has_value());
+    if (f.first_inns.balls < balls_per_innings) {
+        EXPECT_FALSE(w.sides[0].runs[worm_rows - 1].has_value());
+    }
     for (const worm_side& side : w.sides)
         for (const auto& v : side.runs) EXPECT_NE(v, std::optional<int>(999));
 }

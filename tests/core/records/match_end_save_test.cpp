@@ -420,7 +420,9 @@ TEST_F(MatchEndSave, NewcomersToAFullTeamAreLeftOutAndTheMatchIsSaved) {
     EXPECT_EQ(scots.players[19].matches, 1);
     EXPECT_EQ(scots.players[0].matches, 1) << "the regulars sat this one out";
     for (const player_stats_rec& ir : stats->find("Ireland")->players)
-        if (!ir.name.empty()) EXPECT_GE(ir.matches, 1) << ir.name;
+        if (!ir.name.empty()) {
+            EXPECT_GE(ir.matches, 1) << ir.name;
+        }
 
     auto book = load_records_book(ptr());
     ASSERT_TRUE(book.ok());

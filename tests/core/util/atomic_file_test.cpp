@@ -146,7 +146,9 @@ TEST_F(AtomicFile, AKillAtAnyStepLeavesBothFilesOldOrBothNewOnceFinished) {
         // Once the journal is written whole (a kill leaves what was written
         // to the system) the save is finished; before that it is withdrawn.
         expect_all_or_nothing(what, n >= 6);
-        if (n < 6) EXPECT_EQ(slurp(a), "old a") << what;
+        if (n < 6) {
+            EXPECT_EQ(slurp(a), "old a") << what;
+        }
     }
 }
 
