@@ -1,7 +1,7 @@
 // A change of database in the configuration window reaches the set-up
-// windows that stay loaded between uses: driven from the start-up menu
-// through the real configuration, match set-up, series and world cup
-// windows, on two databases that hold the same teams in opposite orders (so
+// windows that stay loaded between uses: driven from the start-up menu, as
+// the game connects it, through the real configuration, match set-up,
+// series and world cup windows, on two databases that hold the same teams in opposite orders (so
 // that a record number of one names another team in the other).
 #include <QComboBox>
 #include <QTest>
@@ -10,8 +10,7 @@
 
 #include "tournament_fixture.h"
 #include "ui/frontend/start_menu.h"
-#include "ui/tournaments/series_window.h"
-#include "ui/tournaments/tri_series_window.h"
+#include "ui/game/game_session.h"
 #include "ui/tournaments/world_cup_window.h"
 
 using namespace bail;
@@ -48,12 +47,7 @@ class database_change_test : public QObject {
         fs::copy_file(f->game.paths.ground_path, f->folder() / "other.grd");
     }
 
-    void connect_set_up_windows(ui::start_menu& menu) {
-        menu.set_opener(ui::menu_window::match_setup_window, [this](QWidget& o) { ui::open_new_match(f->session, &o); });
-        menu.set_opener(ui::menu_window::series_window, [this](QWidget& o) { ui::open_series(f->tournaments, &o); });
-        menu.set_opener(ui::menu_window::tri_series_window, [this](QWidget& o) { ui::open_tri_series(f->tournaments, &o); });
-        menu.set_opener(ui::menu_window::world_cup_window, [this](QWidget& o) { ui::open_world_cup(f->tournaments, &o); });
-    }
+    void connect_set_up_windows(ui::start_menu& menu) { ui::connect_menu_windows(menu, f->tournaments); }
 
     // Configurations: the database chosen and OK pressed.
     static void choose_database(modal_script& script, ui::start_menu& menu, const QString& name) {
