@@ -49,6 +49,16 @@ class database_change_test : public QObject {
 
     void connect_set_up_windows(ui::start_menu& menu) { ui::connect_menu_windows(menu, f->tournaments); }
 
+    // The first side's eleven is chosen, the second side's selection left
+    // without OK: the match ends there, before the toss.
+    static void answer_selections(modal_script& script) {
+        script.on_window("team_selection", [n = 0](QDialog& w) mutable {
+            if (n++ % 2) return w.done(QDialog::Rejected);
+            test::pick_eleven(w);
+            test::press(w, "ok_button");
+        });
+    }
+
     // Configurations: the database chosen and OK pressed.
     static void choose_database(modal_script& script, ui::start_menu& menu, const QString& name) {
         script.next_window("configuration_window", [name](QDialog& w) {
@@ -95,7 +105,7 @@ private slots:
     void new_match_after_a_change_lists_and_plays_the_new_databases_teams() {
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        answer_selections(script);
         ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
         menu.load_settings();
@@ -123,7 +133,7 @@ private slots:
     void tournament_fixtures_after_a_change_play_the_teams_they_name() {
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        answer_selections(script);
         ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
         menu.load_settings();
