@@ -16,7 +16,7 @@
 
 namespace bail::engine {
 
-// Which of the bowler dialog's three OK buttons the dialog shows.
+// What the bowler dialog is asked for; it decides which rows may be chosen.
 enum class bowler_dialog {
     change,          // a change of bowler during the innings (also the ten-over check)
     first_opening,   // "Select 1st Opening Bowler"

@@ -394,7 +394,6 @@ struct match_setup {
     std::vector<db::team_rec> db_teams;  // element i (from 1) is db_teams[i - 1]; at most 20
     one_based<db::player_rec, db::squad_slots> squad1, squad2;
     eleven_players xi1, xi2;
-    bool second_team_pending = false;
 };
 
 // ---------------------------------------------------------------------------

@@ -98,7 +98,6 @@ void reset_match(match_state& s) {
     for (auto& p : s.setup.xi2) clear_player(p);
     s.batting_team_name.clear();
     s.bowling_team_name.clear();
-    s.setup.second_team_pending = false;
     s.ball_result = 0;
     s.last_batsman_in = 0;
     s.maiden_flag = false;

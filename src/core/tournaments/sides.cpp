@@ -13,7 +13,7 @@ std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>&
         if (std::find(chosen.begin(), at, *at) != at) return *at + " is chosen twice." + choose_another;
         // A fixture plays the first team of that name in the file.
         const auto team = std::find_if(teams.begin(), teams.end(), [&](const db::team_rec& t) { return t.name == *at; });
-        if (team == teams.end()) continue;
+        if (team == teams.end()) return *at + " is not a team of the current database." + choose_another;
         if (auto why = engine::short_side(team->players, team->name)) return *why + choose_another;
     }
     return std::nullopt;

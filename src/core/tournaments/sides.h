@@ -14,8 +14,9 @@ namespace bail::tournaments {
 
 // Why the tournament cannot start with `chosen` (team names, in the set-up
 // window's order) from the database's `teams`, or nothing when it can. The
-// first chosen team that is chosen again, or that has fewer than eleven
-// named players, is named, as the single match's set-up names it.
+// first chosen team that is chosen again, that `teams` does not hold, or
+// that has fewer than eleven named players, is named, as the single match's
+// set-up names it.
 std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>& teams,
                                                 const std::vector<std::string>& chosen);
 

@@ -1,6 +1,6 @@
 // What every tournament shares: a points table's row and its rules, the
 // venue lists and the random venue, and the one way a fixture is played
-// (the match set-up window driven as a person would, then the result read
+// (the game's way into a match, as for a single match, then the result read
 // from the last-result fields of the match state).
 #pragma once
 
@@ -78,7 +78,7 @@ struct captaincy {
     bool operator==(const captaincy&) const = default;
 };
 
-// One match to play: the set-up window's first and second team, the
+// One match to play: the team listed first and the team listed second, the
 // ground, and who captains each.
 struct fixture {
     std::string team1, team2, venue;
@@ -87,8 +87,8 @@ struct fixture {
 };
 
 // Plays a match and returns when it is over; the result is then in the
-// last-result fields of the match state. In the game: the match set-up
-// window's OK; in tests: a headless match.
+// last-result fields of the match state. In the game: the fixture as a
+// match request through the match windows; in tests: a headless match.
 using match_player = std::function<void(const fixture&)>;
 
 // What a tournament's driver works with.

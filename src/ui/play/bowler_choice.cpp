@@ -14,8 +14,8 @@
 
 namespace bail::ui {
 
-bowler_choice::bowler_choice(const engine::match_state& state, engine::bowler_dialog use,
-                     const std::function<bool(int)>& selectable, QWidget* parent)
+bowler_choice::bowler_choice(const engine::match_state& state, const std::function<bool(int)>& selectable,
+                             QWidget* parent)
     : modal_dialog(close_policy::must_choose, parent), team_(state.bowling_team_name) {
     setObjectName("bowler_choice");
     setWindowTitle("Change Bowler");
@@ -64,22 +64,11 @@ bowler_choice::bowler_choice(const engine::match_state& state, engine::bowler_di
     for (int i = 1; i <= engine::players_per_side; ++i) bowler_rows_[i]->setEnabled(selectable(i));
 
     make_banner(*this, 120, 3690);
-    change_ok_button_ = new QPushButton("OK", this);
-    change_ok_button_->setObjectName("change_ok_button");
-    first_opening_ok_button_ = new QPushButton("OK", this);
-    first_opening_ok_button_->setObjectName("first_opening_ok_button");
-    second_opening_ok_button_ = new QPushButton("OK", this);
-    second_opening_ok_button_->setObjectName("second_opening_ok_button");
-    for (auto* b : {change_ok_button_, first_opening_ok_button_, second_opening_ok_button_}) {
-        place(*b, 3480, 3960, 1095, 375);
-        b->hide();
-        connect(b, &QPushButton::clicked, this, &bowler_choice::on_ok);
-    }
-    QPushButton* ok = use == engine::bowler_dialog::first_opening    ? first_opening_ok_button_
-                      : use == engine::bowler_dialog::second_opening ? second_opening_ok_button_
-                                                                     : change_ok_button_;
-    ok->show();
-    ok->setDefault(true);
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    place(*ok_button_, 3480, 3960, 1095, 375);
+    ok_button_->setDefault(true);
+    connect(ok_button_, &QPushButton::clicked, this, &bowler_choice::on_ok);
     // The keyboard starts on the rows: the selected one, or the first that may bowl.
     int start = 0;
     for (int i = engine::players_per_side; i >= 1; --i)

@@ -1,16 +1,15 @@
 // "Change Bowler": a person chooses an opening bowler or the bowler of the
 // coming over. One row per player of the bowling eleven with his skill and
 // runs per over; the bowler at the other end and the wicket-keepers are
-// greyed out. Three OK buttons lie on one spot, one for each use; the window
-// shows the one for its use. OK takes only a selected row that is enabled;
-// after it the caller reads `choice()`.
+// greyed out. The caller decides what the choice is for (an opening bowler
+// or a change) by which rows may be chosen and by the title. OK takes only a
+// selected row that is enabled; after it the caller reads `choice()`.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
 
-#include "core/engine/match_host.h"
 #include "core/engine/match_state.h"
 #include "ui/common/modal_dialog.h"
 #include "ui/play/match_screen_links.h"
@@ -26,10 +25,9 @@ class bowler_choice : public modal_dialog {
     Q_OBJECT
 public:
     // The bowling eleven; a row is enabled when `selectable(number)` says
-    // so; the row of `bowler` is selected. `use` shows its OK button (one
-    // for a change, one for each opening bowler).
-    bowler_choice(const engine::match_state& state, engine::bowler_dialog use,
-              const std::function<bool(int)>& selectable, QWidget* parent = nullptr);
+    // so; the row of `bowler` is selected.
+    bowler_choice(const engine::match_state& state, const std::function<bool(int)>& selectable,
+                  QWidget* parent = nullptr);
 
     // After OK: the bowling-side number chosen.
     int choice() const { return choice_; }
@@ -42,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Any of the three OK buttons: takes a selected row that is enabled.
+    // OK: takes a selected row that is enabled.
     void on_ok();
     // A double-click on a row opens the bowler's career profile.
     void on_row_double_click(int number);
@@ -59,9 +57,7 @@ private:
     std::array<QRadioButton*, 12> bowler_rows_{};  // numbers 1 to 11
     std::array<QLabel*, 12> skill_labels_{};
     std::array<QLabel*, 12> runs_per_over_labels_{};
-    QPushButton* change_ok_button_;          // OK of a change during the innings
-    QPushButton* first_opening_ok_button_;   // OK of the first opening bowler
-    QPushButton* second_opening_ok_button_;  // OK of the second opening bowler
+    QPushButton* ok_button_;
 };
 
 }  // namespace bail::ui

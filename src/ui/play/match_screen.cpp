@@ -555,8 +555,7 @@ engine::batsman_pick match_screen::choose_batsman(const engine::match_state& sta
 }
 
 int match_screen::choose_bowler(const engine::match_state& state, engine::bowler_dialog use, const std::string& title) {
-    bowler_choice dialog(state, use,
-                     [&state, use](int number) { return engine::bowler_selectable(state, use, number); });
+    bowler_choice dialog(state, [&state, use](int number) { return engine::bowler_selectable(state, use, number); });
     dialog.set_profile_opener(links_.open_profile);
     if (!title.empty()) dialog.setWindowTitle(label_text(title));
     if (run_modal(dialog, dialog_owner(state)) != QDialog::Accepted) {

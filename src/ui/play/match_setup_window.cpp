@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -17,8 +18,8 @@
 
 namespace bail::ui {
 
-match_setup_window::match_setup_window(play_session& session, QWidget* parent)
-    : modal_dialog(close_policy::closable, parent), session_(session) {
+match_setup_window::match_setup_window(play_session& session, QWidget* message_owner)
+    : modal_dialog(close_policy::closable, nullptr), session_(session) {
     setObjectName("match_setup_window");
     setWindowTitle("New Match");
     setFont(game_font(8));
@@ -55,8 +56,12 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     banner->setScaledContents(true);
     place(*banner, 120, 3060, 1935, 615);
 
-    load_teams();
-    rebuild_grounds();
+    // What cannot be read is said over the window that asked for this one.
+    QWidget* owner = message_owner ? message_owner : this;
+    // (Without teams there are no grounds to list: OK says so.)
+    if (load_teams(owner) && first_.list->count() > 0) {
+        if (auto why = rebuild_grounds()) show_message(owner, from_cp1252(*why), "Error");
+    }
     // Another team, other grounds: the list follows every change of team.
     connect(first_.list, &QComboBox::currentIndexChanged, this, [this] { rebuild_grounds(); });
     connect(second_.list, &QComboBox::currentIndexChanged, this, [this] { rebuild_grounds(); });
@@ -64,67 +69,90 @@ match_setup_window::match_setup_window(play_session& session, QWidget* parent)
     connect(cancel_button_, &QPushButton::clicked, this, [this] { on_cancel(); });
 }
 
-void match_setup_window::load_teams() {
+bool match_setup_window::load_teams(QWidget* owner) {
     loaded_on_ = session_.game.paths;
-    load_team_table(session_, this);
+    const bool read = load_team_table(session_, owner);
     const auto& setup = session_.state.setup;
     for (QComboBox* list : {first_.list, second_.list}) {
+        const QSignalBlocker quiet(list);  // one ground list rebuild, by the caller
+        list->clear();
         for (std::size_t j = 0; j < setup.db_teams.size(); ++j) {
             list->addItem(from_cp1252(setup.db_teams[j].name), static_cast<int>(j) + 2);  // its record number
             keep_stored_name(*list, list->count() - 1, setup.db_teams[j].name);
         }
+        list->setCurrentIndex(-1);
     }
     const int count = static_cast<int>(setup.db_teams.size());
-    if (auto p = engine::default_position(1, count)) first_.list->setCurrentIndex(*p);
-    if (auto p = engine::default_position(2, count)) second_.list->setCurrentIndex(*p);
+    for (auto [list, wanted] : {std::pair{first_.list, 1}, std::pair{second_.list, 2}}) {
+        const QSignalBlocker quiet(list);
+        if (auto p = engine::default_position(wanted, count)) list->setCurrentIndex(*p);
+    }
+    return read;
 }
 
-void match_setup_window::add_ground(const QString& name) {
+void match_setup_window::reload_teams() {
+    const std::string first = selected_name(*first_.list), second = selected_name(*second_.list);
+    load_teams(this);
+    for (auto [list, name] : {std::pair{first_.list, &first}, std::pair{second_.list, &second}}) {
+        const QSignalBlocker quiet(list);
+        select_name(*list, *name);
+    }
+    rebuild_grounds();
+}
+
+void match_setup_window::add_ground(const std::string& name) {
+    const QString shown = from_cp1252(name);
     int at = 0;
-    while (at < ground_list_->count() && QString::compare(ground_list_->itemText(at), name, Qt::CaseInsensitive) <= 0)
+    while (at < ground_list_->count() && QString::compare(ground_list_->itemText(at), shown, Qt::CaseInsensitive) <= 0)
         ++at;
-    ground_list_->insertItem(at, name);
+    ground_list_->insertItem(at, shown);
+    keep_stored_name(*ground_list_, at, name);
 }
 
-void match_setup_window::rebuild_grounds() {
+std::optional<std::string> match_setup_window::rebuild_grounds() {
     ground_list_->clear();
-    // The lists keep the names as stored; the match reset empties the team
-    // table, but the lists stay as they were.
-    auto grounds = db::list_grounds(session_.game.paths.ground_path);
+    auto grounds = read_match_grounds(session_.game.paths.ground_path);
     if (grounds) {
         for (const auto& name :
              db::grounds_for_match(*grounds, selected_name(*first_.list), selected_name(*second_.list))) {
-            add_ground(from_cp1252(name));
-            // The entry just added keeps the name's bytes.
-            const int at = ground_list_->findText(from_cp1252(name), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-            if (at >= 0) keep_stored_name(*ground_list_, at, name);
+            add_ground(name);
         }
     }
     if (auto p = engine::default_position(1, ground_list_->count())) ground_list_->setCurrentIndex(*p);
+    if (!grounds) return grounds.message();
+    return std::nullopt;
 }
 
 match_request match_setup_window::request() const {
     // An entry's record number is its place in the teams file plus two.
-    auto team = [](const QComboBox* list) { return list->currentIndex() < 0 ? -1 : list->currentData().toInt() - 2; };
+    auto side = [](const team_box& t) {
+        const int team = t.list->currentIndex() < 0 ? -1 : t.list->currentData().toInt() - 2;
+        return match_side{team, selected_name(*t.list), t.cpu_button->isChecked()};
+    };
     match_request r;
-    r.first = {team(first_.list), first_.cpu_button->isChecked()};
-    r.second = {team(second_.list), second_.cpu_button->isChecked()};
+    r.first = side(first_);
+    r.second = side(second_);
     r.ground = selected_name(*ground_list_);
     return r;
 }
 
-std::optional<match_request> match_setup_window::choose_fixture(const std::string& first_team, bool first_cpu,
-                                                                bool first_human, const std::string& second_team,
-                                                                bool second_cpu, bool second_human) {
-    if (!select_name(*first_.list, first_team) || !select_name(*second_.list, second_team))
-        return std::nullopt;
-    first_.cpu_button->setChecked(first_cpu);
-    first_.human_button->setChecked(first_human);
-    second_.cpu_button->setChecked(second_cpu);
-    second_.human_button->setChecked(second_human);
-    match_request r = request();
-    r.ground.clear();
-    return r;
+void match_setup_window::show_request(const match_request& request) {
+    const std::string first_before = selected_name(*first_.list), second_before = selected_name(*second_.list);
+    if (!select_name(*first_.list, request.first.name) || !select_name(*second_.list, request.second.name)) {
+        select_name(*first_.list, first_before);
+        select_name(*second_.list, second_before);
+        return;
+    }
+    for (auto [t, side] : {std::pair{&first_, &request.first}, std::pair{&second_, &request.second}}) {
+        t->cpu_button->setChecked(side->computer);
+        t->human_button->setChecked(!side->computer);
+    }
+    // The venue joins the list once, and only a ground the database has.
+    if (select_name(*ground_list_, request.ground)) return;
+    auto grounds = read_match_grounds(session_.game.paths.ground_path);
+    if (!grounds || !db::find_ground(*grounds, request.ground)) return;
+    add_ground(request.ground);
+    select_name(*ground_list_, request.ground);
 }
 
 match_setup_window::team_box match_setup_window::make_team_box(const QString& side, const QString& caption, int top) {
@@ -144,7 +172,9 @@ match_setup_window::team_box match_setup_window::make_team_box(const QString& si
     return t;
 }
 
-void match_setup_window::on_ok() { play_match(session_, request(), this); }
+void match_setup_window::on_ok() {
+    if (play_match(session_, request(), this) == match_start::teams_changed) reload_teams();
+}
 
 void match_setup_window::on_cancel() {
     unload_requested_ = true;
@@ -155,10 +185,10 @@ void match_setup_window::reject() { on_cancel(); }
 
 kept_setup_window::~kept_setup_window() { delete window.data(); }
 
-match_setup_window& load_match_setup_window(play_session& session) {
+match_setup_window& load_match_setup_window(play_session& session, QWidget* owner) {
     QPointer<match_setup_window>& kept = session.setup_window.window;
     if (kept && kept->loaded_on() != session.game.paths) unload_match_setup_window(session);
-    if (!kept) kept = new match_setup_window(session);
+    if (!kept) kept = new match_setup_window(session, owner);
     return *kept;
 }
 
@@ -186,7 +216,8 @@ bool load_team_table(play_session& session, QWidget* owner) {
 }
 
 void open_new_match(play_session& session, QWidget* menu) {
-    match_setup_window& window = load_match_setup_window(session);
+    match_setup_window& window = load_match_setup_window(session, menu);
+    if (auto last = std::exchange(session.last_request, std::nullopt)) window.show_request(*last);
     run_modal(window, menu);
     if (window.unload_requested()) unload_match_setup_window(session);
 }

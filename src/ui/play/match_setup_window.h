@@ -1,9 +1,12 @@
 // The match set-up window "New Match": the two teams, who captains each, and
 // the ground. Its OK plays the match (play_match) and returns when the match
 // is over. The window exists once: after OK it stays loaded and hidden, and
-// a tournament fixture shows its sides and captains in it, so that New Match
-// opens on the last match's choices (load_match_setup_window); Cancel
-// unloads it, and a change of database makes the next use load it afresh.
+// New Match opens it on the last match played, whether it was asked for here
+// or by a tournament (show_request); Cancel unloads it, and a change of
+// database makes the next use load it afresh. A kept window may list the
+// teams file as it was: OK plays a team only while it still stands where the
+// list saw it, and otherwise reads the lists again and lets the person
+// choose again.
 #pragma once
 
 #include <optional>
@@ -24,7 +27,9 @@ namespace bail::ui {
 class match_setup_window : public modal_dialog {
     Q_OBJECT
 public:
-    explicit match_setup_window(play_session& session, QWidget* parent = nullptr);
+    // `message_owner` owns the messages of the loading (the window that
+    // asked for this one; none: this window).
+    explicit match_setup_window(play_session& session, QWidget* message_owner = nullptr);
 
     // True once Cancel (or the close box) asked for the window to go.
     bool unload_requested() const { return unload_requested_; }
@@ -33,11 +38,11 @@ public:
     // database.
     const settings::database_paths& loaded_on() const { return loaded_on_; }
 
-    // A tournament fixture: selects the two teams by their stored names and
-    // who captains each, as the person would, and returns the match they
-    // make (without a ground); none when the lists do not have both teams.
-    std::optional<match_request> choose_fixture(const std::string& first_team, bool first_cpu, bool first_human,
-                                                const std::string& second_team, bool second_cpu, bool second_human);
+    // Shows a match asked for elsewhere (a tournament's last fixture): its
+    // teams and captains selected, its ground added to the ground list
+    // unless the list has it, and selected. Nothing changes when the lists
+    // do not have both teams or the grounds file not the ground.
+    void show_request(const match_request& request);
 
 protected:
     void reject() override;
@@ -45,12 +50,17 @@ protected:
 private:
     void on_ok();
     void on_cancel();
-    // Reads the teams into both lists and selects the default pair.
-    void load_teams();
-    // Rebuilds the ground list for the teams chosen now.
-    void rebuild_grounds();
-    // Adds a ground name where the list's alphabetical order puts it.
-    void add_ground(const QString& name);
+    // Reads the teams into both lists and selects the default pair; false,
+    // after the message (owned by `owner`), when the teams file cannot be read.
+    bool load_teams(QWidget* owner);
+    // The teams file changed behind the lists: reads them again, keeping
+    // the chosen teams where the file still has them.
+    void reload_teams();
+    // Rebuilds the ground list for the teams chosen now; the reason when
+    // the grounds file cannot be read.
+    std::optional<std::string> rebuild_grounds();
+    // Adds a stored ground name where the list's alphabetical order puts it.
+    void add_ground(const std::string& name);
     // The match the lists and options describe.
     match_request request() const;
 
@@ -82,7 +92,8 @@ private:
 // when the current database is no longer the one it was loaded on (the
 // configuration window changed it), so that its lists are always the
 // current database's teams and grounds.
-match_setup_window& load_match_setup_window(play_session& session);
+// `owner` owns the messages of a loading.
+match_setup_window& load_match_setup_window(play_session& session, QWidget* owner = nullptr);
 // The loaded window, or none.
 match_setup_window* loaded_match_setup_window(const play_session& session);
 // Unloads it (after Cancel); the next use loads it afresh.
@@ -94,7 +105,8 @@ void unload_match_setup_window(play_session& session);
 bool load_team_table(play_session& session, QWidget* owner);
 
 // The menu's "New Match": shows the set-up window modally, owned by the
-// menu, and unloads it when it was cancelled.
+// menu, on the last match asked for since it was last shown, and unloads it
+// when it was cancelled.
 void open_new_match(play_session& session, QWidget* menu);
 
 }  // namespace bail::ui

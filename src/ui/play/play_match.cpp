@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "core/database/teams_file.h"
 #include "core/engine/selection.h"
@@ -30,13 +32,12 @@ void computer_toss(play_session& session, QWidget* owner) {
         show_message(owner, from_cp1252(s.message()), "Error");
 }
 
-// One side's selection window; true when its OK chose the second side's
-// eleven, which carries the match on to the toss.
-bool select_side(play_session& session, const std::string& name, const engine::squad& squad, QWidget* owner) {
-    team_selection selection(session);
+// One side's selection window; true when its OK wrote that side's eleven.
+bool select_side(play_session& session, engine::listed_side side, const std::string& name,
+                 const engine::squad& squad, QWidget* owner) {
+    team_selection selection(session, side);
     selection.prepare_side(name, squad);
-    const bool accepted = run_modal(selection, owner) == QDialog::Accepted;
-    return accepted && selection.chooses_second_side();
+    return run_modal(selection, owner) == QDialog::Accepted;
 }
 
 // The match itself, once both elevens are loaded: the match screen, shown
@@ -72,40 +73,51 @@ void run_toss(play_session& session, QWidget* owner) {
     }
 }
 
-void play_match(play_session& session, const match_request& request, QWidget* owner) {
+result<std::vector<db::ground_rec>> read_match_grounds(const std::filesystem::path& ground_path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(ground_path, ec))
+        return error{"The grounds file " + ground_path.filename().string() + " cannot be found.", failure::read};
+    return db::list_grounds(ground_path);
+}
+
+match_start play_match(play_session& session, const match_request& request, QWidget* owner) {
     auto& state = session.state;
     auto& setup = state.setup;
     const auto& paths = session.game.paths;
 
     // What the match needs before anything of it starts.
-    auto refuse = [&](const std::string& why) { show_message(owner, from_cp1252(why), "Error"); };
-    if (request.first.team < 0 || request.second.team < 0) return refuse("There are no teams in this database.");
-    auto read_squad = [&](int team, std::string& name) -> std::optional<engine::squad> {
-        auto read = db::read_team(paths.team_path, team + 1);
-        if (!read) {
-            refuse(read.message());
-            return std::nullopt;
-        }
-        // The shared team table takes the team as read now.
-        if (team + 1 <= db::max_game_teams) {
-            if (static_cast<int>(setup.db_teams.size()) < team + 1)
-                setup.db_teams.resize(static_cast<std::size_t>(team + 1));
-            setup.db_teams[static_cast<std::size_t>(team)] = *read;
-        }
-        name = read->name;
-        return engine::display_order(read->players);
+    auto refuse = [&](const std::string& why, match_start answer = match_start::refused) {
+        show_message(owner, from_cp1252(why), "Error");
+        return answer;
     };
-    std::string first_name, second_name;
-    auto first = read_squad(request.first.team, first_name);
-    if (!first) return;
-    auto second = read_squad(request.second.team, second_name);
-    if (!second) return;
-    auto grounds = db::list_grounds(paths.ground_path);
+    // The teams as the file holds them now; each side must still be the
+    // team the asker saw at its place.
+    auto teams = db::read_game_teams(paths.team_path);
+    if (!teams) return refuse(teams.message());
+    if (request.first.team < 0 || request.second.team < 0) {
+        if (teams->empty()) return refuse("There are no teams in this database.");
+        return refuse("The teams file has changed since the teams were listed. Please choose the teams again.",
+                      match_start::teams_changed);
+    }
+    for (const match_side* side : {&request.first, &request.second}) {
+        const auto at = static_cast<std::size_t>(side->team);
+        if (at >= teams->size() || (*teams)[at].name != side->name)
+            return refuse("The teams file has changed: " + side->name +
+                              " is no longer where it was listed. Please choose the teams again.",
+                          match_start::teams_changed);
+    }
+    // The shared team table takes the teams as read now.
+    setup.db_teams = std::move(*teams);
+    setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
+    const auto first = engine::display_order(setup.db_teams[static_cast<std::size_t>(request.first.team)].players);
+    const auto second = engine::display_order(setup.db_teams[static_cast<std::size_t>(request.second.team)].players);
+    auto grounds = read_match_grounds(paths.ground_path);
     if (!grounds) return refuse(grounds.message());
     const db::ground_rec* ground = request.ground.empty() ? nullptr : db::find_ground(*grounds, request.ground);
-    if (auto why = engine::setup_refusal(*first, first_name, *second, second_name, ground != nullptr))
+    if (auto why = engine::setup_refusal(first, request.first.name, second, request.second.name, ground != nullptr))
         return refuse(*why);
 
+    session.last_request = request;
     if (owner) owner->hide();
     state.match_ground = *ground;
     state.batting_cpu = request.first.computer;
@@ -116,20 +128,23 @@ void play_match(play_session& session, const match_request& request, QWidget* ow
         run_modal(conditions, owner);
     }
 
-    state.batting_team_name = first_name;
-    setup.squad1.items = *first;
-    select_side(session, first_name, setup.squad1.items, owner);
+    state.batting_team_name = request.first.name;
+    setup.squad1.items = first;
+    if (!select_side(session, engine::listed_side::first, request.first.name, setup.squad1.items, owner))
+        return match_start::started;
 
-    state.bowling_team_name = second_name;
-    setup.squad2.items = *second;
-    if (!select_side(session, second_name, setup.squad2.items, owner)) return;
+    state.bowling_team_name = request.second.name;
+    setup.squad2.items = second;
+    if (!select_side(session, engine::listed_side::second, request.second.name, setup.squad2.items, owner))
+        return match_start::started;
 
     run_toss(session, owner);
     if (status s = engine::load_sides(state, session.game.teams_folder); !s) {
         show_message(owner, from_cp1252(s.message()), "Error");
-        return;
+        return match_start::started;
     }
     start_match(session, owner);
+    return match_start::started;
 }
 
 }  // namespace bail::ui

@@ -1,44 +1,49 @@
 // The one way into a match: the set-up window's OK and every tournament
-// fixture describe the match they want and hand it here. From here on the
-// person sees the same windows in the same order whoever asked: the
-// conditions, the first side's selection, the second side's selection, the
-// toss (a window for a person's side, the computer's coin otherwise) and the
-// match itself, on the match screen or behind the progress window.
+// fixture describe the match they want (match_request.h) and hand it here.
+// From here on the person sees the same windows in the same order whoever
+// asked: the conditions, the first side's selection, the second side's
+// selection, the toss (a window for a person's side, the computer's coin
+// otherwise) and the match itself, on the match screen or behind the
+// progress window.
 #pragma once
 
-#include <string>
+#include <filesystem>
+#include <vector>
 
+#include "core/database/records.h"
+#include "core/util/result.h"
+#include "ui/play/match_request.h"
 #include "ui/play/play_session.h"
 
 class QWidget;
 
 namespace bail::ui {
 
-// One side of a match: which team of the current database (its position in
-// the teams file, from 0; -1 when there is none) and who captains it.
-struct match_side {
-    int team = -1;
-    bool computer = false;
+// How far a requested match went.
+enum class match_start {
+    started,        // the windows of the match opened (it may have been left unfinished)
+    refused,        // the request cannot make a match; the message said why
+    teams_changed,  // a side's team is no longer where the asker saw it; the message said so
 };
 
-// The match to be played: the side listed first (it calls at the toss), the
-// side listed second, and the ground's name as stored.
-struct match_request {
-    match_side first;
-    match_side second;
-    std::string ground;
-};
-
-// Plays the requested match and returns when it is over. A request that
-// cannot make a match (no team, a squad short of eleven, an unknown ground,
-// an unreadable file) is refused with a message owned by `owner` and nothing
-// starts; otherwise `owner` is hidden and owns the windows of the match.
-void play_match(play_session& session, const match_request& request, QWidget* owner);
+// Plays the requested match and returns when it is over. The teams are read
+// from the teams file as it is now, and each must still stand at the place
+// the request names under the name it gives. A request that cannot make a
+// match (no team, a team moved or gone, a squad short of eleven, an unknown
+// ground, a missing or unreadable file) is refused with a message owned by
+// `owner` and nothing starts; otherwise `owner` is hidden, owns the windows
+// of the match, and the request becomes the session's last request. The
+// match stops where a selection window closes without its OK.
+match_start play_match(play_session& session, const match_request& request, QWidget* owner);
 
 // The toss, by the two computer flags: the toss window for a person's side
 // (after the computer's announced call when the computer is listed first),
 // or the computer's coin between two computer sides without a window. It
 // leaves the side batting first in team1r.txt and `batting_team_name`.
 void run_toss(play_session& session, QWidget* owner);
+
+// The grounds of the database. A grounds file that does not exist is a
+// fault here (the game cannot place a match without one), said as such.
+result<std::vector<db::ground_rec>> read_match_grounds(const std::filesystem::path& ground_path);
 
 }  // namespace bail::ui

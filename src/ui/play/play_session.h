@@ -1,16 +1,20 @@
 // What the windows of a match share for a run of the game: the settings with
 // the database paths and the teams folder, the one match state, the one
-// random source, (for tests) a match-end saving of their own, and the
-// links of the match screen to the rest of the game. The program makes one and hands
-// it to the menu; a test makes its own over a temporary folder.
+// random source, (for tests) a match-end saving of their own, the links of
+// the match screen to the rest of the game, and the last match asked for.
+// The program makes one (ui/game/game_session.h) and hands it to the menu; a
+// test makes its own over a temporary folder.
 #pragma once
 
 #include <QPointer>
+
+#include <optional>
 
 #include "core/engine/match_saver.h"
 #include "core/engine/match_state.h"
 #include "core/engine/random_source.h"
 #include "core/settings/settings.h"
+#include "ui/play/match_request.h"
 #include "ui/play/match_screen_links.h"
 
 namespace bail::ui {
@@ -41,6 +45,9 @@ struct play_session {
     match_screen_links links{};
     // The set-up window once loaded (match_setup_window.h).
     kept_setup_window setup_window{};
+    // The last match that play_match started, until New Match has shown it
+    // in the set-up window.
+    std::optional<match_request> last_request{};
 };
 
 }  // namespace bail::ui

@@ -34,8 +34,8 @@ QFrame* rule(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-team_selection::team_selection(play_session& session, QWidget* parent)
-    : modal_dialog(close_policy::must_choose, parent), session_(session) {
+team_selection::team_selection(play_session& session, engine::listed_side side, QWidget* parent)
+    : modal_dialog(close_policy::must_choose, parent), session_(session), side_(side) {
     setObjectName("team_selection");
     setWindowTitle("Team Selection");
     setFont(game_font(8));
@@ -84,24 +84,17 @@ team_selection::team_selection(play_session& session, QWidget* parent)
         place(*b, left, 6480, width, 375);
         return b;
     };
-    first_side_ok_button_ = button("first_side_ok_button", "OK", 120, 1215);
-    second_side_ok_button_ = button("second_side_ok_button", "OK", 120, 1215);
+    ok_button_ = button("ok_button", "OK", 120, 1215);
+    ok_button_->setDefault(true);
     auto_select_button_ = button("auto_select_button", "Auto Select", 1440, 1215);
     clear_selection_button_ = button("clear_selection_button", "Clear Selection", 2760, 1455);
     career_batting_button_ = button("career_batting_button", "Career Bat Avgs.", 4320, 1695);
     career_bowling_button_ = button("career_bowling_button", "Career Bowl Avgs.", 6120, 1695);
-    connect(first_side_ok_button_, &QPushButton::clicked, this, [this] { on_first_side_ok(); });
-    connect(second_side_ok_button_, &QPushButton::clicked, this, [this] { on_second_side_ok(); });
+    connect(ok_button_, &QPushButton::clicked, this, [this] { on_ok(); });
     connect(auto_select_button_, &QPushButton::clicked, this, [this] { on_auto_select(); });
     connect(clear_selection_button_, &QPushButton::clicked, this, [this] { on_clear_selection(); });
     connect(career_batting_button_, &QPushButton::clicked, this, [this] { on_career_lists(true); });
     connect(career_bowling_button_, &QPushButton::clicked, this, [this] { on_career_lists(false); });
-
-    // The first side's window until its eleven is written; then the second's.
-    second_side_ = session_.state.setup.second_team_pending;
-    first_side_ok_button_->setVisible(!second_side_);
-    second_side_ok_button_->setVisible(second_side_);
-    (second_side_ ? second_side_ok_button_ : first_side_ok_button_)->setDefault(true);
 }
 
 void team_selection::prepare_side(const std::string& team_name, const engine::squad& squad) {
@@ -143,27 +136,19 @@ void team_selection::on_tick() {
     counter_label_->setText(QString::fromStdString(engine::selected_counter_text(engine::ticked_count(ticked()))));
 }
 
-bool team_selection::write_side(bool second) {
+void team_selection::on_ok() {
+    // Nothing happens (and nothing is written) unless exactly eleven are ticked.
     const engine::ticks t = ticked();
-    if (engine::ticked_count(t) != engine::eleven_count) return false;
-    auto& setup = session_.state.setup;
+    if (engine::ticked_count(t) != engine::eleven_count) return;
+    const bool second = side_ == engine::listed_side::second;
     const auto xi = engine::chosen_eleven(squad_, t);
     const auto path = session_.game.teams_folder / (second ? db::second_match_file : db::first_match_file);
     if (status s = db::write_match_file(path, xi); !s) {
         show_message(this, from_cp1252(s.message()), "Error");
-        return false;
+        return;
     }
-    (second ? setup.xi2 : setup.xi1).items = xi;
-    setup.second_team_pending = !second;
-    return true;
-}
-
-void team_selection::on_first_side_ok() {
-    if (write_side(false)) accept();
-}
-
-void team_selection::on_second_side_ok() {
-    if (write_side(true)) accept();
+    (second ? session_.state.setup.xi2 : session_.state.setup.xi1).items = xi;
+    accept();
 }
 
 void team_selection::on_auto_select() {

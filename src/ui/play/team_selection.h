@@ -1,15 +1,17 @@
 // The team-selection window: one side's squad, a tick box a player, and the
 // buttons that pick the eleven (Auto Select, Clear Selection), open the
-// side's career lists, and accept. A match shows it once per side; the
-// first side's OK writes team1r.txt, the second side's OK writes team2r.txt
-// (the match then goes on to the toss). It cannot be closed other than by
-// its OK.
+// side's career lists, and accept. A match shows it once per side, told
+// which side it picks: OK writes the eleven to that side's match file
+// (team1r.txt for the side listed first, team2r.txt for the second) and
+// closes the window; play_match then goes on. It cannot be closed other
+// than by its OK.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "core/engine/selection.h"
+#include "core/engine/toss_rules.h"
 #include "ui/common/modal_dialog.h"
 #include "ui/play/play_session.h"
 
@@ -23,15 +25,11 @@ namespace bail::ui {
 class team_selection : public modal_dialog {
     Q_OBJECT
 public:
-    explicit team_selection(play_session& session, QWidget* parent = nullptr);
+    team_selection(play_session& session, engine::listed_side side, QWidget* parent = nullptr);
 
     // The side's name and its squad in display order: row i shows player i;
     // the rows of empty slots are hidden.
     void prepare_side(const std::string& team_name, const engine::squad& squad);
-
-    // True when this window chooses the second side (its OK is the second
-    // side's), false for the first side.
-    bool chooses_second_side() const { return second_side_; }
 
     // The ticks of rows 1 to 20 (element i - 1).
     engine::ticks ticked() const;
@@ -48,8 +46,8 @@ private:
     };
 
     void on_tick();
-    void on_first_side_ok();
-    void on_second_side_ok();
+    // OK: exactly eleven ticked, written to the side's match file.
+    void on_ok();
     void on_auto_select();
     void on_clear_selection();
     // The side's career batting (true) or bowling (false) lists.
@@ -57,16 +55,12 @@ private:
 
     // Ticks or unticks rows by code; each change counts as a click.
     void set_ticks(const engine::ticks& t);
-    // False (and nothing written) unless exactly eleven are ticked and the
-    // side's match file is written.
-    bool write_side(bool second);
-
     play_session& session_;
     engine::squad squad_{};
     std::string team_name_;
     // The rows as shown, which Auto Select ranks.
     std::array<engine::selection_row, engine::selection_rows> shown_rows_{};
-    bool second_side_ = false;
+    engine::listed_side side_;
 
     QLabel* team_name_label_;
     QLabel* player_heading_;
@@ -77,8 +71,7 @@ private:
     QLabel* economy_heading_;
     std::array<player_row, engine::selection_rows> rows_{};
     QLabel* counter_label_;
-    QPushButton* first_side_ok_button_;
-    QPushButton* second_side_ok_button_;
+    QPushButton* ok_button_;
     QPushButton* auto_select_button_;
     QPushButton* clear_selection_button_;
     QPushButton* career_batting_button_;

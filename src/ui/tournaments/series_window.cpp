@@ -26,8 +26,10 @@ using namespace bail::tournaments;
 
 // --- series_window ------------------------------------------------------------------
 
-series_window::series_window(tournament_session& session, QWidget* parent)
-    : modal_dialog(close_policy::closable, parent), session_(session) {
+series_window::series_window(tournament_session& session, QWidget* message_owner)
+    : modal_dialog(close_policy::closable, nullptr),
+      session_(session),
+      message_owner_(message_owner ? message_owner : this) {
     setObjectName("series_window");
     setWindowTitle("New Series");
     setFont(game_font(8));
@@ -52,6 +54,7 @@ series_window::series_window(tournament_session& session, QWidget* parent)
     place(*cancel_button_, 2520, 3600, 975, 375);
 
     load();
+    message_owner_ = this;
 
     connect(home_.team_list, &QComboBox::currentIndexChanged, this, &series_window::on_home_team_changed);
     connect(ok_button_, &QPushButton::clicked, this, &series_window::on_ok);
@@ -59,7 +62,7 @@ series_window::series_window(tournament_session& session, QWidget* parent)
 }
 
 void series_window::load() {
-    if (load_team_table(session_.play, this)) {
+    if (load_team_table(session_.play, message_owner_)) {
         fill_team_list(session_, *home_.team_list);
         fill_team_list(session_, *away_.team_list);
     }
@@ -69,7 +72,7 @@ void series_window::load() {
 }
 
 void series_window::on_home_team_changed() {
-    venues_ = home_venues(read_grounds(session_, this), selected_name(*home_.team_list));
+    venues_ = home_venues(read_grounds(session_, message_owner_), selected_name(*home_.team_list));
 }
 
 int series_window::matches() const { return matches_.count(); }
@@ -181,7 +184,7 @@ void series_result_window::on_ok() {
 }
 
 void open_series(tournament_session& session, QWidget* menu) {
-    series_window window(session);
+    series_window window(session, menu);
     run_modal(window, menu);
 }
 

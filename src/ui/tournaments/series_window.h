@@ -22,7 +22,9 @@ namespace bail::ui {
 class series_window : public modal_dialog {
     Q_OBJECT
 public:
-    explicit series_window(tournament_session& session, QWidget* parent = nullptr);
+    // `message_owner` owns the messages of the loading (the window that
+    // asked for this one; none: this window).
+    explicit series_window(tournament_session& session, QWidget* message_owner = nullptr);
 
     // The number of matches chosen (1 to 10).
     int matches() const;
@@ -37,6 +39,8 @@ private:
     void on_cancel();
 
     tournament_session& session_;
+    // Owns the messages: the asking window while this one is built, then this one.
+    QWidget* message_owner_;
     std::vector<std::string> venues_;
 
     side_choice home_;

@@ -3,35 +3,41 @@
 #include <QComboBox>
 #include <QDialog>
 
+#include <algorithm>
+
 #include "core/database/teams_file.h"
 #include "core/tournaments/sides.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/play/match_setup_window.h"
 #include "ui/play/play_match.h"
 
 namespace bail::ui {
 
-void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window) {
-    // The fixture's sides and captains, chosen in the set-up window as New
-    // Match then shows them. A window loaded before the teams file was
-    // edited may not list them; it is then loaded afresh from the file.
-    auto choose = [&] {
-        return load_match_setup_window(session.play)
-            .choose_fixture(f.team1, f.side1.cpu, f.side1.human, f.team2, f.side2.cpu, f.side2.human);
+std::optional<match_request> fixture_request(const std::vector<db::team_rec>& teams, const tournaments::fixture& f) {
+    // A fixture plays the first team of each name in the file.
+    auto side = [&teams](const std::string& name, const tournaments::captaincy& c) -> std::optional<match_side> {
+        const auto at = std::find_if(teams.begin(), teams.end(), [&](const db::team_rec& t) { return t.name == name; });
+        if (at == teams.end()) return std::nullopt;
+        return match_side{static_cast<int>(at - teams.begin()), name, c.cpu};
     };
-    std::optional<match_request> request = choose();
-    if (!request) {
-        unload_match_setup_window(session.play);
-        request = choose();
-        if (!request) {
-            show_message(&tournament_window,
-                         from_cp1252(f.team1 + " or " + f.team2 + " is not a team of the current database."),
-                         "Error");
-            return;  // nothing played: the tournament ends there
-        }
+    auto first = side(f.team1, f.side1), second = side(f.team2, f.side2);
+    if (!first || !second) return std::nullopt;
+    return match_request{*first, *second, f.venue};
+}
+
+void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window) {
+    // The sides as the teams file holds them now.
+    auto teams = db::read_game_teams(session.play.game.paths.team_path);
+    if (!teams) {
+        show_message(&tournament_window, from_cp1252(teams.message()), "Error");
+        return;  // nothing played: the tournament ends there
     }
-    request->ground = f.venue;
+    const std::optional<match_request> request = fixture_request(*teams, f);
+    if (!request) {
+        show_message(&tournament_window,
+                     from_cp1252(f.team1 + " or " + f.team2 + " is not a team of the current database."), "Error");
+        return;
+    }
     // The tournament's window hides until the tournament ends.
     tournament_window.hide();
     play_match(session.play, *request, &tournament_window);
@@ -61,7 +67,7 @@ void select_entry(QComboBox& list, int index) {
 }
 
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {
-    auto grounds = db::list_grounds(session.play.game.paths.ground_path);
+    auto grounds = read_match_grounds(session.play.game.paths.ground_path);
     if (!grounds) {
         show_message(owner, from_cp1252(grounds.message()), "Error");
         return {};

@@ -3,10 +3,10 @@
 // the one random source) through which every fixture is played, and the
 // tournaments' tables.
 //
-// Every fixture goes through `play_fixture_window`: its sides and captains
-// are chosen in the match set-up window (so New Match opens on them, as after
-// any match) and the match is played through `play_match`, the set-up
-// window's own way into a match; it returns when the match is over.
+// Every fixture goes through `play_fixture_window`: it becomes a match
+// request (fixture_request) and is played through `play_match`, the set-up
+// window's own way into a match, which returns when the match is over; New
+// Match then opens on it, as after any match.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/tournaments/tournament_tables.h"
+#include "ui/play/match_request.h"
 #include "ui/play/play_session.h"
 
 class QComboBox;
@@ -40,6 +41,10 @@ struct tournament_session {
     std::unique_ptr<world_cup_window, world_cup_window_closer> world_cup{};
 };
 
+// The match a fixture asks for, from the teams of the database as read now
+// (the first team of each name); none when a team is not among them.
+std::optional<match_request> fixture_request(const std::vector<db::team_rec>& teams, const tournaments::fixture& f);
+
 // Plays one fixture. The tournament's own window is hidden first and stays
 // hidden until the tournament ends; it owns the match's windows.
 void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window);
@@ -56,11 +61,13 @@ tournaments::tournament_context tournament_context_for(tournament_session& sessi
 void fill_team_list(const tournament_session& session, QComboBox& list);
 // Selects entry `index` (from 0) when the list has it.
 void select_entry(QComboBox& list, int index);
-// Shows why the chosen teams cannot play a tournament (one chosen twice, or
-// one with fewer than eleven players) and returns true; false when they can.
+// Shows why the chosen teams cannot play a tournament (one chosen twice, one
+// the database does not have, or one with fewer than eleven players) and
+// returns true; false when they can. The teams are those of the shared
+// team table.
 bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner);
 // The grounds of the current database (an empty list, after a message,
-// when the file cannot be read).
+// when the file is missing or cannot be read).
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner);
 
 }  // namespace bail::ui

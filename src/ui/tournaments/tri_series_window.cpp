@@ -21,8 +21,10 @@ using namespace bail::tournaments;
 
 // --- tri_series_window ------------------------------------------------------------------
 
-tri_series_window::tri_series_window(tournament_session& session, QWidget* parent)
-    : modal_dialog(close_policy::closable, parent), session_(session) {
+tri_series_window::tri_series_window(tournament_session& session, QWidget* message_owner)
+    : modal_dialog(close_policy::closable, nullptr),
+      session_(session),
+      message_owner_(message_owner ? message_owner : this) {
     setObjectName("tri_series_window");
     setWindowTitle("Tri Series");
     setFont(game_font(8));
@@ -44,6 +46,7 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* paren
     place(*cancel_button_, 2520, 4320, 975, 375);
 
     load();
+    message_owner_ = this;
 
     connect(home_.team_list, &QComboBox::currentIndexChanged, this, &tri_series_window::on_home_team_changed);
     connect(ok_button_, &QPushButton::clicked, this, &tri_series_window::on_ok);
@@ -51,7 +54,7 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* paren
 }
 
 void tri_series_window::load() {
-    if (load_team_table(session_.play, this))
+    if (load_team_table(session_.play, message_owner_))
         for (const side_choice* side : {&home_, &first_away_, &second_away_}) fill_team_list(session_, *side->team_list);
     select_entry(*home_.team_list, 1);
     select_entry(*first_away_.team_list, 2);
@@ -60,7 +63,7 @@ void tri_series_window::load() {
 }
 
 void tri_series_window::on_home_team_changed() {
-    venues_ = home_venues(read_grounds(session_, this), selected_name(*home_.team_list));
+    venues_ = home_venues(read_grounds(session_, message_owner_), selected_name(*home_.team_list));
 }
 
 int tri_series_window::stages() const { return stages_.count(); }
@@ -165,7 +168,7 @@ void tri_series_table_window::load() {
 }
 
 void open_tri_series(tournament_session& session, QWidget* menu) {
-    tri_series_window window(session);
+    tri_series_window window(session, menu);
     run_modal(window, menu);
 }
 

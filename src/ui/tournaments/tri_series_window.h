@@ -25,7 +25,9 @@ namespace bail::ui {
 class tri_series_window : public modal_dialog {
     Q_OBJECT
 public:
-    explicit tri_series_window(tournament_session& session, QWidget* parent = nullptr);
+    // `message_owner` owns the messages of the loading (the window that
+    // asked for this one; none: this window).
+    explicit tri_series_window(tournament_session& session, QWidget* message_owner = nullptr);
 
     // The number of round robin stages chosen (1 to 5).
     int stages() const;
@@ -40,6 +42,8 @@ private:
     void on_cancel();
 
     tournament_session& session_;
+    // Owns the messages: the asking window while this one is built, then this one.
+    QWidget* message_owner_;
     std::vector<std::string> venues_;
 
     side_choice home_;

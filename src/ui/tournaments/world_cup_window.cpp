@@ -125,6 +125,9 @@ void world_cup_window::on_ok() {
         setup.human_b[k] = group_b_[k].human_box->isChecked();
     }
     {
+        // The window may have been kept since an earlier world cup: the
+        // sides are checked against the teams file as it is now.
+        if (!load_team_table(session_.play, this)) return;
         std::vector<std::string> sides(setup.group_a.begin(), setup.group_a.end());
         sides.insert(sides.end(), setup.group_b.begin(), setup.group_b.end());
         if (refuse_sides(session_, sides, this)) return;

@@ -1,6 +1,6 @@
 // The bowler dialog: rows with skill and runs per over, the greyed-out
-// bowler at the other end and wicket-keepers, the OK buttons of its three
-// uses, and OK only on a selected row that may bowl.
+// bowler at the other end and wicket-keepers, and its one OK, which takes
+// only a selected row that may bowl.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +19,7 @@ namespace {
 QRadioButton* row(ui::bowler_choice& d, int number) {
     return test::child<QRadioButton>(d, qPrintable(QString("bowler_%1").arg(number)));
 }
-QPushButton* ok(ui::bowler_choice& d, const char* name) { return test::child<QPushButton>(d, name); }
+QPushButton* ok(ui::bowler_choice& d) { return test::child<QPushButton>(d, "ok_button"); }
 
 }  // namespace
 
@@ -30,8 +30,7 @@ private slots:
     void rows_skill_and_runs_per_over() {
         engine::match_state s;
         test::set_up_match(s, true, false);
-        ui::bowler_choice d(s, bowler_dialog::first_opening,
-                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
+        ui::bowler_choice d(s, [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
         QCOMPARE(d.windowTitle(), QString("Change Bowler"));
         QCOMPARE(row(d, 9)->text(), QString("S.Ninth"));
         QCOMPARE(test::child<QLabel>(d, qPrintable(QString("skill_%1").arg(9)))->text(),
@@ -44,17 +43,14 @@ private slots:
             QVERIFY(!row(d, i)->isChecked());
             QCOMPARE(row(d, i)->isEnabled(), i != 6);
         }
-        QVERIFY(ok(d, "change_ok_button")->isHidden());
-        QVERIFY(!ok(d, "first_opening_ok_button")->isHidden());
-        QVERIFY(ok(d, "second_opening_ok_button")->isHidden());
-        QCOMPARE(ok(d, "first_opening_ok_button")->geometry(), ok(d, "change_ok_button")->geometry());
-        QCOMPARE(ok(d, "second_opening_ok_button")->geometry(), ok(d, "change_ok_button")->geometry());
+        QCOMPARE(d.findChildren<QPushButton*>().size(), qsizetype{1});
+        QCOMPARE(ok(d)->text(), QString("OK"));
         // OK with nothing selected is ignored: the choice is required.
         d.show();
-        ok(d, "first_opening_ok_button")->click();
+        ok(d)->click();
         QVERIFY(d.isVisible());
         row(d, 9)->setChecked(true);
-        ok(d, "first_opening_ok_button")->click();
+        ok(d)->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(d.choice(), 9);
     }
@@ -64,10 +60,7 @@ private slots:
         test::set_up_match(s, true, false);
         s.bowler = 9;
         s.next_bowler = 10;
-        ui::bowler_choice d(s, bowler_dialog::change,
-                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
-        QVERIFY(!ok(d, "change_ok_button")->isHidden());
-        QVERIFY(ok(d, "first_opening_ok_button")->isHidden());
+        ui::bowler_choice d(s, [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
         QVERIFY(row(d, 9)->isChecked());
         QVERIFY(row(d, 9)->isEnabled());
         QVERIFY(!row(d, 10)->isEnabled());
@@ -75,7 +68,7 @@ private slots:
         QVERIFY(!row(d, 6)->isEnabled());
         // OK with the bowler due keeps him.
         d.show();
-        ok(d, "change_ok_button")->click();
+        ok(d)->click();
         QCOMPARE(d.choice(), 9);
     }
 
@@ -83,17 +76,15 @@ private slots:
         engine::match_state s;
         test::set_up_match(s, true, false);
         s.bowler = 9;
-        ui::bowler_choice d(s, bowler_dialog::second_opening,
-                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::second_opening, n); });
-        QVERIFY(!ok(d, "second_opening_ok_button")->isHidden());
+        ui::bowler_choice d(s, [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::second_opening, n); });
         // Selected by the load, then greyed out: it does not count.
         QVERIFY(row(d, 9)->isChecked());
         QVERIFY(!row(d, 9)->isEnabled());
         d.show();
-        ok(d, "second_opening_ok_button")->click();
+        ok(d)->click();
         QVERIFY(d.isVisible());
         row(d, 7)->setChecked(true);
-        ok(d, "second_opening_ok_button")->click();
+        ok(d)->click();
         QCOMPARE(d.choice(), 7);
     }
 
@@ -103,8 +94,7 @@ private slots:
         for (auto& p : s.bowling_side) p.keeper = true;
         s.bowler = 3;
         s.next_bowler = 4;
-        ui::bowler_choice d(s, bowler_dialog::change,
-                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
+        ui::bowler_choice d(s, [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::change, n); });
         for (int i = 1; i <= 11; ++i) QCOMPARE(row(d, i)->isEnabled(), i != 4);
     }
 
@@ -112,8 +102,7 @@ private slots:
         engine::match_state s;
         test::set_up_match(s, true, false);
         test::modal_script script;
-        ui::bowler_choice d(s, bowler_dialog::first_opening,
-                        [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
+        ui::bowler_choice d(s, [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
         d.show();
         QTest::mouseDClick(row(d, 2), Qt::LeftButton);
         QCOMPARE(script.message_texts(), QStringList{"Player records not available"});

@@ -146,8 +146,7 @@ struct captain {
             if (!best || state.bowl_card[i].balls < state.bowl_card[best].balls) best = i;
         }
         if (best) child<QRadioButton>(w, qPrintable(QString("bowler_%1").arg(best)))->setChecked(true);
-        for (const char* ok : {"change_ok_button", "first_opening_ok_button", "second_opening_ok_button"})
-            if (auto* b = w.findChild<QAbstractButton*>(ok); b && !b->isHidden()) b->click();
+        press(w, "ok_button");
     }
 };
 

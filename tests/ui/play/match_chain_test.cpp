@@ -156,12 +156,12 @@ private slots:
         auto teams = db::read_game_teams(f.game.paths.team_path);
         QVERIFY(teams.ok() && teams->size() >= 3);
         ui::match_request request;
-        request.first = {0, true};
-        request.second = {static_cast<int>(teams->size()) - 1, true};
+        request.first = {0, (*teams)[0].name, true};
+        request.second = {static_cast<int>(teams->size()) - 1, teams->back().name, true};
         request.ground = "Lord's";
         QWidget owner;
         owner.show();
-        ui::play_match(f.session, request, &owner);
+        QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_start::started);
         QCOMPARE(script.window_names(),
                  (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
         QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
@@ -176,19 +176,31 @@ private slots:
     void aRequestThatCannotMakeAMatchStartsNothing() {
         test::play_fixture f;
         f.use_default_database();
-        modal_script script;
-        ui::match_request request;
-        request.first = {0, true};
-        request.second = {1, true};
-        request.ground = "No Such Ground";
-        QWidget owner;
-        owner.show();
-        ui::play_match(f.session, request, &owner);
-        QVERIFY(script.window_names().isEmpty());
-        QCOMPARE(script.log.size(), std::size_t{1});
-        QCOMPARE(script.log[0].title, QString("Error"));
-        QCOMPARE(script.log[0].owner, &owner);
-        QVERIFY(owner.isVisible());
+        auto teams = db::read_game_teams(f.game.paths.team_path);
+        QVERIFY(teams.ok() && teams->size() >= 3);
+        const std::string first = (*teams)[0].name, second = (*teams)[1].name, third = (*teams)[2].name;
+        struct Case {
+            ui::match_request request;
+            ui::match_start answer;
+        };
+        const Case cases[] = {
+            {{{0, first, true}, {1, second, true}, "No Such Ground"}, ui::match_start::refused},
+            // A team that is not the one at the place the request names.
+            {{{0, first, true}, {1, third, true}, "Lord's"}, ui::match_start::teams_changed},
+            {{{0, first, true}, {40, second, true}, "Lord's"}, ui::match_start::teams_changed},
+        };
+        for (const auto& c : cases) {
+            modal_script script;
+            QWidget owner;
+            owner.show();
+            QCOMPARE(ui::play_match(f.session, c.request, &owner), c.answer);
+            QVERIFY(script.window_names().isEmpty());
+            QCOMPARE(script.log.size(), std::size_t{1});
+            QCOMPARE(script.log[0].title, QString("Error"));
+            QCOMPARE(script.log[0].owner, &owner);
+            QVERIFY(owner.isVisible());
+            QVERIFY(!f.session.last_request);
+        }
     }
 };
 

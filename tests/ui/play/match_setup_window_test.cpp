@@ -1,8 +1,12 @@
 // The match set-up window: its lists and defaults, the ground list, the
-// match ground, what OK refuses, and Cancel.
+// match ground, what OK refuses and the faults its messages name, a kept
+// window over a teams file changed behind it, a selection left without OK,
+// and Cancel.
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+
+#include <fstream>
 
 #include "play_fixture.h"
 #include "ui/play/match_setup_window.h"
@@ -21,6 +25,14 @@ QStringList items(const QComboBox* list) {
 QComboBox* first_list(QDialog& w) { return test::child<QComboBox>(w, "first_team_list"); }
 QComboBox* second_list(QDialog& w) { return test::child<QComboBox>(w, "second_team_list"); }
 QComboBox* ground_list(QDialog& w) { return test::child<QComboBox>(w, "ground_list"); }
+
+// A database file whose count promises more records than it holds.
+void damage(const std::filesystem::path& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const std::string record(1500, '\0');
+    out.write("\x05\x00", 2);
+    out.write(record.data(), 1498);
+}
 
 }  // namespace
 
@@ -83,8 +95,12 @@ private slots:
     void theLastGroundOfTheNameIsTheMatchGround() {
         four_teams();
         modal_script script;
-        // Stop after the conditions: the first selection is left unanswered.
+        // Stop after the first selection: the second is left unanswered.
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
+        script.next_window("team_selection", [](QDialog& w) {
+            test::pick_eleven(w);
+            test::press(w, "ok_button");
+        });
         script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
         ground_list(w)->setCurrentIndex(3);  // the first "Sharjah" of the list
@@ -116,6 +132,7 @@ private slots:
                  p.use_empty_database();
                  p.add_team(test::make_team("India"));
                  p.add_team(test::make_team("Kenya"));
+                 p.add_ground("Australia", "MCG");
              }},
         };
         for (const auto& c : cases) {
@@ -125,11 +142,110 @@ private slots:
             ui::match_setup_window& w = ui::load_match_setup_window(f->session);
             test::press(w, "ok_button");
             QVERIFY2(script.window_names().isEmpty(), c.what);
-            QCOMPARE(script.log.size(), std::size_t{1});
+            QVERIFY2(script.log.size() == 1, qPrintable(script.message_texts().join(" | ")));
             QCOMPARE(script.log[0].title, QString("Error"));
             QCOMPARE(script.log[0].icon, ui::message_icon::information);
             ui::unload_match_setup_window(f->session);
         }
+    }
+
+    void messagesNameTheFaultOverTheWindowThatAsked() {
+        struct Case {
+            const char* what;
+            std::function<void(test::play_fixture&)> spoil;
+            std::function<std::string(test::play_fixture&)> message;  // said at the loading and again at OK
+        };
+        const Case cases[] = {
+            {"no grounds file",
+             [](test::play_fixture& p) { std::filesystem::remove(p.game.paths.ground_path); },
+             [](test::play_fixture&) { return std::string("The grounds file test.grd cannot be found."); }},
+            {"a damaged grounds file", [](test::play_fixture& p) { damage(p.game.paths.ground_path); },
+             [](test::play_fixture& p) { return db::list_grounds(p.game.paths.ground_path).message(); }},
+            {"a damaged teams file", [](test::play_fixture& p) { damage(p.game.paths.team_path); },
+             [](test::play_fixture& p) { return db::read_game_teams(p.game.paths.team_path).message(); }},
+        };
+        for (const auto& c : cases) {
+            f = std::make_unique<test::play_fixture>();
+            four_teams();
+            c.spoil(*f);
+            const QString said = QString::fromStdString(c.message(*f));
+            QVERIFY2(said.contains("test."), c.what);
+            modal_script script;
+            QWidget menu;
+            ui::match_setup_window& w = ui::load_match_setup_window(f->session, &menu);
+            test::press(w, "ok_button");
+            QCOMPARE(script.message_texts(), (QStringList{said, said}));
+            QCOMPARE(script.log[0].owner, &menu);  // while the window was built
+            QCOMPARE(script.log[1].owner, &w);
+            QVERIFY2(script.window_names().isEmpty(), c.what);
+            ui::unload_match_setup_window(f->session);
+        }
+    }
+
+    void aKeptWindowPlaysOnlyTheTeamsItShows() {
+        struct Case {
+            const char* what;
+            std::vector<db::team_rec> file_now;
+            QString message;
+            QStringList listed_after;  // the first list after the refusal
+        };
+        using test::make_team;
+        const QString changed = "The teams file has changed: India is no longer where it was listed. "
+                                "Please choose the teams again.";
+        const Case cases[] = {
+            {"reordered",
+             {make_team("Namibia"), make_team("Kenya"), make_team("India"), make_team("Australia")},
+             changed,
+             {"Namibia", "Kenya", "India", "Australia"}},
+            {"India gone", {make_team("Australia"), make_team("Kenya"), make_team("Namibia")}, changed,
+             {"Australia", "Kenya", "Namibia"}},
+            {"India cut to ten players",
+             {make_team("Australia"), make_team("India", 10), make_team("Kenya"), make_team("Namibia")},
+             "India has fewer than eleven players. Please choose another team.",
+             {"Australia", "India", "Kenya", "Namibia"}},
+        };
+        for (const auto& c : cases) {
+            f = std::make_unique<test::play_fixture>();
+            four_teams();
+            modal_script script;
+            script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
+            script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+            ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+            QCOMPARE(first_list(w)->currentText(), QString("India"));
+
+            // The teams file rewritten behind the window.
+            std::filesystem::remove(f->game.paths.team_path);
+            for (const auto& t : c.file_now) f->add_team(t);
+            test::press(w, "ok_button");
+            QVERIFY2(script.window_names().isEmpty(), c.what);  // nothing of a match started
+            QCOMPARE(script.message_texts(), QStringList{c.message});
+            QCOMPARE(items(first_list(w)), c.listed_after);
+            // The team chosen stays chosen where the file still has it.
+            QCOMPARE(second_list(w)->currentText(), QString("Kenya"));
+
+            // OK again plays what the window shows now.
+            script.clear();
+            if (c.listed_after.contains("India")) first_list(w)->setCurrentText("India");
+            if (c.message != changed) first_list(w)->setCurrentText("Namibia");
+            const std::string first = first_list(w)->currentText().toStdString();
+            test::press(w, "ok_button");
+            QCOMPARE(script.window_names(), (QStringList{"conditions_window", "team_selection"}));
+            QCOMPARE(QString::fromStdString(f->state.batting_team_name), QString::fromStdString(first));
+            QCOMPARE(script.log[1].title, QString::fromStdString(first) + " - Team Selection ");
+            ui::unload_match_setup_window(f->session);
+        }
+    }
+
+    void aSelectionLeftWithoutOkEndsTheSetUp() {
+        four_teams();
+        modal_script script;
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
+        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+        test::press(w, "ok_button");
+        // No second selection, no toss, no match.
+        QCOMPARE(script.window_names(), (QStringList{"conditions_window", "team_selection"}));
+        QVERIFY(!std::filesystem::exists(f->folder() / "team1r.txt"));
     }
 
     void cancelUnloads() {

@@ -101,18 +101,12 @@ inline void pick_eleven(QDialog& w) {
         if (rows[i]->isChecked()) rows[i]->setChecked(false);
 }
 
-// Presses whichever of the two OK buttons the selection shows.
-inline void press_selection_ok(QDialog& w) {
-    auto* first = w.findChild<QPushButton*>("first_side_ok_button");
-    press(w, first->isVisible() ? "first_side_ok_button" : "second_side_ok_button");
-}
-
 // The standing answers of a computer-versus-computer match.
 inline void answer_computer_match(modal_script& script) {
     script.on_window("conditions_window", [](QDialog& w) { press(w, "ok_button"); });
     script.on_window("team_selection", [](QDialog& w) {
         pick_eleven(w);
-        press_selection_ok(w);
+        press(w, "ok_button");
     });
     script.on_window("scorecard", [](QDialog& w) { press(w, "ok_button"); });
 }

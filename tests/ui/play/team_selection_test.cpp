@@ -1,5 +1,5 @@
-// The team-selection window: rows and hidden rows, the counter, which OK it
-// shows, what OK writes and refuses, Auto Select and Clear Selection, the
+// The team-selection window: rows and hidden rows, the counter, what OK
+// writes for the side it picks and what it refuses, Auto Select and Clear Selection, the
 // career buttons, and that only OK closes it.
 #include <QCheckBox>
 #include <QLabel>
@@ -44,11 +44,10 @@ private slots:
     }
 
     void rowsCounterAndTheFirstSidesOk() {
-        ui::team_selection w(f->session);
+        ui::team_selection w(f->session, engine::listed_side::first);
         QCOMPARE(w.windowTitle(), QString("Team Selection"));
         QCOMPARE(counter(w)->text(), QString(" 0 /11 players selected so far."));
-        QVERIFY(!button(w, "first_side_ok_button")->isHidden());
-        QVERIFY(button(w, "second_side_ok_button")->isHidden());
+        QCOMPARE(button(w, "ok_button")->text(), QString("OK"));
 
         const auto team = test::make_team("Kenya", 15);
         w.prepare_side("Kenya", squad_of(team));
@@ -65,18 +64,19 @@ private slots:
         tick(w, {1, 2, 3, 4, 5, 6, 7});
         QCOMPARE(counter(w)->text(), QString("7/11 players selected so far."));
         tick(w, {8, 9, 10});
-        test::press(w, "first_side_ok_button");  // ten: nothing happens
-        QVERIFY(!f->state.setup.second_team_pending);
+        test::press(w, "ok_button");  // ten: nothing happens
+        QCOMPARE(w.result(), 0);
         QVERIFY(!std::filesystem::exists(f->folder() / "team1r.txt"));
         tick(w, {11, 12});
         QCOMPARE(counter(w)->text(), QString("12/11 players selected so far."));
-        test::press(w, "first_side_ok_button");  // twelve: nothing either
-        QVERIFY(!f->state.setup.second_team_pending);
+        test::press(w, "ok_button");  // twelve: nothing either
+        QCOMPARE(w.result(), 0);
+        QVERIFY(!std::filesystem::exists(f->folder() / "team1r.txt"));
         row(w, 2)->setChecked(false);
         QCOMPARE(counter(w)->text(), QString("11/11 players selected so far."));
-        test::press(w, "first_side_ok_button");
-        QVERIFY(f->state.setup.second_team_pending);
+        test::press(w, "ok_button");
         QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(!std::filesystem::exists(f->folder() / "team2r.txt"));
 
         // The eleven in row order, with the fields of the match file.
         auto xi = db::read_match_file(f->folder() / "team1r.txt");
@@ -87,14 +87,22 @@ private slots:
         QVERIFY((*xi)[0].keeper);
         QVERIFY((*xi)[0].morale.empty());
 
-        // The second side's window shows only the second OK.
-        ui::team_selection second(f->session);
-        QVERIFY(button(second, "first_side_ok_button")->isHidden());
-        QVERIFY(!button(second, "second_side_ok_button")->isHidden());
+        // The second side's window, told so, writes the second side's file
+        // whatever the first side's window did before it.
+        ui::team_selection second(f->session, engine::listed_side::second);
+        second.prepare_side("India", squad_of(test::make_team("India", 11)));
+        test::press(second, "auto_select_button");
+        test::press(second, "ok_button");
+        QCOMPARE(second.result(), int(QDialog::Accepted));
+        auto second_xi = db::read_match_file(f->folder() / "team2r.txt");
+        QVERIFY(second_xi.ok());
+        QCOMPARE(QString::fromStdString((*second_xi)[0].name), QString("Ind Player1"));
+        QCOMPARE(QString::fromStdString(db::read_match_file(f->folder() / "team1r.txt")->at(0).name),
+                 QString("Ken Player1"));
     }
 
     void autoSelectAndClearSelection() {
-        ui::team_selection w(f->session);
+        ui::team_selection w(f->session, engine::listed_side::first);
         const auto team = test::make_team("Kenya", 14);
         w.prepare_side("Kenya", squad_of(team));
         test::press(w, "auto_select_button");
@@ -110,7 +118,7 @@ private slots:
 
     void careerButtonsSetTheListAndOnlyOkCloses() {
         test::modal_script script;
-        ui::team_selection w(f->session);
+        ui::team_selection w(f->session, engine::listed_side::second);
         w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
         test::press(w, "career_batting_button");
         test::press(w, "career_bowling_button");

@@ -1,7 +1,7 @@
 // A tournament fixture goes into the match the way the set-up window's OK
-// does: its sides and captains shown in the set-up window, the match played
-// over the hidden tournament window; and a fixture whose teams the current
-// database does not have plays nothing.
+// does: the match played over the hidden tournament window, and New Match
+// then opening on its sides, captains and venue; a fixture whose teams the
+// current database does not have plays nothing.
 #include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
@@ -30,33 +30,67 @@ class tournament_fixture_test : public QObject {
 
 private slots:
 
-    void aFixtureIsPlayedOverTheHiddenTournamentWindow() {
+    void aFixtureIsPlayedOverTheHiddenTournamentWindowAndNewMatchShowsIt() {
         test::play_fixture f;
         f.use_default_database();
         tournaments::tournament_tables tables;
         ui::tournament_session session{f.session, tables};
         auto teams = db::read_game_teams(f.game.paths.team_path);
         QVERIFY(teams.ok() && teams->size() >= 2);
-        const std::string first = (*teams)[0].name, second = teams->back().name;
+        const QString first = QString::fromStdString((*teams)[0].name);
+        const QString second = QString::fromStdString(teams->back().name);
+        QVERIFY(first != "England" && second != "England");  // Lord's is no home ground of theirs
         modal_script script;
         test::answer_computer_match(script);
         QDialog tournament_window;
         tournament_window.show();
-        ui::play_fixture_window(session, fixture_of(first, second), tournament_window);
+        QWidget menu;  // the set-up window, kept between uses, is shown over it
 
-        QCOMPARE(script.window_names(),
-                 (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
-        for (const auto& e : script.log)
-            if (e.what == modal_script::kind::window && e.name != "scorecard") QCOMPARE(e.owner, &tournament_window);
-        QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
-        QVERIFY(!tournament_window.isVisible());
-        // New Match opens on the fixture's sides and captains.
-        ui::match_setup_window* set_up = ui::loaded_match_setup_window(f.session);
-        QVERIFY(set_up && !set_up->isVisible());
-        QCOMPARE(test::child<QComboBox>(*set_up, "first_team_list")->currentText(), QString::fromStdString(first));
-        QCOMPARE(test::child<QComboBox>(*set_up, "second_team_list")->currentText(), QString::fromStdString(second));
-        QVERIFY(test::child<QRadioButton>(*set_up, "first_cpu_button")->isChecked());
-        QVERIFY(test::child<QRadioButton>(*set_up, "second_cpu_button")->isChecked());
+        // What New Match shows, each time after a tournament's last fixture.
+        struct shown {
+            QString first, second, ground;
+            bool first_cpu = false, second_cpu = false;
+            qsizetype lords = 0;
+        };
+        auto new_match = [&] {
+            shown s;
+            script.next_window("match_setup_window", [&s](QDialog& w) {
+                s.first = test::child<QComboBox>(w, "first_team_list")->currentText();
+                s.second = test::child<QComboBox>(w, "second_team_list")->currentText();
+                auto* grounds = test::child<QComboBox>(w, "ground_list");
+                s.ground = grounds->currentText();
+                for (int i = 0; i < grounds->count(); ++i) s.lords += grounds->itemText(i) == "Lord's" ? 1 : 0;
+                s.first_cpu = test::child<QRadioButton>(w, "first_cpu_button")->isChecked();
+                s.second_cpu = test::child<QRadioButton>(w, "second_cpu_button")->isChecked();
+                w.done(QDialog::Accepted);  // closed as after a match: the window stays loaded
+            });
+            ui::open_new_match(f.session, &menu);
+            return s;
+        };
+        for (int tournament = 1; tournament <= 2; ++tournament) {
+            script.clear();
+            ui::play_fixture_window(session, fixture_of((*teams)[0].name, teams->back().name), tournament_window);
+            QCOMPARE(script.window_names(),
+                     (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+            for (const auto& e : script.log)
+                if (e.what == modal_script::kind::window && e.name != "scorecard")
+                    QCOMPARE(e.owner, &tournament_window);
+            QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
+            QVERIFY(!tournament_window.isVisible());
+            // The fixture does not go through the set-up window's lists.
+            QCOMPARE(ui::loaded_match_setup_window(f.session) == nullptr, tournament == 1);
+
+            const shown s = new_match();
+            QCOMPARE(s.first, first);
+            QCOMPARE(s.second, second);
+            QVERIFY(s.first_cpu);  // a fresh window has the first side human
+            QVERIFY(s.second_cpu);
+            QCOMPARE(s.ground, QString("Lord's"));
+            QCOMPARE(s.lords, qsizetype{1});
+        }
+        // Once shown, the window keeps what the person leaves in it.
+        QVERIFY(ui::loaded_match_setup_window(f.session));
+        QCOMPARE(new_match().lords, qsizetype{1});
     }
 
     void aTeamTheDatabaseDoesNotHavePlaysNothing() {

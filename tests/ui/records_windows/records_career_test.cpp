@@ -46,17 +46,9 @@ class records_career_test : public QObject {
 
     std::unique_ptr<bail::test::records_fixture> db_;
 
-    bail::records::career_list shown_list_{};  // the list last opened from the menu
+    int pictures_ = 0;  // the lists pictured so far
 
-    void connect_lists(start_menu& menu) {
-        auto& game = db_->game;
-        menu.set_career_opener([&](QWidget& o, bail::records::career_list list) {
-            shown_list_ = list;
-            career_lists w(game, list);
-            open_record_window(w, &o);
-        });
-        menu.set_opener(menu_window::century_makers, [&](QWidget& o) { century_makers w(game); open_record_window(w, &o); });
-    }
+    void connect_lists(start_menu& menu) { db_->connect_menu(menu); }
 
 private slots:
     void init() {
@@ -73,7 +65,7 @@ private slots:
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3) << row(w, 4);
             QVERIFY(!shown(w, "column0_7"));
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "career_lists_" + QString::number(int(shown_list_)));
+            bail::test::grab_to(w, "career_lists_" + QString::number(++pictures_));
             bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::most_runs_scored);  // "Most Runs Scored"
@@ -117,7 +109,7 @@ private slots:
         script.on_window("career_lists", [&](QDialog& w) {
             seen << w.windowTitle() << headings(w) << row(w, 1) << row(w, 2) << row(w, 3);
             BAIL_VERIFY_UNCROWDED(w);
-            bail::test::grab_to(w, "career_lists_" + QString::number(int(shown_list_)));
+            bail::test::grab_to(w, "career_lists_" + QString::number(++pictures_));
             bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::all_bowling_stats);  // "All Bowling Stats": 5, 7, 6, then the best bowling

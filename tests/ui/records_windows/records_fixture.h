@@ -24,12 +24,24 @@
 #include "core/records/records_book.h"
 #include "core/settings/settings.h"
 #include "core/util/atomic_file.h"
+#include "ui/frontend/start_menu.h"
+#include "ui/game/game_session.h"
 
 namespace bail::test {
 
 struct records_fixture {
     std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
     settings::game_settings game;
+    // The game's own session and wiring over this database, once a menu is
+    // connected.
+    std::unique_ptr<ui::game_session> session;
+
+    // Connects the menu's items as the game does.
+    void connect_menu(ui::start_menu& menu) {
+        session = std::make_unique<ui::game_session>();
+        session->game = game;
+        ui::connect_menu_windows(menu, session->tournaments);
+    }
 
     records_fixture() {
         game.teams_folder = dir->path().toStdString();

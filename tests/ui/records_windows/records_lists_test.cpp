@@ -35,12 +35,7 @@ class records_lists_test : public QObject {
     std::unique_ptr<bail::test::records_fixture> db_;
 
     // The menu with the record lists' openers, as the game connects them.
-    void connect_lists(start_menu& menu) {
-        auto& game = db_->game;
-        menu.set_totals_opener([&](QWidget& o, bail::records::totals_list list) { total_records w(game, list); open_record_window(w, &o); });
-        menu.set_individual_opener([&](QWidget& o, bail::records::individual_list list) { individual_records w(game, list); open_record_window(w, &o); });
-        menu.set_opener(menu_window::record_partnerships, [&](QWidget& o) { record_partnerships w(game); open_record_window(w, &o); });
-    }
+    void connect_lists(start_menu& menu) { db_->connect_menu(menu); }
 
 private slots:
     void init() {

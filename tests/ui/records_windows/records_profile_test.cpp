@@ -50,8 +50,7 @@ private slots:
 
     void chosen_by_hand_from_the_menu() {
         start_menu menu(db_->game);
-        auto& game = db_->game;
-        menu.set_opener(menu_window::player_profiles, [&](QWidget& o) { player_profiles w(game); open_record_window(w, &o); });
+        db_->connect_menu(menu);
         modal_script script;
         script.on_window("player_profiles", [](QDialog& d) {
             auto& w = static_cast<player_profiles&>(d);

@@ -36,11 +36,7 @@ class records_teams_test : public QObject {
 
     std::unique_ptr<bail::test::records_fixture> db_;
 
-    void connect_windows(start_menu& menu) {
-        auto& game = db_->game;
-        menu.set_opener(menu_window::world_rankings, [&](QWidget& o) { world_rankings w(game); open_record_window(w, &o); });
-        menu.set_opener(menu_window::team_records, [&](QWidget& o) { team_records w(game); open_record_window(w, &o); });
-    }
+    void connect_windows(start_menu& menu) { db_->connect_menu(menu); }
 
 private slots:
     void init() {

@@ -1,7 +1,7 @@
 // A change of database in the configuration window reaches the set-up
-// windows that stay loaded between uses: driven from the start-up menu
-// through the real configuration, match set-up, series and world cup
-// windows, on two databases that hold the same teams in opposite orders (so
+// windows that stay loaded between uses: driven from the start-up menu, as
+// the game connects it, through the real configuration, match set-up,
+// series and world cup windows, on two databases that hold the same teams in opposite orders (so
 // that a record number of one names another team in the other).
 #include <QComboBox>
 #include <QTest>
@@ -10,8 +10,7 @@
 
 #include "tournament_fixture.h"
 #include "ui/frontend/start_menu.h"
-#include "ui/tournaments/series_window.h"
-#include "ui/tournaments/tri_series_window.h"
+#include "ui/game/game_session.h"
 #include "ui/tournaments/world_cup_window.h"
 
 using namespace bail;
@@ -48,11 +47,16 @@ class database_change_test : public QObject {
         fs::copy_file(f->game.paths.ground_path, f->folder() / "other.grd");
     }
 
-    void connect_set_up_windows(ui::start_menu& menu) {
-        menu.set_opener(ui::menu_window::match_setup_window, [this](QWidget& o) { ui::open_new_match(f->session, &o); });
-        menu.set_opener(ui::menu_window::series_window, [this](QWidget& o) { ui::open_series(f->tournaments, &o); });
-        menu.set_opener(ui::menu_window::tri_series_window, [this](QWidget& o) { ui::open_tri_series(f->tournaments, &o); });
-        menu.set_opener(ui::menu_window::world_cup_window, [this](QWidget& o) { ui::open_world_cup(f->tournaments, &o); });
+    void connect_set_up_windows(ui::start_menu& menu) { ui::connect_menu_windows(menu, f->tournaments); }
+
+    // The first side's eleven is chosen, the second side's selection left
+    // without OK: the match ends there, before the toss.
+    static void answer_selections(modal_script& script) {
+        script.on_window("team_selection", [n = 0](QDialog& w) mutable {
+            if (n++ % 2) return w.done(QDialog::Rejected);
+            test::pick_eleven(w);
+            test::press(w, "ok_button");
+        });
     }
 
     // Configurations: the database chosen and OK pressed.
@@ -101,7 +105,7 @@ private slots:
     void new_match_after_a_change_lists_and_plays_the_new_databases_teams() {
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        answer_selections(script);
         ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
         menu.load_settings();
@@ -129,7 +133,7 @@ private slots:
     void tournament_fixtures_after_a_change_play_the_teams_they_name() {
         modal_script script;
         script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        answer_selections(script);
         ui::start_menu menu(f->game);
         connect_set_up_windows(menu);
         menu.load_settings();

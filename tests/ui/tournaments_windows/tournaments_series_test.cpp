@@ -1,6 +1,6 @@
 // The bilateral series and the tri-series through their real windows: each
-// match goes through the match set-up window and the whole match chain
-// between two computer sides, the result or table window after each.
+// match goes through the whole match chain between two computer sides, the
+// result or table window after each.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -129,10 +129,16 @@ private slots:
         QCOMPARE(results[2].summary, expected);
         QVERIFY(results[0].summary.contains(" leads the series ") || results[0].summary.startsWith("The series is tied "));
 
-        // Nothing of the series is left; the set-up window stays loaded and hidden.
+        // Nothing of the series is left but its last fixture, which New Match
+        // is to show.
         QCOMPARE(f->tables.series.series_result, (engine::one_based<std::string, 11>{}));
         QVERIFY(f->state.last_winner.empty() && f->state.last_result.empty() && f->state.last_venue.empty());
-        QVERIFY(ui::loaded_match_setup_window(f->session) && !ui::loaded_match_setup_window(f->session)->isVisible());
+        QVERIFY(f->session.last_request);
+        QVERIFY(grounds.contains(QString::fromStdString(f->session.last_request->ground)));
+        QStringList sides{QString::fromStdString(f->session.last_request->first.name),
+                          QString::fromStdString(f->session.last_request->second.name)};
+        sides.sort();
+        QCOMPARE(sides, (QStringList{"England", "India"}));
     }
 
     void aHomeTeamWithoutGroundsAShortSideAndATeamTwiceAreRefused() {
@@ -195,12 +201,22 @@ private slots:
             QVERIFY(w.isVisible());
             test::press(w, "cancel_button");
         });
-        ui::open_series(f->tournaments, nullptr);
+        QWidget menu;
+        ui::open_series(f->tournaments, &menu);
         const QStringList messages = script.message_texts();
         QCOMPARE(messages.size(), 2);  // the file's, when the window loads, then the refusal
         QCOMPARE(messages[1], QString("There are no grounds of Bangladesh in the current database."));
         QCOMPARE(script.window_names(), QStringList{"series_window"});
         QVERIFY(!ui::loaded_match_setup_window(f->session));
+        // The file's message, while the window was built, stands over the menu.
+        QCOMPARE(script.log[0].owner, &menu);
+        QCOMPARE(script.log[0].name, messages[0]);
+
+        script.clear();
+        script.on_window("tri_series_window", [](QDialog& w) { test::press(w, "cancel_button"); });
+        ui::open_tri_series(f->tournaments, &menu);
+        QCOMPARE(script.message_texts(), QStringList{messages[0]});
+        QCOMPARE(script.log[0].owner, &menu);
     }
 
     void theResultWindowGrowsARowAMatch() {

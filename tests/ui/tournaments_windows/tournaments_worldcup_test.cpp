@@ -140,6 +140,48 @@ private slots:
         QVERIFY(!ui::loaded_match_setup_window(f->session));
     }
 
+    void aKeptWindowChecksItsSidesAgainstTheTeamsFileAsItIsNow() {
+        struct Case {
+            const char* what;
+            int changed_team;  // Team<n> in the file now
+            int players;       // its squad now; 0: gone from the file
+            QString message;
+        };
+        const Case cases[] = {
+            {"a side cut to ten", 4, 10, "Team4 has fewer than eleven players. Please choose another team."},
+            {"a side gone", 9, 0, "Team9 is not a team of the current database. Please choose another team."},
+        };
+        for (const auto& c : cases) {
+            f = std::make_unique<test::tournament_fixture>();
+            f->use_empty_database();
+            for (int t = 1; t <= 10; ++t) f->add_team(test::make_team("Team" + std::to_string(t)));
+            f->add_ground("Team1", "Ground1");
+            modal_script script;
+            // Closed as after a completed world cup: the window stays loaded.
+            script.next_window("world_cup_window", [](QDialog& d) { d.done(QDialog::Accepted); });
+            ui::open_world_cup(f->tournaments, nullptr);
+            QVERIFY(ui::loaded_world_cup_window(f->tournaments));
+
+            // The teams file rewritten behind the kept window, in another order.
+            std::filesystem::remove(f->game.paths.team_path);
+            for (int t = 10; t >= 1; --t) {
+                const int players = t == c.changed_team ? c.players : 15;
+                if (players) f->add_team(test::make_team("Team" + std::to_string(t), players));
+            }
+            script.next_window("world_cup_window", [](QDialog& w) {
+                test::press(w, "ok_button");
+                QVERIFY(w.isVisible());
+                test::press(w, "cancel_button");
+            });
+            ui::open_world_cup(f->tournaments, nullptr);
+            QCOMPARE(script.message_texts(), QStringList{c.message});
+            // Nothing of the world cup was played.
+            QCOMPARE(script.window_names(), (QStringList{"world_cup_window", "world_cup_window"}));
+            QVERIFY2(f->tables.wc.wc_fixtures[1].team_a.empty(), c.what);
+            QVERIFY(f->state.last_venue.empty());
+        }
+    }
+
     void givingUpInTheFirstFixturesWindow() {
         f->use_default_database();
         modal_script script;
