@@ -213,25 +213,45 @@ bool opening_title(const QString& title) {
            (title.startsWith("Select ") && title.endsWith(" Opening Bowler"));
 }
 
+// A whole match between New Zealand and South Africa through the real
+// screen and dialogs: a person's captaincy answers the dialogs, and "Next
+// Over" is pressed until the screen closes at the end of the match.
+struct whole_match {
+    engine::match_state s;
+    modal_script script;
+    captain cap{script, s};
+    ui::match_screen* screen = nullptr;  // set once the screen is shown (after the first openers)
+    QString clock_before;                // the clock as the last press of "Next Over" found it
+    test::recording_saver saver;
+
+    whole_match(bool first_cpu, bool second_cpu) {
+        test::set_up_match(s, first_cpu, second_cpu);
+        script.on_window("match_screen", [this](QDialog& w) {
+            screen = static_cast<ui::match_screen*>(&w);
+            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no) {
+                clock_before = test::label(*screen, "clock_label")->text();
+                test::button(*screen, "next_over_button")->click();
+            }
+        });
+    }
+
+    void play(engine::random_source& random) { ui::play_match_screen(s, random, &saver, {}, nullptr); }
+};
+
 }  // namespace
 
 class screen_under_dialogs_test : public QObject {
     Q_OBJECT
 
 private slots:
-    // One match between two people (New Zealand bat first) holds every
-    // case: the answers look at the screen before they answer.
+    // A match between two people (New Zealand bat first): the answers look
+    // at the screen before they answer.
     void each_window_opens_over_the_screen_of_the_ball_that_brought_it() {
-        engine::match_state s;
-        test::set_up_match(s, false, false);
-        modal_script script;
-        captain cap(script, s);
-        ui::match_screen* screen = nullptr;  // set once the screen is shown (after the first openers)
-        script.on_window("match_screen", [&screen](QDialog& w) {
-            screen = static_cast<ui::match_screen*>(&w);
-            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no)
-                test::button(*screen, "next_over_button")->click();
-        });
+        whole_match match(false, false);
+        engine::match_state& s = match.s;
+        modal_script& script = match.script;
+        captain& cap = match.cap;
+        ui::match_screen*& screen = match.screen;
 
         // A fall of wicket: the "Fall Of Wicket" window and the next batsman.
         int details = 0, next_batsman = 0, first_ball = 0;
@@ -277,10 +297,9 @@ private slots:
         };
 
         engine::random_source random(21);
-        test::recording_saver saver;
-        ui::play_match_screen(s, random, &saver, {}, nullptr);
+        match.play(random);
 
-        QCOMPARE(saver.calls, 1);
+        QCOMPARE(match.saver.calls, 1);
         QVERIFY(details >= 10);
         QVERIFY(next_batsman >= 5);
         QVERIFY(first_ball >= 1);
@@ -293,39 +312,28 @@ private slots:
     // A person bats first against the computer, whose changes of bowler are
     // announced at the over's end; the person bowls in the chase.
     void the_computer_s_change_of_bowler_opens_over_the_completed_over() {
-        engine::match_state s;
-        test::set_up_match(s, false, true);
-        modal_script script;
-        captain cap(script, s);
-        ui::match_screen* screen = nullptr;
-        QString clock_before;
-        script.on_window("match_screen", [&](QDialog& w) {
-            screen = static_cast<ui::match_screen*>(&w);
-            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no) {
-                clock_before = test::label(*screen, "clock_label")->text();
-                test::button(*screen, "next_over_button")->click();
-            }
-        });
+        whole_match match(false, true);
+        engine::match_state& s = match.s;
+        ui::match_screen*& screen = match.screen;
         int details = 0, changes = 0, all_out = 0;
-        script.on_window("batsman_details", [&](QDialog& w) {
+        match.script.on_window("batsman_details", [&](QDialog& w) {
             ++details;
             all_out += s.live_wickets == 10;
             check_wicket_screen(*screen, s);
             press(w, "ok_button");
         });
-        script.on_message = [&](const ui::message_request& m) {
+        match.script.on_message = [&](const ui::message_request& m) {
             if (m.title == "Bowler Change") {
                 ++changes;
-                check_bowling_change_screen(*screen, s, m.text, clock_before);
+                check_bowling_change_screen(*screen, s, m.text, match.clock_before);
             }
             return ui::message_answer::ok;
         };
 
         engine::random_source random(8);
-        test::recording_saver saver;
-        ui::play_match_screen(s, random, &saver, {}, nullptr);
+        match.play(random);
 
-        QCOMPARE(saver.calls, 1);
+        QCOMPARE(match.saver.calls, 1);
         QVERIFY(details >= 10);
         QVERIFY(all_out >= 1);
         QVERIFY(changes >= 2);
@@ -336,16 +344,10 @@ private slots:
     // over, on the first ball of the second, and the last one on the first
     // ball of the third. Each is counted and shown under its bowler.
     void wickets_on_the_first_ball_of_an_over_and_the_last_wicket() {
-        engine::match_state s;
-        test::set_up_match(s, false, false);
-        modal_script script;
-        captain cap(script, s);
-        ui::match_screen* screen = nullptr;
-        script.on_window("match_screen", [&screen](QDialog& w) {
-            screen = static_cast<ui::match_screen*>(&w);
-            for (int press_no = 1; w.isVisible() && press_no <= 120; ++press_no)
-                test::button(*screen, "next_over_button")->click();
-        });
+        whole_match match(false, false);
+        engine::match_state& s = match.s;
+        modal_script& script = match.script;
+        ui::match_screen*& screen = match.screen;
         struct expected {
             int wicket;
             QString score, overs, rate, bowler, bowler_overs, figures_row;
@@ -386,7 +388,7 @@ private slots:
                 check_wicket_screen(*screen, s);
                 check_table(*screen);
             }
-            cap.answer_batsman(static_cast<ui::batsman_choice&>(w));
+            match.cap.answer_batsman(static_cast<ui::batsman_choice&>(w));
         });
         // Behind the end of the innings the strip still shows the last ball
         // under its bowler.
@@ -417,11 +419,10 @@ private slots:
                 draws.push_back(ball == '.' ? 0.999 : 0.15);
         }
         auto random = engine::random_source::scripted(draws);
-        test::recording_saver saver;
-        ui::play_match_screen(s, random, &saver, {}, nullptr);
+        match.play(random);
 
-        QCOMPARE(saver.calls, 1);
-        QCOMPARE(saver.runs[0], 2);
+        QCOMPARE(match.saver.calls, 1);
+        QCOMPARE(match.saver.runs[0], 2);
         QCOMPARE(rows_checked, 3 + 2);  // wickets 2 and 5 also behind the next-batsman dialog
         QVERIFY(details >= 10);
         QCOMPARE(innings_end, 2);
