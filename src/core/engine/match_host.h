@@ -35,11 +35,13 @@ struct batsman_pick {
 enum class refresh_point {
     match_loaded,     // openers and opening bowlers in, before the first ball
     delivery,         // after every delivery (score, batsmen, bowlers, figures, strip)
-    wicket_fallen,    // a wicket recorded (its ball box, commentary, last wicket; the
-                      // striker is out), before the fall-of-wicket window and the next batsman
-    strip_bowler,     // the ball strip now names the bowler of the ball just bowled,
-                      // before any milestone message of that ball
-    over_end,         // an over completed: strip, summary, clock, projections
+    wicket_fallen,    // a wicket ball recorded and counted (its ball box, overs, the
+                      // bowler's figures, commentary, last wicket; the striker is out),
+                      // before the fall-of-wicket window and the next batsman
+    over_end,         // an over completed: strip, summary, clock, bowlers at their new
+                      // ends, projections; before the computer's change of bowler
+    bowling_levels,   // after the over's end: the bowlers' levels changed ends, and the
+                      // computer may have changed the bowler at the other end
     chase_screen,     // the screen cleared and relabelled for the chase, before its
                       // opening bowlers and openers are chosen
     second_innings,   // the screen switched to the chase, new openers and bowlers in

@@ -67,7 +67,8 @@ struct carried_extras {
     }
 };
 
-// A wicket: the fall, the dismissal, the commentary, the next batsman.
+// A wicket: the fall, the dismissal and the commentary. The ball is then
+// counted like any other before the screen shows it (after_wicket_ball).
 void wicket(match_context& ctx, int ball) {
     match_state& s = ctx.state;
     s.ball_boxes[ball] = {ball_box::kind::wicket, 0};
@@ -87,6 +88,14 @@ void wicket(match_context& ctx, int ball) {
     add_rule_line(s, commentary_kind::wicket_rule);
     s.last_wicket_batsman = s.striker;
     s.last_wicket_score = s.live_runs;
+}
+
+// Once the wicket ball is counted (the overs, the bowler's figures and his
+// row of the list take it in): the screen shows it, the person sees the
+// batsman's figures, and the next batsman comes in, unless position 11 was
+// at the crease (all out).
+void after_wicket_ball(match_context& ctx) {
+    match_state& s = ctx.state;
     ctx.host.refresh(s, refresh_point::wicket_fallen);
     if (person_plays(s)) ctx.host.show_fall_of_wicket(s, s.striker);
     if (s.striker >= players_per_side || s.non_striker >= players_per_side) {
@@ -100,8 +109,13 @@ void wicket(match_context& ctx, int ball) {
         ask_batsman(ctx, "Select Next Batsman");
     s.striker = i16(s.last_batsman_in + 1);
     s.bat_card[s.striker].name = s.batting_side[s.striker].name;
+    update_settled_values(s);
 }
 
+// The over's end. The screen shows the closed over (summary, clock, strip,
+// bowlers at their new ends, projections) before the computer's change of
+// bowler, which may announce itself; the bowlers' levels change ends after
+// it, since it sets the level of the end that has just finished.
 void end_of_over(match_context& ctx) {
     match_state& s = ctx.state;
     s.over_balls[s.over_no].bowler = s.bowl_card[s.bowler].name;
@@ -112,11 +126,12 @@ void end_of_over(match_context& ctx) {
     std::swap(s.bowler, s.next_bowler);
     s.strip_bowler = s.next_bowler;
     std::swap(s.striker, s.non_striker);
-    if (s.bowling_cpu) cpu_bowling_change(ctx);
     s.over_end_runs = std::array<std::int16_t, 2>{s.bat_card[s.striker].runs, s.bat_card[s.non_striker].runs};
-    exchange_bowling_levels(s);
     update_projections(s);
     ctx.host.refresh(s, refresh_point::over_end);
+    if (s.bowling_cpu) cpu_bowling_change(ctx);
+    exchange_bowling_levels(s);
+    ctx.host.refresh(s, refresh_point::bowling_levels);
 }
 
 }  // namespace
@@ -231,8 +246,10 @@ void play_over(match_context& ctx) {
             s.bowl_card[s.bowler].balls += 1;
         }
         s.deliveries += 1;
+        s.strip_bowler = s.bowler;  // the strip shows this ball under its bowler
         update_settled_values(s);
         record_bowling_figures(s);
+        if (code == outcome::wicket) after_wicket_ball(ctx);
         record_worm_point(s);
         ctx.host.refresh(s, refresh_point::delivery);
 
@@ -242,9 +259,6 @@ void play_over(match_context& ctx) {
             s.innings_over_flag = false;
             return;
         }
-        const bool new_strip_bowler = s.strip_bowler != s.bowler;
-        s.strip_bowler = s.bowler;
-        if (new_strip_bowler) ctx.host.refresh(s, refresh_point::strip_bowler);
         check_milestones(ctx);
         if (s.batting_cpu) cpu_batting_aggression(s);
         if (extra) --ball;  // the same ball is bowled again

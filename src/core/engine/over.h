@@ -14,8 +14,8 @@ namespace bail::engine {
 void load_match(match_context& ctx);
 
 // "Next Over": up to six legal balls with everything each ball brings; at
-// the end of the over the summary, the clock, the change of ends, the
-// computer's bowling change and the projections. Returns early when the
+// the end of the over the summary, the clock, the change of ends and the
+// projections, then the computer's bowling change. Returns early when the
 // innings or the match ends during the over.
 void play_over(match_context& ctx);
 

@@ -587,9 +587,6 @@ void match_screen::refresh(const engine::match_state&, engine::refresh_point poi
         reviewing_ = false;
         draw();
         break;
-    case engine::refresh_point::strip_bowler:
-        if (!reviewing_) draw_strip_from_boxes();
-        break;
     case engine::refresh_point::over_end: {
         draw();
         // The strip shows the over just completed.
@@ -605,6 +602,7 @@ void match_screen::refresh(const engine::match_state&, engine::refresh_point poi
     case engine::refresh_point::second_innings:
     case engine::refresh_point::match_loaded:
     case engine::refresh_point::bowler_changed:
+    case engine::refresh_point::bowling_levels:
         draw();
         break;
     }
