@@ -1,5 +1,6 @@
 // The engine's speed: one delivery, and one whole match between two
-// computer sides from the match screen's load to the reset (no I/O).
+// computer sides from the match screen's load to the reset (no I/O), with
+// everything the over records at each ball (cards, figures, the worm).
 #include <benchmark/benchmark.h>
 
 #include <memory>

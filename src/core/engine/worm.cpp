@@ -19,22 +19,18 @@ worm_data new_worm(const match_state& s) {
     return new_worm(s.batting_team_name, s.bowling_team_name);
 }
 
-int add_worm_point(worm_data& worm, std::string_view batting_team, int legal_balls, int runs, int wickets) {
-    int side = -1;
-    if (batting_team == worm.sides[0].team)
-        side = 0;
-    else if (batting_team == worm.sides[1].team)
-        side = 1;
-    const int row = worm_row(legal_balls);
-    if (side < 0 || legal_balls < 0 || row > worm_rows) return -1;
-    worm_side& w = worm.sides[static_cast<std::size_t>(side)];
-    w.runs[static_cast<std::size_t>(row - 1)] = runs;
-    w.score = number_text(runs) + "/" + number_text(wickets);
-    return side;
+std::string score_text(const worm_side& side) {
+    return number_text(side.score_runs) + "/" + number_text(side.score_wickets);
 }
 
-int feed_worm(worm_data& worm, const match_state& s) {
-    return add_worm_point(worm, s.batting_team_name, s.inns.balls, s.live_runs, s.live_wickets);
+bool add_worm_point(worm_data& worm, int side, int legal_balls, int runs, int wickets) {
+    const int row = worm_row(legal_balls);
+    if (side < 0 || side > 1 || legal_balls < 0 || row > worm_rows) return false;
+    worm_side& w = worm.sides[static_cast<std::size_t>(side)];
+    w.runs[static_cast<std::size_t>(row - 1)] = runs;
+    w.score_runs = runs;
+    w.score_wickets = wickets;
+    return true;
 }
 
 bool worm_names_the_match(const worm_data& worm, const match_state& s) {
@@ -44,10 +40,7 @@ bool worm_names_the_match(const worm_data& worm, const match_state& s) {
 }
 
 void record_worm_point(match_state& s) {
-    // A reset match names no side; there is nothing to record.
-    if (s.batting_team_name.empty() && s.bowling_team_name.empty()) return;
-    if (!worm_names_the_match(s.worm, s)) s.worm = new_worm(s);
-    feed_worm(s.worm, s);
+    add_worm_point(s.worm, second_innings(s) ? 1 : 0, s.inns.balls, s.live_runs, s.live_wickets);
 }
 
 }  // namespace bail::engine

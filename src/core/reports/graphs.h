@@ -68,8 +68,8 @@ int rate_height(double run_rate);
 // The match keeps its own worm (engine/worm.h); the window draws it.
 
 using engine::add_worm_point;
-using engine::feed_worm;
 using engine::new_worm;
+using engine::score_text;
 using engine::worm_data;
 using engine::worm_row;
 using engine::worm_rows;

@@ -87,7 +87,7 @@ worm_graph::worm_graph(const engine::worm_data& worm, QWidget* parent)
         const engine::worm_side& side = worm_.sides[static_cast<std::size_t>(c)];
         QLabel* name = text_label(this, QString(side_keys[c]) + "_name", from_cp1252(side.team), legend_left + 480,
                                   row_top, 2400);
-        QLabel* score = text_label(this, QString(side_keys[c]) + "_score", QString::fromLatin1(side.score.c_str()),
+        QLabel* score = text_label(this, QString(side_keys[c]) + "_score", QString::fromStdString(engine::score_text(side)),
                                    legend_left + 2940, row_top, 900);
         name->setFont(game_font(8, true));
         score->setFont(game_font(8, true));

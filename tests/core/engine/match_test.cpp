@@ -523,34 +523,49 @@ TEST(MatchEnd, ASaveWithANoticeIsPassedOnAsANoticeNotAFailure) {
 }
 
 TEST(ComputerMatch, TheMatchRecordsItsOwnWormAfresh) {
-    match_state s;
-    testing::set_up_match(s);
-    const std::string first = s.batting_team_name, second = s.bowling_team_name;
-    // A worm left from an earlier match between the same two sides.
-    s.worm = new_worm(first, second);
-    s.worm.sides[0].runs[worm_rows - 1] = 999;
-    random_source random(7);
-    computer_host host;
-    recording_saver saver;
-    match_context ctx{s, random, host, &saver};
-    load_match(ctx);
-    ASSERT_EQ(saver.calls, 1);
-    const match_state& f = saver.finished;
-    const worm_data& w = f.worm;
-    EXPECT_EQ(w.sides[0].team, first);
-    EXPECT_EQ(w.sides[1].team, second);
-    // The last point of each innings is its final score.
-    const auto& first_row = w.sides[0].runs[static_cast<std::size_t>(worm_row(f.first_inns.balls) - 1)];
-    ASSERT_TRUE(first_row.has_value());
-    EXPECT_EQ(*first_row, f.first_inns.runs);
-    EXPECT_EQ(w.sides[0].score, std::to_string(f.first_inns.runs) + "/" + std::to_string(f.first_inns.wickets));
-    EXPECT_EQ(w.sides[1].score, std::to_string(f.live_runs) + "/" + std::to_string(f.live_wickets));
-    EXPECT_TRUE(w.sides[1].runs[0].has_value());
-    if (f.first_inns.balls < balls_per_innings) {
-        EXPECT_FALSE(w.sides[0].runs[worm_rows - 1].has_value());
+    // The two sides, and those of the worm left from an earlier match. Two
+    // sides of one name still get a line each, the chase on the second.
+    struct case_t {
+        std::string first, second, left_first, left_second;
+    };
+    const case_t cases[] = {{"North Islands", "Southland", "North Islands", "Southland"},
+                            {"North Islands", "Southland", "Zimbabwe", "Namibia"},
+                            {"Islanders", "Islanders", "Islanders", "Islanders"}};
+    for (const auto& [first, second, left_first, left_second] : cases) {
+        SCOPED_TRACE(first + " v " + second + " after " + left_first + " v " + left_second);
+        match_state s;
+        testing::set_up_match(s);
+        s.batting_team_name = first;
+        s.bowling_team_name = second;
+        s.worm = new_worm(left_first, left_second);
+        s.worm.sides[0].runs[worm_rows - 1] = 999;
+        random_source random(7);
+        computer_host host;
+        recording_saver saver;
+        match_context ctx{s, random, host, &saver};
+        load_match(ctx);
+        ASSERT_EQ(saver.calls, 1);
+        const match_state& f = saver.finished;
+        const worm_data& w = f.worm;
+        EXPECT_EQ(w.sides[0].team, first);
+        EXPECT_EQ(w.sides[1].team, second);
+        // The last point of each innings is its final score.
+        const auto& first_row = w.sides[0].runs[static_cast<std::size_t>(worm_row(f.first_inns.balls) - 1)];
+        ASSERT_TRUE(first_row.has_value());
+        EXPECT_EQ(*first_row, f.first_inns.runs);
+        const auto& last_row = w.sides[1].runs[static_cast<std::size_t>(worm_row(f.inns.balls) - 1)];
+        ASSERT_TRUE(last_row.has_value());
+        EXPECT_EQ(*last_row, f.live_runs);
+        EXPECT_EQ(score_text(w.sides[0]),
+                  std::to_string(f.first_inns.runs) + "/" + std::to_string(f.first_inns.wickets));
+        EXPECT_EQ(score_text(w.sides[1]), std::to_string(f.live_runs) + "/" + std::to_string(f.live_wickets));
+        EXPECT_TRUE(w.sides[1].runs[0].has_value());
+        if (f.first_inns.balls < balls_per_innings) {
+            EXPECT_FALSE(w.sides[0].runs[worm_rows - 1].has_value());
+        }
+        for (const worm_side& side : w.sides)
+            for (const auto& v : side.runs) EXPECT_NE(v, std::optional<int>(999));
     }
-    for (const worm_side& side : w.sides)
-        for (const auto& v : side.runs) EXPECT_NE(v, std::optional<int>(999));
 }
 
 TEST(MatchEnd, AFirstInningsOfNoRunsIsFollowedByAProperChase) {

@@ -78,41 +78,44 @@ TEST(Worm, RowsOfTheFeed) {
     for (const Case c : {Case{1, 1}, Case{5, 1}, Case{6, 2}, Case{299, 50}, Case{300, 51}}) {
         EXPECT_EQ(worm_row(c.balls), c.row) << c.balls;
     }
-    EXPECT_EQ(add_worm_point(w, "India", 1, 4, 0), 0);
-    EXPECT_EQ(add_worm_point(w, "India", 5, 9, 1), 0);  // same row: overwrites
+    EXPECT_TRUE(add_worm_point(w, 0, 1, 4, 0));
+    EXPECT_TRUE(add_worm_point(w, 0, 5, 9, 1));  // same row: overwrites
     EXPECT_EQ(w.sides[0].runs[0], 9);
-    EXPECT_EQ(w.sides[0].score, "9/1");
+    EXPECT_EQ(score_text(w.sides[0]), "9/1");
     EXPECT_FALSE(w.sides[0].runs[1].has_value());
-    EXPECT_EQ(add_worm_point(w, "India", 300, 250, 7), 0);
+    EXPECT_TRUE(add_worm_point(w, 0, 300, 250, 7));
     EXPECT_EQ(w.sides[0].runs[50], 250);
 
-    EXPECT_EQ(add_worm_point(w, "Kenya", 6, 11, 0), 1);
+    EXPECT_TRUE(add_worm_point(w, 1, 6, 11, 0));
     EXPECT_EQ(w.sides[1].runs[1], 11);
-    EXPECT_EQ(w.sides[1].score, "11/0");
+    EXPECT_EQ(score_text(w.sides[1]), "11/0");
 
-    // A side named neither way, or a row past 51, changes nothing.
+    // A third side, or a row outside 1 to 51, changes nothing.
     const worm_data before = w;
-    EXPECT_EQ(add_worm_point(w, "india", 6, 11, 0), -1);
-    EXPECT_EQ(add_worm_point(w, "Kenya", 306, 11, 0), -1);
-    EXPECT_EQ(add_worm_point(w, "Kenya", -1, 11, 0), -1);
+    const std::pair<int, int> outside[] = {{2, 6}, {-1, 6}, {1, 306}, {1, -1}};  // side, legal balls
+    for (const auto& [side, balls] : outside) EXPECT_FALSE(add_worm_point(w, side, balls, 11, 0)) << side << " " << balls;
     EXPECT_EQ(w, before);
 }
 
 TEST(Worm, NamedAfterTheSideBattingFirstAndFedFromTheState) {
     engine::match_state s = first_innings_in_play();
-    worm_data w = new_worm(s);
-    EXPECT_EQ(w.sides[0].team, "India");
-    EXPECT_EQ(w.sides[1].team, "Kenya");
-    EXPECT_EQ(w.sides[0].score, "0/0");
-    EXPECT_EQ(feed_worm(w, s), 0);
-    EXPECT_EQ(w.sides[0].runs[20], 87);  // 123 balls: row 21
-    EXPECT_EQ(w.sides[0].score, "87/2");
+    s.worm = new_worm(s);
+    EXPECT_EQ(s.worm.sides[0].team, "India");
+    EXPECT_EQ(s.worm.sides[1].team, "Kenya");
+    EXPECT_EQ(score_text(s.worm.sides[0]), "0/0");
+    engine::record_worm_point(s);
+    EXPECT_EQ(s.worm.sides[0].runs[20], 87);  // 123 balls: row 21
+    EXPECT_EQ(score_text(s.worm.sides[0]), "87/2");
+    EXPECT_EQ(s.worm.sides[1], new_worm("India", "Kenya").sides[1]);
 
-    const engine::match_state t = second_innings_in_play();
-    worm_data late = new_worm(t);  // first touched in the chase: still India first
-    EXPECT_EQ(late.sides[0].team, "India");
-    EXPECT_EQ(feed_worm(late, t), 1);
-    EXPECT_EQ(late.sides[1].runs[12], 64);
+    // First touched in the chase: still India first, the chase fed second.
+    engine::match_state t = second_innings_in_play();
+    t.worm = new_worm(t);
+    EXPECT_EQ(t.worm.sides[0].team, "India");
+    engine::record_worm_point(t);
+    EXPECT_EQ(t.worm.sides[1].runs[12], 64);
+    EXPECT_EQ(score_text(t.worm.sides[1]), "64/1");
+    EXPECT_EQ(t.worm.sides[0], new_worm("India", "Trinidad & Tobago").sides[0]);
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ private slots:
         engine::match_state s = reports::testing::first_innings_in_play();
         QWidget match_screen;
         match_screen.setObjectName("match_screen");
+        s.worm = engine::new_worm(s);  // as the match's load starts it
         engine::record_worm_point(s);
         modal_script script;
         script.next_window("worm_graph", [&](QDialog& w) {
@@ -212,6 +213,7 @@ private slots:
 
     void eachMatchHasAFreshWormGraph() {
         engine::match_state s = reports::testing::first_innings_in_play();
+        s.worm = engine::new_worm(s);
         engine::record_worm_point(s);
         QCOMPARE(s.worm.sides[0].team, std::string("India"));
 
@@ -222,17 +224,11 @@ private slots:
         modal_script script;
         script.on_window("worm_graph", [](QDialog& w) {
             QCOMPARE(label_text(w, "first_side_name"), QString("Zimbabwe"));
+            QCOMPARE(label_text(w, "first_side_score"), QString("0/0"));
             QCOMPARE(worm_line(w, 0)->count(), 0);
             press(w, "ok_button");
         });
-        ui::show_worm_graph(other, nullptr);  // opened before its first ball
-        engine::record_worm_point(other);
-        QCOMPARE(other.worm.sides[0].team, std::string("Zimbabwe"));
-        QVERIFY(other.worm.sides[0].runs[20].has_value());
-        QCOMPARE(other.worm.sides[1].team, std::string("Namibia"));
-
-        // A side named neither way is not fed.
-        QCOMPARE(engine::add_worm_point(other.worm, "Kenya", 6, 10, 0), -1);
+        ui::show_worm_graph(other, nullptr);  // opened before its load started its worm
         QCOMPARE(script.window_names(), QStringList{"worm_graph"});
         QCOMPARE(script.log[0].owner, nullptr);  // no match screen in play
     }
