@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -126,13 +127,6 @@ TEST_F(MatchEndSave, RefusedUpdatesLeaveBothFilesUnchanged) {
          },
          "The match could not be saved. The records book world.ptr is damaged: the file ends inside value 0 "
          "of team 2 (record 91). The career statistics and the records book have not been changed."},
-        {"a name too long for its record",
-         [](const std::filesystem::path&, const std::filesystem::path&, engine::match_state& m) {
-             m.match_ground.name = std::string(2480, 'G');
-         },
-         "The match could not be saved. The records book world.ptr has no room for this match: the top score "
-         "entry 3 (Scotland, K. Coetzer) would take 2519 bytes, more than the 2500 bytes of a record. The "
-         "career statistics and the records book have not been changed."},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(rec());
@@ -150,6 +144,75 @@ TEST_F(MatchEndSave, RefusedUpdatesLeaveBothFilesUnchanged) {
         EXPECT_EQ(slurp(rec()), rec_before) << c.what;
         EXPECT_EQ(slurp(ptr()), ptr_before) << c.what;
     }
+}
+
+// A side named as long as its team record allows, and a ground named longer
+// than a records-book entry can hold: every match of both sides is saved, the
+// names that are keys stay whole, and the texts that would not fit are
+// shortened, never the match refused.
+TEST_F(MatchEndSave, LongNamesAreShortenedToFitAndNoMatchIsRefused) {
+    const std::string long_side = "The " + std::string(460, 'L') + " XI";
+    ASSERT_EQ(long_side.size(), 467u);
+    auto renamed = [&](testing::match_fixture f) {
+        for (testing::innings_fixture* in : {&f.first, &f.second})
+            if (in->team == "Ireland") in->team = long_side;
+        if (f.home_team == "Ireland") f.home_team = long_side;
+        return f;
+    };
+    for (int round = 0; round < 2; ++round) {
+        const std::string what = "round " + std::to_string(round + 1);
+        match_save_result s = save_finished_match(rec(), ptr(), finished_match(renamed(first_fixture())));
+        ASSERT_TRUE(s.ok()) << what << ": " << s.message();
+        engine::match_state away = finished_match(renamed(second_fixture()));
+        away.match_ground.name = std::string(2480, 'G');
+        s = save_finished_match(rec(), ptr(), away);
+        ASSERT_TRUE(s.ok()) << what << ": " << s.message();
+        EXPECT_TRUE(s.left_out.empty()) << what;
+    }
+
+    auto stats = load_team_stats(rec());
+    ASSERT_TRUE(stats.ok()) << stats.message();
+    ASSERT_EQ(stats->teams.size(), 2u);
+    const team_stats_rec* scots = stats->find("Scotland");
+    const team_stats_rec* longs = stats->find(long_side);
+    ASSERT_TRUE(scots && longs) << "both sides' names are stored whole";
+    EXPECT_EQ(scots->player_count, 12);
+    EXPECT_EQ(scots->players[6].name, "M. Watt");
+    EXPECT_EQ(scots->players[6].matches, 4) << "every match counted";
+    EXPECT_EQ(scots->players[6].best_wkts, 3);
+    int shortened = 0;
+    for (int j = 0; j < scots->player_count; ++j)
+        for (const std::string& opp : {scots->players[j].hs_opponent, scots->players[j].bb_opponent}) {
+            EXPECT_TRUE(long_side.starts_with(opp)) << opp;
+            if (!opp.empty() && opp.size() < long_side.size()) ++shortened;
+        }
+    EXPECT_GT(shortened, 0);
+    EXPECT_LE(db::encode(*scots).size(), 5500u);
+    EXPECT_TRUE(std::any_of(longs->players.begin(), longs->players.end(),
+                            [](const player_stats_rec& p) { return p.bb_opponent == "Scotland"; }))
+        << "short opponents' names stay whole";
+
+    auto book = load_records_book(ptr());
+    ASSERT_TRUE(book.ok()) << book.message();
+    ASSERT_NE(book->find_team(long_side), nullptr);
+    EXPECT_EQ(value_number(book->find_team(long_side)->values[team_result_values::away_won]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::away_lost]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::away_tied]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::home_won]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::home_lost]),
+              4);
+    // An entry from the long ground keeps its player and sides whole and
+    // gives up the end of the venue.
+    bool seen_long_venue = false;
+    for (const score_rec& r : book->top_scores)
+        if (r.venue.starts_with("GGG")) {
+            seen_long_venue = true;
+            EXPECT_LT(r.venue.size(), 2480u);
+            EXPECT_FALSE(r.player.empty());
+            EXPECT_TRUE(r.team == "Scotland" || r.team == long_side) << r.team;
+            EXPECT_TRUE(r.opponent == "Scotland" || r.opponent == long_side) << r.opponent;
+        }
+    EXPECT_TRUE(seen_long_venue);
 }
 
 // The writer fails on the n-th temporary file it is about to write.
