@@ -134,10 +134,34 @@ std::uint64_t checksum(std::string_view bytes) {
 const std::string journal_heading = "bailgame joint save 1\n";
 
 struct journal_entry {
-    fs::path target;  // the file replaced (links already followed)
+    // The file replaced, as its saver named it, relative to the journal's
+    // folder, so that a database folder moved or renamed after a cut keeps
+    // a journal that still names its files. Journals written before this
+    // named the file absolutely, with its links followed.
+    fs::path target;
     std::uint64_t size = 0;
     std::uint64_t sum = 0;
 };
+
+fs::path absolute_normal(const fs::path& p) {
+    std::error_code ec;
+    const fs::path a = fs::absolute(p, ec);
+    return (ec ? p : a).lexically_normal();
+}
+
+// How the journal names `target`: relative to the journal's own folder (a
+// plain file name for the files beside it).
+fs::path journal_name(const fs::path& journal, const fs::path& target) {
+    const fs::path relative = absolute_normal(target).lexically_relative(absolute_normal(journal).parent_path());
+    return relative.empty() ? absolute_normal(target) : relative;
+}
+
+// Whether the journal's entry names this target of the save being finished.
+bool names_target(const journal_entry& e, const fs::path& journal, const fs::path& target,
+                  const fs::path& resolved_target) {
+    if (e.target.is_absolute()) return e.target == resolved_target;
+    return e.target == journal_name(journal, target);
+}
 
 fs::path temporary_of(const fs::path& resolved_target) {
     fs::path t = resolved_target;
@@ -244,7 +268,7 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
     for (const auto& f : files) {
         resolved.push_back(link_target(f.target));
         temporaries.push_back(temporary_of(resolved.back()));
-        entries.push_back({resolved.back(), f.bytes.size(), checksum(f.bytes)});
+        entries.push_back({journal_name(journal, f.target), f.bytes.size(), checksum(f.bytes)});
     }
     auto withdraw = [&](status why) -> joint_save {
         remove_leftovers(journal, resolved);
@@ -300,7 +324,8 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
     std::vector<journal_entry> entries;
     bool complete = read_whole(journal, text, 1 << 16) && parse_journal(text, entries) &&
                     entries.size() == resolved.size();
-    for (std::size_t i = 0; complete && i < entries.size(); ++i) complete = entries[i].target == resolved[i];
+    for (std::size_t i = 0; complete && i < entries.size(); ++i)
+        complete = names_target(entries[i], journal, targets[i], resolved[i]);
     if (!complete) {
         remove_leftovers(journal, resolved);
         return {};

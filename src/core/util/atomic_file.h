@@ -21,7 +21,9 @@ status save_file_atomically(const std::filesystem::path& target, std::string_vie
 // All the files change or none does, even when the process is killed or the
 // power fails part-way. The save writes and flushes a temporary file
 // "<target>.new" beside each target, then a journal naming every target with
-// the size and checksum of its new bytes. Once the journal is complete on the
+// the size and checksum of its new bytes. The journal names the targets
+// relative to its own folder, so that a save cut short is still finished
+// after the folder has been moved or renamed. Once the journal is complete on the
 // disk the save is committed: the temporary files are renamed over their
 // targets and the journal is removed. Whoever next opens the files calls
 // `finish_saving_together` first, which completes a committed save and

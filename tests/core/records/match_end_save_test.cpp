@@ -399,6 +399,30 @@ TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
     expect_pair(true, "finished once the file could be replaced");
 }
 
+// A save cut between its two renames, then the database folder moved: the
+// next open, at the new place, finishes it, so that both files hold the match.
+TEST_F(MatchEndSaveSteps, ASaveCutBeforeItsFolderWasMovedIsFinishedAtTheNewPlace) {
+    put_back_old();
+    steps_seen = 0;
+    chosen_step = second_rename;
+    set_write_fault_hook(fail_at_chosen_step);
+    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
+    set_write_fault_hook(nullptr);
+
+    const std::filesystem::path moved = dir.string() + "-moved";
+    std::filesystem::remove_all(moved);
+    std::filesystem::rename(dir, moved);
+    auto book = load_records_book(moved / "world.ptr");
+    const std::string rec_then = slurp(moved / "world.rec");
+    const std::string ptr_then = slurp(moved / "world.ptr");
+    const auto left = std::distance(std::filesystem::directory_iterator(moved), std::filesystem::directory_iterator());
+    std::filesystem::rename(moved, dir);
+    ASSERT_TRUE(book.ok()) << book.message();
+    EXPECT_TRUE(rec_then == rec_new) << "career file";
+    EXPECT_TRUE(ptr_then == ptr_new) << "records book";
+    EXPECT_EQ(left, 2) << "the journal and copies are gone";
+}
+
 TEST_F(MatchEndSaveSteps, AKillAtAnyStepLeavesBothFilesOldOrBothNewAtTheNextOpen) {
     for (int n = 1; n <= save_steps; ++n) {
         const std::string what = "killed at step " + std::to_string(n);

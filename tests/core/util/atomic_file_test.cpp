@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -203,6 +205,75 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
     set_write_fault_hook(nullptr);
     EXPECT_TRUE(finish_saving_together(journal, {dir / "x.rec", dir / "x.ptr"}).ok());
     EXPECT_FALSE(fs::exists(journal));
+}
+
+// The journal as the game wrote it before it named its files relative to its
+// folder: each file by its absolute name. Such journals may still be on disk.
+std::string absolute_journal(const std::vector<std::pair<fs::path, std::string>>& files) {
+    const auto sum = [](std::string_view bytes) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+        const auto mix = [&h](std::uint64_t w) {
+            h ^= w * 0xBF58476D1CE4E5B9ULL;
+            h = (h << 31 | h >> 33) * 0x94D049BB133111EBULL;
+        };
+        std::size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes.data() + i, 8);
+            mix(w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+        mix(tail);
+        return h ^ (h >> 29);
+    };
+    std::string text = "bailgame joint save 1\n" + std::to_string(files.size()) + "\n";
+    for (const auto& [path, bytes] : files)
+        text += std::to_string(bytes.size()) + " " + std::to_string(sum(bytes)) + " " +
+                std::to_string(path.string().size()) + " " + path.string() + "\n";
+    return text + "end " + std::to_string(sum(text)) + "\n";
+}
+
+// A save cut between its two renames is finished wherever its folder has
+// gone since: the journal names its files relative to its own folder.
+TEST_F(AtomicFile, ASaveCutBetweenItsRenamesIsFinishedAfterItsFolderIsMoved) {
+    const fs::path moved = dir.string() + "-moved";
+    fs::remove_all(moved);
+    const auto cut_between_renames = [&] {
+        write_old();
+        steps_seen = 0;
+        chosen_step = commit_step;
+        set_write_fault_hook(fail_at_chosen_step);
+        const joint_save saved = save_new();
+        set_write_fault_hook(nullptr);
+        ASSERT_TRUE(saved.committed);
+        ASSERT_EQ(slurp(a), "new a, longer");
+        ASSERT_EQ(slurp(b), "old b");
+    };
+    cut_between_renames();
+    const std::string text = slurp(journal);
+    EXPECT_NE(text.find(" a.rec\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(dir.string()), std::string::npos) << "no folder in the journal: " << text;
+
+    fs::rename(dir, moved);
+    EXPECT_TRUE(finish_saving_together(moved / "a.journal", {moved / "a.rec", moved / "a.ptr"}).ok());
+    EXPECT_EQ(slurp(moved / "a.rec"), "new a, longer");
+    EXPECT_EQ(slurp(moved / "a.ptr"), "new b");
+    EXPECT_EQ(names_in(moved), (std::set<std::string>{"a.rec", "a.ptr"}));
+    fs::rename(moved, dir);
+
+    // A journal of the earlier form, naming this database's own files, is
+    // still finished; one naming files that are not these is withdrawn.
+    for (bool in_place : {true, false}) {
+        const std::string what = in_place ? "an absolute journal in place" : "an absolute journal of another folder";
+        cut_between_renames();
+        const fs::path named = in_place ? dir : moved;
+        std::ofstream(journal, std::ios::trunc | std::ios::binary)
+            << absolute_journal({{named / "a.rec", "new a, longer"}, {named / "a.ptr", "new b"}});
+        EXPECT_TRUE(finish_saving_together(journal, {a, b}).ok()) << what;
+        EXPECT_EQ(slurp(b), in_place ? "new b" : "old b") << what;
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"})) << what << ": leftovers";
+    }
 }
 
 TEST_F(AtomicFile, ALeftOverTemporaryFileIsRemovedAndNeverPilesUp) {
