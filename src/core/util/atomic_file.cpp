@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -247,12 +246,14 @@ fs::path link_target(const fs::path& target) {
 }
 
 status save_file_atomically(const fs::path& target, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
     const fs::path resolved = link_target(target);
-    // A name of its own, so that two programs saving the same file never
-    // write into each other's temporary file.
+    // One fixed temporary name, "<target>.tmp": whatever a killed save left
+    // there is replaced by the next one instead of piling up. The folder's
+    // lock keeps two programs saving the same file out of each other's
+    // temporary file.
+    folder_lock lock(resolved.parent_path());
     fs::path temporary = resolved;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    temporary += ".tmp";
     if (status s = write_flushed(temporary, bytes, resolved); !s) return s;
     status renamed = step(save_step::rename, temporary);
     if (renamed && ::rename(temporary.c_str(), resolved.c_str()) != 0)

@@ -1,6 +1,6 @@
 // Whole-file saves that never leave a half-written file behind: the bytes go
-// to a temporary file beside the target, are flushed, and the temporary file
-// is renamed over the target. A target that is a symbolic link is replaced
+// to the temporary file "<target>.tmp" beside the target, are flushed, and
+// the temporary file is renamed over the target. A target that is a symbolic link is replaced
 // where the link points (the link stays), and a replaced file keeps its
 // permissions.
 #pragma once

@@ -67,6 +67,42 @@ TEST_F(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// A single-file save killed before its rename leaves its temporary file; the
+// next save of that file replaces it, so that nothing piles up, through a
+// link at the target too.
+TEST_F(AtomicFile, ASaveKilledBeforeItsRenameLeavesNothingOnceSavedAgain) {
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink(fs::path("elsewhere") / "real.team", dir / "linked.team");
+    for (const fs::path& target : {dir / "plain.team", dir / "linked.team"}) {
+        const fs::path real = fs::is_symlink(target) ? dir / "elsewhere" / "real.team" : target;
+        std::ofstream(real) << "old";
+        for (int kill = 1; kill <= 3; ++kill) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                set_write_fault_hook([](save_step s, const fs::path&) -> status {
+                    if (s == save_step::rename) ::_exit(0);
+                    return {};
+                });
+                (void)save_file_atomically(target, "half way " + std::to_string(kill));
+                ::_exit(1);
+            }
+            int how = 0;
+            ASSERT_EQ(::waitpid(child, &how, 0), child);
+            ASSERT_TRUE(WIFEXITED(how) && WEXITSTATUS(how) == 0) << "the child did not stop at its rename";
+        }
+        EXPECT_EQ(slurp(real), "old") << target;
+        int temporaries = 0;
+        for (const std::string& name : names_in(real.parent_path())) temporaries += name.ends_with(".tmp");
+        EXPECT_EQ(temporaries, 1) << target << ": one temporary file, however many kills";
+        ASSERT_TRUE(save_file_atomically(target, "saved").ok()) << target;
+        EXPECT_EQ(slurp(real), "saved") << target;
+        fs::remove(real);
+        EXPECT_TRUE(fs::is_empty(dir / "elsewhere")) << target << ": " << names_in(dir / "elsewhere").size();
+    }
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"elsewhere", "linked.team"}));
+}
+
 TEST_F(AtomicFile, AMissingFolderIsAnError) {
     EXPECT_FALSE(save_file_atomically(dir / "no-such-folder" / "x", "x").ok());
     EXPECT_FALSE(save_files_together(dir / "no-such-folder" / "j", {{dir / "no-such-folder" / "x", "x"}}).outcome.ok());
