@@ -5,6 +5,7 @@
 #include "core/engine/match_state.h"
 #include "core/engine/random_source.h"
 #include "core/settings/settings.h"
+#include "core/util/atomic_file.h"
 #include "ui/common/artwork.h"
 #include "ui/frontend/start_menu.h"
 #include "ui/play/match_screen.h"
@@ -77,6 +78,7 @@ void connect_menu_windows(bail::ui::start_menu& menu, game_session& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bail::ignore_file_size_signal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Bailgame");
     QApplication::setWindowIcon(bail::ui::app_icon());

@@ -1,6 +1,7 @@
 #include "core/util/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +51,7 @@ status write_flushed(const fs::path& file, std::string_view bytes, const fs::pat
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;  // nothing written, yet no error given
         if (n <= 0) return fail("cannot write " + file.string() + ": " + system_reason());
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -229,6 +231,13 @@ void remove_leftovers(const fs::path& journal, const std::vector<fs::path>& reso
 }  // namespace
 
 void set_write_fault_hook(write_fault_hook hook) { fault_hook = hook; }
+
+void ignore_file_size_signal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    (void)::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 fs::path link_target(const fs::path& target) {
     std::error_code ec;

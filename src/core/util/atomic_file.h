@@ -16,6 +16,12 @@ namespace bail {
 
 status save_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Makes a write past the file-size limit (`ulimit -f`) fail as an ordinary
+// error (EFBIG) instead of the signal that would end the program, so that
+// the save says the file could not be written and leaves nothing behind.
+// Each program calls it first thing in main.
+void ignore_file_size_signal();
+
 // --- Several files replaced as one step -------------------------------------
 //
 // All the files change or none does, even when the process is killed or the

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "../database/test_folder.h"
+#include "../util/size_limited_child.h"
 #include "core/records/career_stats.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
@@ -244,6 +247,24 @@ TEST_F(MatchEndSave, AFailedWriteOfEitherTemporaryFileLeavesBothFilesUnchanged) 
     // Without the fault the same match saves.
     EXPECT_TRUE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
     EXPECT_NE(slurp(rec()), rec_before);
+}
+
+// At the file-size limit the game is not ended by the limit's signal: the
+// match could not be saved, both files are as they were and nothing is left.
+TEST_F(MatchEndSave, AtTheFileSizeLimitTheMatchCouldNotBeSavedAndNothingChanges) {
+    ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+    const std::string rec_before = slurp(rec());
+    const std::string ptr_before = slurp(ptr());
+    // Room for the career file's copy, not for the records book's.
+    const std::string said = bail::testing::save_under_size_limit(64 * 1024, [&] {
+        return save_finished_match(rec(), ptr(), finished_match(second_fixture())).message();
+    });
+    EXPECT_TRUE(said.starts_with("The match could not be saved: cannot write ")) << said;
+    EXPECT_TRUE(said.ends_with(std::string(std::strerror(EFBIG)) + ".")) << said;
+    EXPECT_EQ(slurp(rec()), rec_before);
+    EXPECT_EQ(slurp(ptr()), ptr_before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
+        << "no copy or journal is left behind";
 }
 
 TEST_F(MatchEndSave, BothFilesGrowPastTwentyAndTwentyFiveTeams) {

@@ -8,9 +8,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
+
+#include "size_limited_child.h"
 
 namespace bail {
 namespace {
@@ -101,6 +105,34 @@ TEST_F(AtomicFile, ASaveKilledBeforeItsRenameLeavesNothingOnceSavedAgain) {
         EXPECT_TRUE(fs::is_empty(dir / "elsewhere")) << target << ": " << names_in(dir / "elsewhere").size();
     }
     EXPECT_EQ(names_in(dir), (std::set<std::string>{"elsewhere", "linked.team"}));
+}
+
+// At the file-size limit a save fails as an ordinary write error: the files
+// keep their old bytes and no temporary file, copy or journal stays.
+TEST_F(AtomicFile, ASaveAtTheFileSizeLimitFailsAndLeavesNothingBehind) {
+    const std::string big(20000, 'x');
+    const struct {
+        const char* what;
+        std::function<std::string()> save;
+    } cases[] = {
+        {"one file", [&] { return save_file_atomically(a, big).message(); }},
+        {"two files, the second too big",
+         [&] { return save_files_together(journal, {{a, "new a"}, {b, big}}).outcome.message(); }},
+        {"two files, the first too big",
+         [&] { return save_files_together(journal, {{a, big}, {b, "new b"}}).outcome.message(); }},
+    };
+    for (const auto& c : cases) {
+        write_old();
+        const std::string said = testing::save_under_size_limit(8192, c.save);
+        EXPECT_NE(said.find("cannot write"), std::string::npos) << c.what << ": " << said;
+        EXPECT_NE(said.find(std::strerror(EFBIG)), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(slurp(a), "old a") << c.what;
+        EXPECT_EQ(slurp(b), "old b") << c.what;
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"})) << c.what << ": leftovers";
+    }
+    // Within the limit the same saves go through.
+    EXPECT_EQ(testing::save_under_size_limit(8192, [&] { return save_new().outcome.ok() ? "saved" : "failed"; }),
+              "saved");
 }
 
 TEST_F(AtomicFile, AMissingFolderIsAnError) {
