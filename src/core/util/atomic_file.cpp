@@ -232,6 +232,15 @@ void remove_leftovers(const fs::path& journal, const std::vector<fs::path>& reso
 
 void set_write_fault_hook(write_fault_hook hook) { fault_hook = hook; }
 
+status check_replaceable(const fs::path& path) {
+    // Opened for writing without blocking (a pipe with no reader must not
+    // hold the program) and closed at once; nothing is written.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? status{} : status{error{system_reason()}};
+    ::close(fd);
+    return {};
+}
+
 void ignore_file_size_signal() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;

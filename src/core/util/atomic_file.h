@@ -16,6 +16,12 @@ namespace bail {
 
 status save_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Whether a save may replace the file at `path` (a missing one it may). A
+// save replaces a file by renaming over it, which needs only the folder's
+// permission; a file that its owner made read-only must stay as it is all
+// the same. The error holds only the system's reason ("Permission denied").
+status check_replaceable(const std::filesystem::path& path);
+
 // Makes a write past the file-size limit (`ulimit -f`) fail as an ordinary
 // error (EFBIG) instead of the signal that would end the program, so that
 // the save says the file could not be written and leaves nothing behind.

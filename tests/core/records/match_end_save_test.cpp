@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "../database/test_folder.h"
+#include "../database/unwritable_file.h"
 #include "../util/size_limited_child.h"
 #include "core/records/career_stats.h"
 #include "core/records/records_book.h"
@@ -261,10 +262,36 @@ TEST_F(MatchEndSave, AtTheFileSizeLimitTheMatchCouldNotBeSavedAndNothingChanges)
     });
     EXPECT_TRUE(said.starts_with("The match could not be saved: cannot write ")) << said;
     EXPECT_TRUE(said.ends_with(std::string(std::strerror(EFBIG)) + ".")) << said;
-    EXPECT_EQ(slurp(rec()), rec_before);
-    EXPECT_EQ(slurp(ptr()), ptr_before);
+    EXPECT_TRUE(slurp(rec()) == rec_before) << "the career file changed";
+    EXPECT_TRUE(slurp(ptr()) == ptr_before) << "the records book changed";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
         << "no copy or journal is left behind";
+}
+
+// Either career file made read-only by its owner: the match could not be
+// saved, and neither file changes, as the teams and grounds files are kept.
+TEST_F(MatchEndSave, AReadOnlyCareerFileIsNotReplaced) {
+    for (const char* which : {"world.rec", "world.ptr"}) {
+        std::filesystem::remove(rec());
+        std::filesystem::remove(ptr());
+        ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+        const std::string rec_before = slurp(rec());
+        const std::string ptr_before = slurp(ptr());
+        match_save_result s;
+        {
+            bail::testing::unwritable_file locked(dir / which);
+            if (!locked.made()) GTEST_SKIP() << "this file system cannot make a file unwritable for root";
+            s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+        }
+        const std::string kind = std::string(which) == "world.rec" ? "career statistics file" : "records book";
+        EXPECT_EQ(s.message(), "The match could not be saved. The " + kind + " " + which +
+                                   " could not be written: " + std::strerror(::geteuid() == 0 ? EPERM : EACCES) +
+                                   ". The career statistics and the records book have not been changed.");
+        EXPECT_TRUE(slurp(rec()) == rec_before) << which << ": the career file changed";
+        EXPECT_TRUE(slurp(ptr()) == ptr_before) << which << ": the records book changed";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
+            << which << ": something was left behind";
+    }
 }
 
 TEST_F(MatchEndSave, BothFilesGrowPastTwentyAndTwentyFiveTeams) {
