@@ -112,26 +112,6 @@ bool exists_no_follow(const fs::path& file) {
 
 // --- The journal -------------------------------------------------------------
 
-// A checksum of the new bytes, so that a temporary file is taken as whole
-// only when it holds exactly what the journal says it should.
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
-    const auto mix = [&h](std::uint64_t w) {
-        h ^= w * 0xBF58476D1CE4E5B9ULL;
-        h = (h << 31 | h >> 33) * 0x94D049BB133111EBULL;
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes.data() + i, 8);
-        mix(w);
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
-    mix(tail);
-    return h ^ (h >> 29);
-}
-
 const std::string journal_heading = "bailgame joint save 1\n";
 
 struct journal_entry {
@@ -180,7 +160,7 @@ std::string journal_text(const std::vector<journal_entry>& entries) {
         text += std::to_string(e.size) + " " + std::to_string(e.sum) + " " + std::to_string(path.size()) + " " + path +
                 "\n";
     }
-    text += "end " + std::to_string(checksum(text)) + "\n";
+    text += "end " + std::to_string(journal_checksum(text)) + "\n";
     return text;
 }
 
@@ -203,7 +183,7 @@ bool parse_journal(std::string_view text, std::vector<journal_entry>& entries) {
     if (end_line == std::string_view::npos || !text.starts_with(journal_heading)) return false;
     std::size_t at = end_line + 4;
     std::uint64_t sum = 0;
-    if (!read_number(text, at, '\n', sum) || at != text.size() || sum != checksum(text.substr(0, end_line)))
+    if (!read_number(text, at, '\n', sum) || at != text.size() || sum != journal_checksum(text.substr(0, end_line)))
         return false;
     at = journal_heading.size();
     std::uint64_t count = 0;
@@ -231,6 +211,24 @@ void remove_leftovers(const fs::path& journal, const std::vector<fs::path>& reso
 }  // namespace
 
 void set_write_fault_hook(write_fault_hook hook) { fault_hook = hook; }
+
+std::uint64_t journal_checksum(std::string_view bytes) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+    const auto mix = [&h](std::uint64_t w) {
+        h ^= w * 0xBF58476D1CE4E5B9ULL;
+        h = (h << 31 | h >> 33) * 0x94D049BB133111EBULL;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        mix(w);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    mix(tail);
+    return h ^ (h >> 29);
+}
 
 status check_replaceable(const fs::path& path) {
     // Opened for writing without blocking (a pipe with no reader must not
@@ -287,7 +285,7 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
     for (const auto& f : files) {
         resolved.push_back(link_target(f.target));
         temporaries.push_back(temporary_of(resolved.back()));
-        entries.push_back({journal_name(journal, f.target), f.bytes.size(), checksum(f.bytes)});
+        entries.push_back({journal_name(journal, f.target), f.bytes.size(), journal_checksum(f.bytes)});
     }
     auto withdraw = [&](status why) -> joint_save {
         remove_leftovers(journal, resolved);
@@ -355,7 +353,7 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
     auto holds_new_bytes = [&](const fs::path& file, std::size_t i) {
         std::string bytes;
         return read_whole(file, bytes, entries[i].size) && bytes.size() == entries[i].size &&
-               checksum(bytes) == entries[i].sum;
+               journal_checksum(bytes) == entries[i].sum;
     };
     std::vector<bool> waiting(entries.size(), false);
     bool any_in_place = false, any_lost = false;

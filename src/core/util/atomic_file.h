@@ -5,6 +5,7 @@
 // permissions.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ joint_save save_files_together(const std::filesystem::path& journal, const std::
 // completed now (its journal stays for the next try).
 status finish_saving_together(const std::filesystem::path& journal,
                               const std::vector<std::filesystem::path>& targets);
+
+// The checksum a journal records of each file's new bytes, and of its own
+// text on its last line, so that nothing cut short or changed reads as whole.
+std::uint64_t journal_checksum(std::string_view bytes);
 
 // Keeps other processes' joint saves and finishes of the files in `folder`
 // out while it lives (an advisory lock on the folder; a folder that cannot be

@@ -373,6 +373,16 @@ protected:
         set_write_fault_hook(nullptr);
         MatchEndSave::TearDown();
     }
+    // The return match saved over the old files, cut between its renames.
+    void cut_between_renames() {
+        put_back_old();
+        steps_seen = 0;
+        chosen_step = second_rename;
+        set_write_fault_hook(fail_at_chosen_step);
+        const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+        set_write_fault_hook(nullptr);
+        EXPECT_FALSE(s.ok());
+    }
     void put_back_old() {
         std::ofstream(rec(), std::ios::binary | std::ios::trunc) << rec_old;
         std::ofstream(ptr(), std::ios::binary | std::ios::trunc) << ptr_old;
@@ -413,12 +423,7 @@ TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNe
 }
 
 TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
-    put_back_old();
-    steps_seen = 0;
-    chosen_step = second_rename;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
-    set_write_fault_hook(nullptr);
+    cut_between_renames();
     ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
     expect_files_agree(rec(), ptr(), "after the next save");
     EXPECT_EQ(load_records_book(ptr())->teams.size(), 2u);
@@ -430,11 +435,7 @@ TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
 
     // A save that cannot be finished (its file cannot be replaced) keeps
     // every later save out, so that the two files never drift apart.
-    put_back_old();
-    steps_seen = 0;
-    chosen_step = second_rename;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
+    cut_between_renames();
     set_write_fault_hook([](save_step step, const std::filesystem::path&) -> status {
         return step == save_step::rename ? status{error{"cannot replace world.ptr: Operation not permitted"}} : status{};
     });
@@ -450,12 +451,7 @@ TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
 // A save cut between its two renames, then the database folder moved: the
 // next open, at the new place, finishes it, so that both files hold the match.
 TEST_F(MatchEndSaveSteps, ASaveCutBeforeItsFolderWasMovedIsFinishedAtTheNewPlace) {
-    put_back_old();
-    steps_seen = 0;
-    chosen_step = second_rename;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
-    set_write_fault_hook(nullptr);
+    cut_between_renames();
 
     const std::filesystem::path moved = dir.string() + "-moved";
     std::filesystem::remove_all(moved);

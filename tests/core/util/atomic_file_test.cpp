@@ -160,6 +160,17 @@ status die_at_chosen_step(save_step, const fs::path&) {
     return {};
 }
 
+// The save of new bytes with its step n failing.
+template <class Save>
+joint_save failing_at_step(int n, Save save) {
+    steps_seen = 0;
+    chosen_step = n;
+    set_write_fault_hook(fail_at_chosen_step);
+    joint_save saved = save();
+    set_write_fault_hook(nullptr);
+    return saved;
+}
+
 TEST_F(AtomicFile, AFailureAtAnyStepLeavesBothFilesOldOrBothNewOnceFinished) {
     write_old();
     seen.clear();
@@ -237,11 +248,7 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
         write_old();
         // A committed save, then its first file put back as it was before
         // the renames: both temporary files and the journal are there.
-        steps_seen = 0;
-        chosen_step = commit_step;
-        set_write_fault_hook(fail_at_chosen_step);
-        ASSERT_TRUE(save_new().committed);
-        set_write_fault_hook(nullptr);
+        ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
         fs::rename(a, fs::path(a.string() + ".new"));
         std::ofstream(a, std::ios::trunc) << "old a";
         const std::string text = slurp(journal);
@@ -253,11 +260,7 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
     // A whole journal whose second new copy never reached the disk (a power
     // cut before the folder was flushed): withdrawn while nothing changed.
     write_old();
-    steps_seen = 0;
-    chosen_step = commit_step;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_TRUE(save_new().committed);
-    set_write_fault_hook(nullptr);
+    ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
     fs::rename(a, fs::path(a.string() + ".new"));
     std::ofstream(a, std::ios::trunc) << "old a";
     fs::remove(fs::path(b.string() + ".new"));
@@ -266,11 +269,7 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
     EXPECT_EQ(slurp(a), "old a");
 
     // A whole journal for other files does not move these.
-    steps_seen = 0;
-    chosen_step = commit_step;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_TRUE(save_new().committed);
-    set_write_fault_hook(nullptr);
+    ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
     EXPECT_TRUE(finish_saving_together(journal, {dir / "x.rec", dir / "x.ptr"}).ok());
     EXPECT_FALSE(fs::exists(journal));
 }
@@ -278,28 +277,11 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
 // The journal as the game wrote it before it named its files relative to its
 // folder: each file by its absolute name. Such journals may still be on disk.
 std::string absolute_journal(const std::vector<std::pair<fs::path, std::string>>& files) {
-    const auto sum = [](std::string_view bytes) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
-        const auto mix = [&h](std::uint64_t w) {
-            h ^= w * 0xBF58476D1CE4E5B9ULL;
-            h = (h << 31 | h >> 33) * 0x94D049BB133111EBULL;
-        };
-        std::size_t i = 0;
-        for (; i + 8 <= bytes.size(); i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, bytes.data() + i, 8);
-            mix(w);
-        }
-        std::uint64_t tail = 0;
-        std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
-        mix(tail);
-        return h ^ (h >> 29);
-    };
     std::string text = "bailgame joint save 1\n" + std::to_string(files.size()) + "\n";
     for (const auto& [path, bytes] : files)
-        text += std::to_string(bytes.size()) + " " + std::to_string(sum(bytes)) + " " +
+        text += std::to_string(bytes.size()) + " " + std::to_string(journal_checksum(bytes)) + " " +
                 std::to_string(path.string().size()) + " " + path.string() + "\n";
-    return text + "end " + std::to_string(sum(text)) + "\n";
+    return text + "end " + std::to_string(journal_checksum(text)) + "\n";
 }
 
 // A save cut between its two renames is finished wherever its folder has
@@ -309,12 +291,7 @@ TEST_F(AtomicFile, ASaveCutBetweenItsRenamesIsFinishedAfterItsFolderIsMoved) {
     fs::remove_all(moved);
     const auto cut_between_renames = [&] {
         write_old();
-        steps_seen = 0;
-        chosen_step = commit_step;
-        set_write_fault_hook(fail_at_chosen_step);
-        const joint_save saved = save_new();
-        set_write_fault_hook(nullptr);
-        ASSERT_TRUE(saved.committed);
+        ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
         ASSERT_EQ(slurp(a), "new a, longer");
         ASSERT_EQ(slurp(b), "old b");
     };
