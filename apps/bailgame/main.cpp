@@ -2,11 +2,13 @@
 // beside this program.
 #include <QApplication>
 
+#include "core/util/atomic_file.h"
 #include "ui/common/artwork.h"
 #include "ui/frontend/start_menu.h"
 #include "ui/game/game_session.h"
 
 int main(int argc, char** argv) {
+    bail::ignore_file_size_signal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Bailgame");
     QApplication::setWindowIcon(bail::ui::app_icon());

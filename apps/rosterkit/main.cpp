@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 
+#include "core/util/atomic_file.h"
 #include "editor/editor_main_window.h"
 #include "ui/common/artwork.h"
 
 int main(int argc, char** argv) {
+    bail::ignore_file_size_signal();
     QApplication app(argc, argv);
     app.setWindowIcon(bail::ui::app_icon());
     const QDir teams(QCoreApplication::applicationDirPath() + "/teams");

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/util/atomic_file.h"
 #include "default_database.h"
 
 int main(int argc, char** argv) {
+    bail::ignore_file_size_signal();
     using namespace bail::makedb;
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: makedb <data folder> <teams folder> [<database name>]\n");

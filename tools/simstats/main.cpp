@@ -19,6 +19,7 @@
 
 #include "core/records/match_end_save.h"
 #include "core/settings/settings.h"
+#include "core/util/atomic_file.h"
 #include "tools/simstats/simulation.h"
 
 namespace {
@@ -44,6 +45,7 @@ bool parse_number(const char* text, unsigned long long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bail::ignore_file_size_signal();
     unsigned long long matches = 2000, seed = 1;
     std::filesystem::path db = program_folder() / "teams" / "default.team";
     std::filesystem::path save_into;

@@ -1,8 +1,5 @@
 #include "core/database/record_file.h"
 
-#include <fcntl.h>   // open: whether a file may be written, without changing it
-#include <unistd.h>  // close
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -109,14 +106,8 @@ status record_image::write_bytes(int n, const bytes& record) {
 }
 
 status record_image::save(const fs::path& path) const {
-    // Replacing a file needs only the folder's permission; a file its owner
-    // made read-only must stay as it is all the same.
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return error{"cannot write " + path.string() + ": " + std::strerror(errno), failure::write};
-        ::close(fd);
-    }
+    if (status s = check_replaceable(path); !s)
+        return error{"cannot write " + path.string() + ": " + s.message(), failure::write};
     if (status s = save_file_atomically(path, data_); !s) return error{s.message(), failure::write};
     return {};
 }

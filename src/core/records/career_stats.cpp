@@ -20,6 +20,24 @@ const team_stats_rec* team_stats::find(const std::string& name) const {
     return const_cast<team_stats*>(this)->find(name);
 }
 
+std::vector<std::string*> shortenable_texts(team_stats_rec& team) {
+    std::vector<std::string*> texts;
+    for (player_stats_rec& p : team.players)
+        for (std::string* t : {&p.hs_opponent, &p.bb_opponent, &p.reserved1, &p.reserved3, &p.reserved4})
+            texts.push_back(t);
+    return texts;
+}
+
+bool fit_career_record(team_stats_rec& team) {
+    return detail::fit_record(team, career_record_length, shortenable_texts);
+}
+
+bool career_record_can_fit(const team_stats_rec& team) {
+    team_stats_rec names_only = team;
+    for (std::string* t : shortenable_texts(names_only)) t->clear();
+    return db::encode(names_only).size() <= static_cast<std::size_t>(career_record_length);
+}
+
 result<team_stats> decode_team_stats(const db::record_image& image) {
     team_stats stats;
     if (image.contents().empty()) return stats;
@@ -60,8 +78,8 @@ status encode_team_stats(const team_stats& stats, db::record_image& image) {
     if (status s = detail::write_checked(image, 1, count, "the count of teams"); !s) return s;
     for (std::size_t t = 0; t < stats.teams.size(); ++t) {
         const team_stats_rec& team = stats.teams[t];
-        if (status s = detail::write_checked(image, static_cast<int>(t) + 2, team,
-                                             "the career record of " + team.name);
+        if (status s = detail::write_fitted(image, static_cast<int>(t) + 2, team,
+                                            "the career record of " + team.name, shortenable_texts);
             !s)
             return s;
     }

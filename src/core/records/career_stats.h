@@ -109,6 +109,18 @@ void visit_fields(team_stats_rec& t, V& v) {
     v(t.player_count);
 }
 
+// The texts of a team's record that may be shortened to make it fit: each
+// player's opponents of his bests and the reserved texts. The names, which
+// are the keys, are never shortened.
+std::vector<std::string*> shortenable_texts(team_stats_rec& team);
+
+// Shortens those texts, the longest first, until the team's record fits its
+// 5500 bytes. False, and nothing changed, when the names alone are too long.
+bool fit_career_record(team_stats_rec& team);
+
+// Whether the record can be made to fit: its names alone leave room.
+bool career_record_can_fit(const team_stats_rec& team);
+
 // The career statistics in memory: team t of the file is teams[t - 1]. The
 // file has no limit on its number of teams, so neither has the table.
 struct team_stats {
@@ -128,8 +140,10 @@ struct team_stats {
 result<team_stats> decode_team_stats(const db::record_image& image);
 
 // Writes record 1 (the count, always as a tagged 16-bit integer) and every
-// team into the image. Refused when a team's record would not fit its 5500
-// bytes or the count would not fit 16 bits; the message names the team.
+// team into the image, a record that would not fit its 5500 bytes with its
+// texts shortened as `fit_career_record` does. Refused when a team's names
+// alone would not fit or the count would not fit 16 bits; the message names
+// the team.
 status encode_team_stats(const team_stats& stats, db::record_image& image);
 
 // Reads the file at rec_path. A missing or empty file holds no teams (and is

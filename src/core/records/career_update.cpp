@@ -42,8 +42,9 @@ bool has_player(const team_stats_rec& team, const std::string& name) {
     return false;
 }
 
-// A member of the eleven who finds no free slot keeps no career; the match
-// is kept all the same, and the player is named in `left_out`.
+// A member of the eleven who finds no free slot, or whose name the team's
+// record has no room left for, keeps no career; the match is kept all the
+// same, and the player is named in `left_out`.
 void add_new_players(team_stats_rec& team, const engine::bowling_card& eleven, std::vector<left_out_player>& left_out) {
     for (const engine::bowling_entry& e : eleven) {
         // A nameless line is no player: it is never added (nor matched).
@@ -52,7 +53,13 @@ void add_new_players(team_stats_rec& team, const engine::bowling_card& eleven, s
             left_out.push_back({team.name, e.name});
             continue;
         }
-        clear_slot(team.players[static_cast<std::size_t>(team.player_count)], e.name);
+        player_stats_rec& slot = team.players[static_cast<std::size_t>(team.player_count)];
+        clear_slot(slot, e.name);
+        if (!career_record_can_fit(team)) {
+            slot = player_stats_rec{};
+            left_out.push_back({team.name, e.name});
+            continue;
+        }
         ++team.player_count;
     }
 }
@@ -123,6 +130,9 @@ status add_side(team_stats& stats, const side_cards& side, std::vector<left_out_
             add_fielding(p, against);
         }
     }
+    // Long opponents' names are shortened so that the record still fits:
+    // the match is never refused for the length of a text.
+    (void)fit_career_record(team);
     return {};
 }
 

@@ -16,9 +16,11 @@ namespace bail::records {
 // (`batting_team_name`), then the side that batted first. A missing team is
 // appended, and so is every member of its eleven that the team's slots do
 // not hold yet, in the order of the side's bowling card. A newcomer to a team
-// whose 20 slots are full gets no slot: everyone else's figures are added,
-// and the players left out are returned, in the order met. A table with no
-// room for another team is refused with a message, and is left as it was.
+// whose 20 slots are full, or whose name its record has no room left for,
+// gets no slot: everyone else's figures are added, and the players left out
+// are returned, in the order met. Opponents' names that would make a team's
+// record too long are shortened to fit (`fit_career_record`). A table with
+// no room for another team is refused with a message, and is left as it was.
 struct left_out_player {
     std::string team;
     std::string player;

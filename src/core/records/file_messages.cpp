@@ -26,4 +26,8 @@ std::string cannot_read(const char* kind, const std::filesystem::path& path, con
     return sentence(kind, path, " could not be read: ", why);
 }
 
+std::string cannot_write(const char* kind, const std::filesystem::path& path, const std::string& why) {
+    return sentence(kind, path, " could not be written: ", why);
+}
+
 }  // namespace bail::records

@@ -14,5 +14,7 @@ inline constexpr const char* records_book_kind = "records book";
 std::string damaged(const char* kind, const std::filesystem::path& path, const std::string& why);
 // "The records book world.ptr could not be read: <why>."
 std::string cannot_read(const char* kind, const std::filesystem::path& path, const std::string& why);
+// "The career statistics file world.rec could not be written: <why>."
+std::string cannot_write(const char* kind, const std::filesystem::path& path, const std::string& why);
 
 }  // namespace bail::records

@@ -37,6 +37,12 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
     if (status s = finish_saving_together(journal, {rec_path, ptr_path}); !s)
         return refused("An earlier save of this database could not be completed: " + sentence(s.message()));
 
+    // A file its owner made read-only is not replaced (the teams and grounds
+    // files are kept the same way), and neither file is when one of them
+    // must stay.
+    if (status s = check_replaceable(rec_path); !s) return refused(cannot_write(career_file_kind, rec_path, s.message()));
+    if (status s = check_replaceable(ptr_path); !s) return refused(cannot_write(records_book_kind, ptr_path, s.message()));
+
     auto rec_image = db::record_image::load(rec_path, career_record_length);
     if (!rec_image) return refused(cannot_read(career_file_kind, rec_path, rec_image.message()));
     auto stats = decode_team_stats(*rec_image);

@@ -1,7 +1,10 @@
 // Reading and writing single records of a whole-file image, with the checks
 // that the two career files need before an update may rewrite them: a record
-// that is cut short by the end of the file, a text that runs past its record
-// and a record that would not fit its length are all refused with a message.
+// that is cut short by the end of the file and a text that runs past its
+// record are refused with a message. A record that would not fit its length
+// has its stored texts (opponents, venues and the like, never a key)
+// shortened until it fits; only a record whose keys alone are too long is
+// refused.
 #pragma once
 
 #include <algorithm>
@@ -40,6 +43,36 @@ result<T> read_complete(const db::record_image& image, int n, const std::string&
     return value;
 }
 
+// Shortens the longest of `texts`, each cut to one common length, until
+// together they are at least `excess` bytes shorter (a text takes its length
+// in bytes on file). Texts already shorter than that length stay whole. False,
+// and nothing is changed, when emptying them all would not save enough.
+bool shorten_longest(const std::vector<std::string*>& texts, std::size_t excess);
+
+struct text_collector {
+    std::vector<std::string*> texts;
+    void operator()(std::string& s) { texts.push_back(&s); }
+    template <class U>
+    void operator()(U&) {}
+};
+
+// Every text field of a record, for the records whose texts are all there to
+// be read (none is a key).
+template <class T>
+std::vector<std::string*> all_texts(T& value) {
+    text_collector c;
+    visit_fields(value, c);
+    return c.texts;
+}
+
+// Makes the record of `value` fit `length` bytes by shortening, longest
+// first, the texts that `texts_of(value)` lists. False when it cannot.
+template <class T, class Texts>
+bool fit_record(T& value, std::size_t length, Texts texts_of) {
+    const std::size_t size = db::encode(value).size();
+    return size <= length || shorten_longest(texts_of(value), size - length);
+}
+
 // Encodes the value into record n, or says why it cannot be written.
 template <class T>
 status write_checked(db::record_image& image, int n, const T& value, const std::string& what) {
@@ -49,6 +82,18 @@ status write_checked(db::record_image& image, int n, const T& value, const std::
                      " bytes, more than the " + std::to_string(image.record_length()) +
                      " bytes of a record"};
     return image.write_bytes(n, encoded);
+}
+
+// The same, with the texts that `texts_of` lists shortened when the record
+// would not fit otherwise; the value itself is left as it is.
+template <class T, class Texts>
+status write_fitted(db::record_image& image, int n, const T& value, const std::string& what, Texts texts_of) {
+    const auto length = static_cast<std::size_t>(image.record_length());
+    if (db::encode(value).size() > length) {
+        T shortened = value;
+        if (fit_record(shortened, length, texts_of)) return write_checked(image, n, shortened, what);
+    }
+    return write_checked(image, n, value, what);
 }
 
 }  // namespace bail::records::detail

@@ -95,7 +95,8 @@ std::string entry_name(const std::string& list, std::size_t i, const std::string
 template <class T, std::size_t N, class Describe>
 status write_list(db::record_image& image, int first, const std::array<T, N>& slots, Describe describe) {
     for (std::size_t i = 0; i < N; ++i)
-        if (status s = detail::write_checked(image, first + static_cast<int>(i), slots[i], describe(i));
+        if (status s = detail::write_fitted(image, first + static_cast<int>(i), slots[i], describe(i),
+                                            detail::all_texts<T>);
             !s)
             return s;
     return {};

@@ -173,9 +173,10 @@ void visit_fields(total_rec& r, V& v) {
 result<records_book> decode_records_book(const db::record_image& image);
 
 // Writes records 1 to 71 and every team's 19 values into the image, the
-// count always as a tagged 16-bit integer. Refused when a record would not
-// fit its 2500 bytes (the message names the team and the player) or the
-// count would not fit 16 bits.
+// count always as a tagged 16-bit integer. A list entry that would not fit
+// its 2500 bytes is written with its longest texts shortened to fit (the
+// book in memory keeps them whole). Refused when a team's value would not
+// fit (the message names the team) or the count would not fit 16 bits.
 status encode_records_book(const records_book& book, db::record_image& image);
 
 // Reads the book at ptr_path. A missing or empty file is an empty book (and

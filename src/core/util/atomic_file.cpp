@@ -1,11 +1,11 @@
 #include "core/util/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +51,7 @@ status write_flushed(const fs::path& file, std::string_view bytes, const fs::pat
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;  // nothing written, yet no error given
         if (n <= 0) return fail("cannot write " + file.string() + ": " + system_reason());
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -111,33 +112,37 @@ bool exists_no_follow(const fs::path& file) {
 
 // --- The journal -------------------------------------------------------------
 
-// A checksum of the new bytes, so that a temporary file is taken as whole
-// only when it holds exactly what the journal says it should.
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
-    const auto mix = [&h](std::uint64_t w) {
-        h ^= w * 0xBF58476D1CE4E5B9ULL;
-        h = (h << 31 | h >> 33) * 0x94D049BB133111EBULL;
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes.data() + i, 8);
-        mix(w);
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
-    mix(tail);
-    return h ^ (h >> 29);
-}
-
 const std::string journal_heading = "bailgame joint save 1\n";
 
 struct journal_entry {
-    fs::path target;  // the file replaced (links already followed)
+    // The file replaced, as its saver named it, relative to the journal's
+    // folder, so that a database folder moved or renamed after a cut keeps
+    // a journal that still names its files. Journals written before this
+    // named the file absolutely, with its links followed.
+    fs::path target;
     std::uint64_t size = 0;
     std::uint64_t sum = 0;
 };
+
+fs::path absolute_normal(const fs::path& p) {
+    std::error_code ec;
+    const fs::path a = fs::absolute(p, ec);
+    return (ec ? p : a).lexically_normal();
+}
+
+// How the journal names `target`: relative to the journal's own folder (a
+// plain file name for the files beside it).
+fs::path journal_name(const fs::path& journal, const fs::path& target) {
+    const fs::path relative = absolute_normal(target).lexically_relative(absolute_normal(journal).parent_path());
+    return relative.empty() ? absolute_normal(target) : relative;
+}
+
+// Whether the journal's entry names this target of the save being finished.
+bool names_target(const journal_entry& e, const fs::path& journal, const fs::path& target,
+                  const fs::path& resolved_target) {
+    if (e.target.is_absolute()) return e.target == resolved_target;
+    return e.target == journal_name(journal, target);
+}
 
 fs::path temporary_of(const fs::path& resolved_target) {
     fs::path t = resolved_target;
@@ -155,7 +160,7 @@ std::string journal_text(const std::vector<journal_entry>& entries) {
         text += std::to_string(e.size) + " " + std::to_string(e.sum) + " " + std::to_string(path.size()) + " " + path +
                 "\n";
     }
-    text += "end " + std::to_string(checksum(text)) + "\n";
+    text += "end " + std::to_string(journal_checksum(text)) + "\n";
     return text;
 }
 
@@ -178,7 +183,7 @@ bool parse_journal(std::string_view text, std::vector<journal_entry>& entries) {
     if (end_line == std::string_view::npos || !text.starts_with(journal_heading)) return false;
     std::size_t at = end_line + 4;
     std::uint64_t sum = 0;
-    if (!read_number(text, at, '\n', sum) || at != text.size() || sum != checksum(text.substr(0, end_line)))
+    if (!read_number(text, at, '\n', sum) || at != text.size() || sum != journal_checksum(text.substr(0, end_line)))
         return false;
     at = journal_heading.size();
     std::uint64_t count = 0;
@@ -207,6 +212,40 @@ void remove_leftovers(const fs::path& journal, const std::vector<fs::path>& reso
 
 void set_write_fault_hook(write_fault_hook hook) { fault_hook = hook; }
 
+std::uint64_t journal_checksum(std::string_view bytes) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+    const auto mix = [&h](std::uint64_t w) {
+        h ^= w * 0xBF58476D1CE4E5B9ULL;
+        h = (h << 31 | h >> 33) * 0x94D049BB133111EBULL;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        mix(w);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    mix(tail);
+    return h ^ (h >> 29);
+}
+
+status check_replaceable(const fs::path& path) {
+    // Opened for writing without blocking (a pipe with no reader must not
+    // hold the program) and closed at once; nothing is written.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? status{} : status{error{system_reason()}};
+    ::close(fd);
+    return {};
+}
+
+void ignore_file_size_signal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    (void)::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 fs::path link_target(const fs::path& target) {
     std::error_code ec;
     fs::path p = fs::absolute(target, ec);
@@ -223,12 +262,14 @@ fs::path link_target(const fs::path& target) {
 }
 
 status save_file_atomically(const fs::path& target, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
     const fs::path resolved = link_target(target);
-    // A name of its own, so that two programs saving the same file never
-    // write into each other's temporary file.
+    // One fixed temporary name, "<target>.tmp": whatever a killed save left
+    // there is replaced by the next one instead of piling up. The folder's
+    // lock keeps two programs saving the same file out of each other's
+    // temporary file.
+    folder_lock lock(resolved.parent_path());
     fs::path temporary = resolved;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    temporary += ".tmp";
     if (status s = write_flushed(temporary, bytes, resolved); !s) return s;
     status renamed = step(save_step::rename, temporary);
     if (renamed && ::rename(temporary.c_str(), resolved.c_str()) != 0)
@@ -244,7 +285,7 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
     for (const auto& f : files) {
         resolved.push_back(link_target(f.target));
         temporaries.push_back(temporary_of(resolved.back()));
-        entries.push_back({resolved.back(), f.bytes.size(), checksum(f.bytes)});
+        entries.push_back({journal_name(journal, f.target), f.bytes.size(), journal_checksum(f.bytes)});
     }
     auto withdraw = [&](status why) -> joint_save {
         remove_leftovers(journal, resolved);
@@ -300,7 +341,8 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
     std::vector<journal_entry> entries;
     bool complete = read_whole(journal, text, 1 << 16) && parse_journal(text, entries) &&
                     entries.size() == resolved.size();
-    for (std::size_t i = 0; complete && i < entries.size(); ++i) complete = entries[i].target == resolved[i];
+    for (std::size_t i = 0; complete && i < entries.size(); ++i)
+        complete = names_target(entries[i], journal, targets[i], resolved[i]);
     if (!complete) {
         remove_leftovers(journal, resolved);
         return {};
@@ -311,7 +353,7 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
     auto holds_new_bytes = [&](const fs::path& file, std::size_t i) {
         std::string bytes;
         return read_whole(file, bytes, entries[i].size) && bytes.size() == entries[i].size &&
-               checksum(bytes) == entries[i].sum;
+               journal_checksum(bytes) == entries[i].sum;
     };
     std::vector<bool> waiting(entries.size(), false);
     bool any_in_place = false, any_lost = false;

@@ -1,10 +1,11 @@
 // Whole-file saves that never leave a half-written file behind: the bytes go
-// to a temporary file beside the target, are flushed, and the temporary file
-// is renamed over the target. A target that is a symbolic link is replaced
+// to the temporary file "<target>.tmp" beside the target, are flushed, and
+// the temporary file is renamed over the target. A target that is a symbolic link is replaced
 // where the link points (the link stays), and a replaced file keeps its
 // permissions.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,12 +17,26 @@ namespace bail {
 
 status save_file_atomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Whether a save may replace the file at `path` (a missing one it may). A
+// save replaces a file by renaming over it, which needs only the folder's
+// permission; a file that its owner made read-only must stay as it is all
+// the same. The error holds only the system's reason ("Permission denied").
+status check_replaceable(const std::filesystem::path& path);
+
+// Makes a write past the file-size limit (`ulimit -f`) fail as an ordinary
+// error (EFBIG) instead of the signal that would end the program, so that
+// the save says the file could not be written and leaves nothing behind.
+// Each program calls it first thing in main.
+void ignore_file_size_signal();
+
 // --- Several files replaced as one step -------------------------------------
 //
 // All the files change or none does, even when the process is killed or the
 // power fails part-way. The save writes and flushes a temporary file
 // "<target>.new" beside each target, then a journal naming every target with
-// the size and checksum of its new bytes. Once the journal is complete on the
+// the size and checksum of its new bytes. The journal names the targets
+// relative to its own folder, so that a save cut short is still finished
+// after the folder has been moved or renamed. Once the journal is complete on the
 // disk the save is committed: the temporary files are renamed over their
 // targets and the journal is removed. Whoever next opens the files calls
 // `finish_saving_together` first, which completes a committed save and
@@ -48,6 +63,10 @@ joint_save save_files_together(const std::filesystem::path& journal, const std::
 // completed now (its journal stays for the next try).
 status finish_saving_together(const std::filesystem::path& journal,
                               const std::vector<std::filesystem::path>& targets);
+
+// The checksum a journal records of each file's new bytes, and of its own
+// text on its last line, so that nothing cut short or changed reads as whole.
+std::uint64_t journal_checksum(std::string_view bytes);
 
 // Keeps other processes' joint saves and finishes of the files in `folder`
 // out while it lives (an advisory lock on the folder; a folder that cannot be

@@ -214,9 +214,63 @@ TEST(CareerStats, DamagedFilesAreRefusedWithWhatIsWrong) {
     }
 }
 
-TEST(CareerStats, ATeamThatWouldNotFitItsRecordIsRefusedByName) {
+// A record too long for its 5500 bytes gives up the ends of its longest
+// opponents' names, each cut to one common length; shorter texts and every
+// name stay whole. Only names alone too long are refused.
+TEST(CareerStats, TextsThatWouldNotFitTheRecordAreShortenedLongestFirst) {
+    struct Case {
+        const char* what;
+        int long_opponents;  // players of Scotland with hs_opponent of long_length
+        std::size_t long_length;
+        bool fits_as_is;
+    };
+    const Case cases[] = {
+        {"no text too long", 20, 40, true},
+        {"twenty long opponents", 20, 200, false},
+        {"one very long opponent", 1, 3200, false},
+    };
+    for (const Case& c : cases) {
+        team_stats table = sample_table();
+        for (int j = 0; j < c.long_opponents; ++j) table.teams[1].players[j].hs_opponent = std::string(c.long_length, 'x');
+        const std::size_t size = db::encode(table.teams[1]).size();
+        ASSERT_EQ(size <= 5500u, c.fits_as_is) << c.what << ": " << size;
+        const team_stats before = table;
+
+        db::record_image image(career_record_length);
+        ASSERT_TRUE(encode_team_stats(table, image).ok()) << c.what;
+        EXPECT_EQ(table, before) << c.what << ": the table in memory stays whole";
+        auto back = decode_team_stats(image);
+        ASSERT_TRUE(back.ok()) << c.what << ": " << back.message();
+        const team_stats_rec& scots = back->teams[1];
+        EXPECT_EQ(back->teams[0], table.teams[0]) << c.what;
+        EXPECT_EQ(scots.name, "Scotland") << c.what;
+        EXPECT_LE(db::encode(scots).size(), 5500u) << c.what;
+        if (c.fits_as_is) EXPECT_EQ(db::encode(scots).size(), size) << c.what;
+        else EXPECT_GE(db::encode(scots).size(), 5500u - 20u) << c.what << ": cut no more than needed";
+        for (int j = 0; j < 20; ++j) {
+            const player_stats_rec& p = scots.players[j];
+            EXPECT_EQ(p.name, table.teams[1].players[j].name) << c.what;
+            EXPECT_EQ(p.runs, table.teams[1].players[j].runs) << c.what;
+            EXPECT_EQ(p.bb_opponent, "Namibia") << c.what << ": a short text stays whole";
+            if (j < c.long_opponents) {
+                EXPECT_TRUE(std::string(c.long_length, 'x').starts_with(p.hs_opponent)) << c.what;
+                if (c.fits_as_is) EXPECT_EQ(p.hs_opponent.size(), c.long_length) << c.what;
+                else EXPECT_LT(p.hs_opponent.size(), c.long_length) << c.what;
+            }
+        }
+        // The update's own fitting does the same to the table it holds.
+        team_stats_rec fitted = table.teams[1];
+        ASSERT_TRUE(fit_career_record(fitted)) << c.what;
+        EXPECT_EQ(fitted, scots) << c.what;
+    }
+
+    // Names alone too long for the record: nothing to shorten, refused by name.
     team_stats table = sample_table();
-    for (auto& p : table.teams[1].players) p.hs_opponent = std::string(200, 'x');
+    for (auto& p : table.teams[1].players) p.name = std::string(200, 'n');
+    EXPECT_FALSE(career_record_can_fit(table.teams[1]));
+    team_stats_rec unchanged = table.teams[1];
+    EXPECT_FALSE(fit_career_record(unchanged));
+    EXPECT_EQ(unchanged, table.teams[1]);
     db::record_image image(career_record_length);
     status s = encode_team_stats(table, image);
     ASSERT_FALSE(s.ok());

@@ -249,5 +249,47 @@ TEST(CareerUpdate, NewcomersToAFullTeamAreLeftOutAndEveryoneElseIsAdded) {
     EXPECT_EQ(s.find("C")->player_count, 20);
 }
 
+// Opponents named as long as a team record allows: every match is added,
+// the opponents' names in the records are shortened so that each record
+// still fits, and a newcomer whose name alone the record has no room for is
+// left out like one who finds no free slot.
+TEST(CareerUpdate, LongNamesNeverStopTheUpdate) {
+    const std::string long_side(467, 'L');
+    team_stats s;
+    for (int round = 0; round < 3; ++round) {
+        auto m = small_match("A", long_side);
+        for (int k = 1; k <= 11; ++k) m.bowl_card_1st[k].name = "L " + std::to_string(k);
+        for (int k = 1; k <= 11; ++k) {
+            bat(m, false, k, 10 + k);
+            bat(m, true, k, 20 + k);
+            bowl(m, true, k, 1, 30);
+            bowl(m, false, k, 1, 30);
+        }
+        auto left_out = save_career_averages(s, m);
+        ASSERT_TRUE(left_out.ok()) << round << ": " << left_out.message();
+        EXPECT_TRUE(left_out->empty()) << round;
+    }
+    for (const team_stats_rec& t : s.teams) {
+        EXPECT_LE(db::encode(t).size(), 5500u) << t.name.size();
+        EXPECT_EQ(t.players[10].matches, 3);
+    }
+    const player_stats_rec& a1 = player(s, "A", "A 1");
+    EXPECT_TRUE(long_side.starts_with(a1.hs_opponent));
+    EXPECT_LT(a1.hs_opponent.size(), long_side.size());
+    EXPECT_FALSE(a1.hs_opponent.empty());
+    EXPECT_EQ(player(s, long_side, "L 1").hs_opponent, "A");
+
+    auto m = small_match("A", long_side);
+    for (int k = 1; k <= 11; ++k) m.bowl_card_1st[k].name = "L " + std::to_string(k);
+    m.bowl_card[1].name = std::string(3300, 'N');
+    m.bowl_card[2].name = "A newcomer";
+    auto left_out = save_career_averages(s, m);
+    ASSERT_TRUE(left_out.ok()) << left_out.message();
+    EXPECT_EQ(*left_out, (std::vector<left_out_player>{{"A", std::string(3300, 'N')}}));
+    EXPECT_EQ(s.find("A")->player_count, 12);
+    EXPECT_EQ(s.find("A")->players[11].name, "A newcomer");
+    EXPECT_LE(db::encode(*s.find("A")).size(), 5500u);
+}
+
 }  // namespace
 }  // namespace bail::records

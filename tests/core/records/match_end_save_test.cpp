@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -12,6 +15,8 @@
 #include <unistd.h>
 
 #include "../database/test_folder.h"
+#include "../database/unwritable_file.h"
+#include "../util/size_limited_child.h"
 #include "core/records/career_stats.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
@@ -126,13 +131,6 @@ TEST_F(MatchEndSave, RefusedUpdatesLeaveBothFilesUnchanged) {
          },
          "The match could not be saved. The records book world.ptr is damaged: the file ends inside value 0 "
          "of team 2 (record 91). The career statistics and the records book have not been changed."},
-        {"a name too long for its record",
-         [](const std::filesystem::path&, const std::filesystem::path&, engine::match_state& m) {
-             m.match_ground.name = std::string(2480, 'G');
-         },
-         "The match could not be saved. The records book world.ptr has no room for this match: the top score "
-         "entry 3 (Scotland, K. Coetzer) would take 2519 bytes, more than the 2500 bytes of a record. The "
-         "career statistics and the records book have not been changed."},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(rec());
@@ -150,6 +148,75 @@ TEST_F(MatchEndSave, RefusedUpdatesLeaveBothFilesUnchanged) {
         EXPECT_EQ(slurp(rec()), rec_before) << c.what;
         EXPECT_EQ(slurp(ptr()), ptr_before) << c.what;
     }
+}
+
+// A side named as long as its team record allows, and a ground named longer
+// than a records-book entry can hold: every match of both sides is saved, the
+// names that are keys stay whole, and the texts that would not fit are
+// shortened, never the match refused.
+TEST_F(MatchEndSave, LongNamesAreShortenedToFitAndNoMatchIsRefused) {
+    const std::string long_side = "The " + std::string(460, 'L') + " XI";
+    ASSERT_EQ(long_side.size(), 467u);
+    auto renamed = [&](testing::match_fixture f) {
+        for (testing::innings_fixture* in : {&f.first, &f.second})
+            if (in->team == "Ireland") in->team = long_side;
+        if (f.home_team == "Ireland") f.home_team = long_side;
+        return f;
+    };
+    for (int round = 0; round < 2; ++round) {
+        const std::string what = "round " + std::to_string(round + 1);
+        match_save_result s = save_finished_match(rec(), ptr(), finished_match(renamed(first_fixture())));
+        ASSERT_TRUE(s.ok()) << what << ": " << s.message();
+        engine::match_state away = finished_match(renamed(second_fixture()));
+        away.match_ground.name = std::string(2480, 'G');
+        s = save_finished_match(rec(), ptr(), away);
+        ASSERT_TRUE(s.ok()) << what << ": " << s.message();
+        EXPECT_TRUE(s.left_out.empty()) << what;
+    }
+
+    auto stats = load_team_stats(rec());
+    ASSERT_TRUE(stats.ok()) << stats.message();
+    ASSERT_EQ(stats->teams.size(), 2u);
+    const team_stats_rec* scots = stats->find("Scotland");
+    const team_stats_rec* longs = stats->find(long_side);
+    ASSERT_TRUE(scots && longs) << "both sides' names are stored whole";
+    EXPECT_EQ(scots->player_count, 12);
+    EXPECT_EQ(scots->players[6].name, "M. Watt");
+    EXPECT_EQ(scots->players[6].matches, 4) << "every match counted";
+    EXPECT_EQ(scots->players[6].best_wkts, 3);
+    int shortened = 0;
+    for (int j = 0; j < scots->player_count; ++j)
+        for (const std::string& opp : {scots->players[j].hs_opponent, scots->players[j].bb_opponent}) {
+            EXPECT_TRUE(long_side.starts_with(opp)) << opp;
+            if (!opp.empty() && opp.size() < long_side.size()) ++shortened;
+        }
+    EXPECT_GT(shortened, 0);
+    EXPECT_LE(db::encode(*scots).size(), 5500u);
+    EXPECT_TRUE(std::any_of(longs->players.begin(), longs->players.end(),
+                            [](const player_stats_rec& p) { return p.bb_opponent == "Scotland"; }))
+        << "short opponents' names stay whole";
+
+    auto book = load_records_book(ptr());
+    ASSERT_TRUE(book.ok()) << book.message();
+    ASSERT_NE(book->find_team(long_side), nullptr);
+    EXPECT_EQ(value_number(book->find_team(long_side)->values[team_result_values::away_won]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::away_lost]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::away_tied]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::home_won]) +
+                  value_number(book->find_team(long_side)->values[team_result_values::home_lost]),
+              4);
+    // An entry from the long ground keeps its player and sides whole and
+    // gives up the end of the venue.
+    bool seen_long_venue = false;
+    for (const score_rec& r : book->top_scores)
+        if (r.venue.starts_with("GGG")) {
+            seen_long_venue = true;
+            EXPECT_LT(r.venue.size(), 2480u);
+            EXPECT_FALSE(r.player.empty());
+            EXPECT_TRUE(r.team == "Scotland" || r.team == long_side) << r.team;
+            EXPECT_TRUE(r.opponent == "Scotland" || r.opponent == long_side) << r.opponent;
+        }
+    EXPECT_TRUE(seen_long_venue);
 }
 
 // The writer fails on the n-th temporary file it is about to write.
@@ -181,6 +248,50 @@ TEST_F(MatchEndSave, AFailedWriteOfEitherTemporaryFileLeavesBothFilesUnchanged) 
     // Without the fault the same match saves.
     EXPECT_TRUE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
     EXPECT_NE(slurp(rec()), rec_before);
+}
+
+// At the file-size limit the game is not ended by the limit's signal: the
+// match could not be saved, both files are as they were and nothing is left.
+TEST_F(MatchEndSave, AtTheFileSizeLimitTheMatchCouldNotBeSavedAndNothingChanges) {
+    ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+    const std::string rec_before = slurp(rec());
+    const std::string ptr_before = slurp(ptr());
+    // Room for the career file's copy, not for the records book's.
+    const std::string said = bail::testing::save_under_size_limit(64 * 1024, [&] {
+        return save_finished_match(rec(), ptr(), finished_match(second_fixture())).message();
+    });
+    EXPECT_TRUE(said.starts_with("The match could not be saved: cannot write ")) << said;
+    EXPECT_TRUE(said.ends_with(std::string(std::strerror(EFBIG)) + ".")) << said;
+    EXPECT_TRUE(slurp(rec()) == rec_before) << "the career file changed";
+    EXPECT_TRUE(slurp(ptr()) == ptr_before) << "the records book changed";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
+        << "no copy or journal is left behind";
+}
+
+// Either career file made read-only by its owner: the match could not be
+// saved, and neither file changes, as the teams and grounds files are kept.
+TEST_F(MatchEndSave, AReadOnlyCareerFileIsNotReplaced) {
+    for (const char* which : {"world.rec", "world.ptr"}) {
+        std::filesystem::remove(rec());
+        std::filesystem::remove(ptr());
+        ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+        const std::string rec_before = slurp(rec());
+        const std::string ptr_before = slurp(ptr());
+        match_save_result s;
+        {
+            bail::testing::unwritable_file locked(dir / which);
+            if (!locked.made()) GTEST_SKIP() << "this file system cannot make a file unwritable for root";
+            s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+        }
+        const std::string kind = std::string(which) == "world.rec" ? "career statistics file" : "records book";
+        EXPECT_EQ(s.message(), "The match could not be saved. The " + kind + " " + which +
+                                   " could not be written: " + std::strerror(::geteuid() == 0 ? EPERM : EACCES) +
+                                   ". The career statistics and the records book have not been changed.");
+        EXPECT_TRUE(slurp(rec()) == rec_before) << which << ": the career file changed";
+        EXPECT_TRUE(slurp(ptr()) == ptr_before) << which << ": the records book changed";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
+            << which << ": something was left behind";
+    }
 }
 
 TEST_F(MatchEndSave, BothFilesGrowPastTwentyAndTwentyFiveTeams) {
@@ -262,6 +373,16 @@ protected:
         set_write_fault_hook(nullptr);
         MatchEndSave::TearDown();
     }
+    // The return match saved over the old files, cut between its renames.
+    void cut_between_renames() {
+        put_back_old();
+        steps_seen = 0;
+        chosen_step = second_rename;
+        set_write_fault_hook(fail_at_chosen_step);
+        const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+        set_write_fault_hook(nullptr);
+        EXPECT_FALSE(s.ok());
+    }
     void put_back_old() {
         std::ofstream(rec(), std::ios::binary | std::ios::trunc) << rec_old;
         std::ofstream(ptr(), std::ios::binary | std::ios::trunc) << ptr_old;
@@ -302,12 +423,7 @@ TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNe
 }
 
 TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
-    put_back_old();
-    steps_seen = 0;
-    chosen_step = second_rename;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
-    set_write_fault_hook(nullptr);
+    cut_between_renames();
     ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
     expect_files_agree(rec(), ptr(), "after the next save");
     EXPECT_EQ(load_records_book(ptr())->teams.size(), 2u);
@@ -319,11 +435,7 @@ TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
 
     // A save that cannot be finished (its file cannot be replaced) keeps
     // every later save out, so that the two files never drift apart.
-    put_back_old();
-    steps_seen = 0;
-    chosen_step = second_rename;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_FALSE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
+    cut_between_renames();
     set_write_fault_hook([](save_step step, const std::filesystem::path&) -> status {
         return step == save_step::rename ? status{error{"cannot replace world.ptr: Operation not permitted"}} : status{};
     });
@@ -334,6 +446,25 @@ TEST_F(MatchEndSaveSteps, TheNextSaveFinishesAnUnfinishedOneFirst) {
               "world.ptr: Operation not permitted. The career statistics and the records book have not been changed.");
     ASSERT_TRUE(load_team_stats(rec()).ok());
     expect_pair(true, "finished once the file could be replaced");
+}
+
+// A save cut between its two renames, then the database folder moved: the
+// next open, at the new place, finishes it, so that both files hold the match.
+TEST_F(MatchEndSaveSteps, ASaveCutBeforeItsFolderWasMovedIsFinishedAtTheNewPlace) {
+    cut_between_renames();
+
+    const std::filesystem::path moved = dir.string() + "-moved";
+    std::filesystem::remove_all(moved);
+    std::filesystem::rename(dir, moved);
+    auto book = load_records_book(moved / "world.ptr");
+    const std::string rec_then = slurp(moved / "world.rec");
+    const std::string ptr_then = slurp(moved / "world.ptr");
+    const auto left = std::distance(std::filesystem::directory_iterator(moved), std::filesystem::directory_iterator());
+    std::filesystem::rename(moved, dir);
+    ASSERT_TRUE(book.ok()) << book.message();
+    EXPECT_TRUE(rec_then == rec_new) << "career file";
+    EXPECT_TRUE(ptr_then == ptr_new) << "records book";
+    EXPECT_EQ(left, 2) << "the journal and copies are gone";
 }
 
 TEST_F(MatchEndSaveSteps, AKillAtAnyStepLeavesBothFilesOldOrBothNewAtTheNextOpen) {

@@ -156,13 +156,45 @@ TEST(RecordsBook, DamagedFilesAreRefusedWithWhatIsWrong) {
     }
 }
 
-TEST(RecordsBook, AnEntryThatWouldNotFitItsRecordIsRefusedByTeamAndPlayer) {
+// An entry too long for its 2500 bytes is written with its longest texts cut
+// to one common length; the book in memory keeps them whole. A team's value
+// has nothing else to give up and is refused by the team's name.
+TEST(RecordsBook, AnEntryThatWouldNotFitItsRecordHasItsLongestTextsShortened) {
     records_book book = sample_book();
-    book.best_bowling[3] = {"G. Longname", 10, 12, 2, "Ireland", std::string(2490, 'x'), "Malahide"};
+    book.best_bowling[3] = {"G. Longname", 10, 12, 2, "Ireland", std::string(1500, 'x'), std::string(1400, 'v')};
+    engine::wicket_entry& stand = book.record_partnerships[4];
+    stand.batsman1 = std::string(900, 'a');
+    stand.team = std::string(467, 't');
+    stand.opponent = std::string(467, 'o');
+    stand.venue = std::string(1400, 'v');
+    const records_book before = book;
     db::record_image image(book_record_length);
+    ASSERT_TRUE(encode_records_book(book, image).ok());
+    EXPECT_EQ(book, before);
+    auto back = decode_records_book(image);
+    ASSERT_TRUE(back.ok()) << back.message();
+
+    const bowl_rec& b = back->best_bowling[3];
+    EXPECT_EQ(b.player, "G. Longname");
+    EXPECT_EQ(b.team, "Ireland");
+    EXPECT_EQ(b.wickets, 2);
+    EXPECT_EQ(b.opponent.size(), b.venue.size()) << "both long texts cut to one length";
+    EXPECT_LT(b.venue.size(), 1400u);
+    EXPECT_EQ(db::encode(b).size(), 2500u);
+
+    const engine::wicket_entry& w = back->record_partnerships[4];
+    EXPECT_EQ(w.batsman2, before.record_partnerships[4].batsman2) << "a short name stays whole";
+    EXPECT_EQ(w.stand_runs, before.record_partnerships[4].stand_runs);
+    EXPECT_LT(w.batsman1.size(), 900u);
+    EXPECT_EQ(w.batsman1.size(), w.venue.size());
+    EXPECT_EQ(w.team, std::string(467, 't')) << "texts below the common length stay whole";
+    EXPECT_LE(db::encode(w).size(), 2500u);
+    EXPECT_EQ(back->best_bowling[2], before.best_bowling[2]);
+
+    book.teams[0].values[team_result_values::high_for_venue] = std::string(2600, 'v');
     status s = encode_records_book(book, image);
     ASSERT_FALSE(s.ok());
-    EXPECT_NE(s.message().find("the best bowling entry 4 (Ireland, G. Longname) would take"), std::string::npos)
+    EXPECT_NE(s.message().find("a team record of " + book.teams[0].name() + " would take"), std::string::npos)
         << s.message();
 }
 

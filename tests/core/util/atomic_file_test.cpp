@@ -6,9 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
+
+#include "size_limited_child.h"
 
 namespace bail {
 namespace {
@@ -65,6 +71,70 @@ TEST_F(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// A single-file save killed before its rename leaves its temporary file; the
+// next save of that file replaces it, so that nothing piles up, through a
+// link at the target too.
+TEST_F(AtomicFile, ASaveKilledBeforeItsRenameLeavesNothingOnceSavedAgain) {
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink(fs::path("elsewhere") / "real.team", dir / "linked.team");
+    for (const fs::path& target : {dir / "plain.team", dir / "linked.team"}) {
+        const fs::path real = fs::is_symlink(target) ? dir / "elsewhere" / "real.team" : target;
+        std::ofstream(real) << "old";
+        for (int kill = 1; kill <= 3; ++kill) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                set_write_fault_hook([](save_step s, const fs::path&) -> status {
+                    if (s == save_step::rename) ::_exit(0);
+                    return {};
+                });
+                (void)save_file_atomically(target, "half way " + std::to_string(kill));
+                ::_exit(1);
+            }
+            int how = 0;
+            ASSERT_EQ(::waitpid(child, &how, 0), child);
+            ASSERT_TRUE(WIFEXITED(how) && WEXITSTATUS(how) == 0) << "the child did not stop at its rename";
+        }
+        EXPECT_EQ(slurp(real), "old") << target;
+        int temporaries = 0;
+        for (const std::string& name : names_in(real.parent_path())) temporaries += name.ends_with(".tmp");
+        EXPECT_EQ(temporaries, 1) << target << ": one temporary file, however many kills";
+        ASSERT_TRUE(save_file_atomically(target, "saved").ok()) << target;
+        EXPECT_EQ(slurp(real), "saved") << target;
+        fs::remove(real);
+        EXPECT_TRUE(fs::is_empty(dir / "elsewhere")) << target << ": " << names_in(dir / "elsewhere").size();
+    }
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"elsewhere", "linked.team"}));
+}
+
+// At the file-size limit a save fails as an ordinary write error: the files
+// keep their old bytes and no temporary file, copy or journal stays.
+TEST_F(AtomicFile, ASaveAtTheFileSizeLimitFailsAndLeavesNothingBehind) {
+    const std::string big(20000, 'x');
+    const struct {
+        const char* what;
+        std::function<std::string()> save;
+    } cases[] = {
+        {"one file", [&] { return save_file_atomically(a, big).message(); }},
+        {"two files, the second too big",
+         [&] { return save_files_together(journal, {{a, "new a"}, {b, big}}).outcome.message(); }},
+        {"two files, the first too big",
+         [&] { return save_files_together(journal, {{a, big}, {b, "new b"}}).outcome.message(); }},
+    };
+    for (const auto& c : cases) {
+        write_old();
+        const std::string said = testing::save_under_size_limit(8192, c.save);
+        EXPECT_NE(said.find("cannot write"), std::string::npos) << c.what << ": " << said;
+        EXPECT_NE(said.find(std::strerror(EFBIG)), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(slurp(a), "old a") << c.what;
+        EXPECT_EQ(slurp(b), "old b") << c.what;
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"})) << c.what << ": leftovers";
+    }
+    // Within the limit the same saves go through.
+    EXPECT_EQ(testing::save_under_size_limit(8192, [&] { return save_new().outcome.ok() ? "saved" : "failed"; }),
+              "saved");
+}
+
 TEST_F(AtomicFile, AMissingFolderIsAnError) {
     EXPECT_FALSE(save_file_atomically(dir / "no-such-folder" / "x", "x").ok());
     EXPECT_FALSE(save_files_together(dir / "no-such-folder" / "j", {{dir / "no-such-folder" / "x", "x"}}).outcome.ok());
@@ -88,6 +158,17 @@ status fail_at_chosen_step(save_step s, const fs::path&) {
 status die_at_chosen_step(save_step, const fs::path&) {
     if (++steps_seen == chosen_step) ::_exit(0);
     return {};
+}
+
+// The save of new bytes with its step n failing.
+template <class Save>
+joint_save failing_at_step(int n, Save save) {
+    steps_seen = 0;
+    chosen_step = n;
+    set_write_fault_hook(fail_at_chosen_step);
+    joint_save saved = save();
+    set_write_fault_hook(nullptr);
+    return saved;
 }
 
 TEST_F(AtomicFile, AFailureAtAnyStepLeavesBothFilesOldOrBothNewOnceFinished) {
@@ -167,11 +248,7 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
         write_old();
         // A committed save, then its first file put back as it was before
         // the renames: both temporary files and the journal are there.
-        steps_seen = 0;
-        chosen_step = commit_step;
-        set_write_fault_hook(fail_at_chosen_step);
-        ASSERT_TRUE(save_new().committed);
-        set_write_fault_hook(nullptr);
+        ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
         fs::rename(a, fs::path(a.string() + ".new"));
         std::ofstream(a, std::ios::trunc) << "old a";
         const std::string text = slurp(journal);
@@ -183,11 +260,7 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
     // A whole journal whose second new copy never reached the disk (a power
     // cut before the folder was flushed): withdrawn while nothing changed.
     write_old();
-    steps_seen = 0;
-    chosen_step = commit_step;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_TRUE(save_new().committed);
-    set_write_fault_hook(nullptr);
+    ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
     fs::rename(a, fs::path(a.string() + ".new"));
     std::ofstream(a, std::ios::trunc) << "old a";
     fs::remove(fs::path(b.string() + ".new"));
@@ -196,13 +269,56 @@ TEST_F(AtomicFile, AJournalThatIsCutShortOrNamesOtherFilesIsWithdrawn) {
     EXPECT_EQ(slurp(a), "old a");
 
     // A whole journal for other files does not move these.
-    steps_seen = 0;
-    chosen_step = commit_step;
-    set_write_fault_hook(fail_at_chosen_step);
-    ASSERT_TRUE(save_new().committed);
-    set_write_fault_hook(nullptr);
+    ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
     EXPECT_TRUE(finish_saving_together(journal, {dir / "x.rec", dir / "x.ptr"}).ok());
     EXPECT_FALSE(fs::exists(journal));
+}
+
+// The journal as the game wrote it before it named its files relative to its
+// folder: each file by its absolute name. Such journals may still be on disk.
+std::string absolute_journal(const std::vector<std::pair<fs::path, std::string>>& files) {
+    std::string text = "bailgame joint save 1\n" + std::to_string(files.size()) + "\n";
+    for (const auto& [path, bytes] : files)
+        text += std::to_string(bytes.size()) + " " + std::to_string(journal_checksum(bytes)) + " " +
+                std::to_string(path.string().size()) + " " + path.string() + "\n";
+    return text + "end " + std::to_string(journal_checksum(text)) + "\n";
+}
+
+// A save cut between its two renames is finished wherever its folder has
+// gone since: the journal names its files relative to its own folder.
+TEST_F(AtomicFile, ASaveCutBetweenItsRenamesIsFinishedAfterItsFolderIsMoved) {
+    const fs::path moved = dir.string() + "-moved";
+    fs::remove_all(moved);
+    const auto cut_between_renames = [&] {
+        write_old();
+        ASSERT_TRUE(failing_at_step(commit_step, [&] { return save_new(); }).committed);
+        ASSERT_EQ(slurp(a), "new a, longer");
+        ASSERT_EQ(slurp(b), "old b");
+    };
+    cut_between_renames();
+    const std::string text = slurp(journal);
+    EXPECT_NE(text.find(" a.rec\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(dir.string()), std::string::npos) << "no folder in the journal: " << text;
+
+    fs::rename(dir, moved);
+    EXPECT_TRUE(finish_saving_together(moved / "a.journal", {moved / "a.rec", moved / "a.ptr"}).ok());
+    EXPECT_EQ(slurp(moved / "a.rec"), "new a, longer");
+    EXPECT_EQ(slurp(moved / "a.ptr"), "new b");
+    EXPECT_EQ(names_in(moved), (std::set<std::string>{"a.rec", "a.ptr"}));
+    fs::rename(moved, dir);
+
+    // A journal of the earlier form, naming this database's own files, is
+    // still finished; one naming files that are not these is withdrawn.
+    for (bool in_place : {true, false}) {
+        const std::string what = in_place ? "an absolute journal in place" : "an absolute journal of another folder";
+        cut_between_renames();
+        const fs::path named = in_place ? dir : moved;
+        std::ofstream(journal, std::ios::trunc | std::ios::binary)
+            << absolute_journal({{named / "a.rec", "new a, longer"}, {named / "a.ptr", "new b"}});
+        EXPECT_TRUE(finish_saving_together(journal, {a, b}).ok()) << what;
+        EXPECT_EQ(slurp(b), in_place ? "new b" : "old b") << what;
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"})) << what << ": leftovers";
+    }
 }
 
 TEST_F(AtomicFile, ALeftOverTemporaryFileIsRemovedAndNeverPilesUp) {
