@@ -9,6 +9,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
+#include "ui/common/text.h"
 
 namespace bail::editor {
 
@@ -64,7 +65,7 @@ void ground_list::show_list() {
     for (std::size_t i = 0; i < ground_buttons_.size(); ++i) {
         QPushButton* button = ground_buttons_[i];
         if (i < list_.names.size()) {
-            button->setText(button_caption(list_.names[i]));
+            set_fitted_caption(*button, ui::button_caption(list_.names[i]));
             button->show();
         } else {
             button->hide();

@@ -105,7 +105,7 @@ void configuration_window::load() {
     // The photo folder and its drive; otherwise the current folder.
     QString start = QDir::currentPath();
     if (!game_.values.photo_path.empty()) {
-        const QString photos = from_cp1252(game_.values.photo_path);
+        const QString photos = exact_from_cp1252(game_.values.photo_path);  // a path, not a caption
         if (QFileInfo(photos).isDir()) start = photos;
     }
     if (!folders_->set_path(start)) folders_->set_path(QDir::rootPath());

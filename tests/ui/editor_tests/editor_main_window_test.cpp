@@ -211,6 +211,24 @@ private slots:
         QCOMPARE(control(main, "team_button_2")->text().replace("&&", "&"), QString("Trinidad & Tobago"));
     }
 
+    void long_and_awkward_team_names_show_whole_on_their_buttons() {
+        modal_script script;
+        const QString file = path("league.team");
+        const std::vector<std::string> names{"Papua New Guinea Barramundis", "WWWWWWWWWWWWWWWWWWWW",
+                                             "Trinidad & Tobago Red Force", "Ken\r\nya", "Oman"};
+        std::vector<db::team_rec> teams;
+        for (const std::string& name : names) teams.push_back(make_team(name, 1));
+        write_teams(file, teams);
+        editor_main_window main;
+        main.show();
+        choose(main, script, file);
+        const QStringList shown{"Papua New Guinea Barramundis", "WWWWWWWWWWWWWWWWWWWW", "Trinidad & Tobago Red Force",
+                                "Ken  ya", "Oman"};
+        for (int k = 1; k <= 5; ++k) verify_caption_fits(*control(main, QString("team_button_%1").arg(k)), shown[k - 1]);
+        // A short name keeps the window's font.
+        QCOMPARE(control(main, "team_button_5")->font().pointSizeF(), main.font().pointSizeF());
+    }
+
     void a_file_of_twenty_teams_shows_sixteen_and_takes_no_more() {
         modal_script script;
         const QString file = path("big.team");
