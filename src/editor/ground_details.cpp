@@ -28,7 +28,7 @@ const char* const rating_names[rating_count] = {"spin", "medium", "fast", "pitch
 }  // namespace
 
 ground_details::ground_details(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("ground_details");
     setWindowTitle("Ground Details");
     ui::set_client_size(*this, 5700, 5430);

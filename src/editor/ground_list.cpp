@@ -16,7 +16,7 @@ namespace bail::editor {
 using ui::place;
 
 ground_list::ground_list(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("ground_list");
     setWindowTitle("Ground Editor ( " + QString::fromStdString(session_.ground_path.string()) + " )");
     ui::set_client_size(*this, 8070, 6300);

@@ -29,7 +29,7 @@ std::string number_field(const QLineEdit& edit) { return ui::to_cp1252(edit.text
 }  // namespace
 
 player_details::player_details(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("player_details");
     setWindowTitle("Player Details");
     ui::set_client_size(*this, 8550, 4110);

@@ -18,7 +18,7 @@ namespace bail::editor {
 using ui::place;
 
 team_editor::team_editor(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("team_editor");
     setWindowTitle("Player Editor");
     ui::set_client_size(*this, 9060, 4110);

@@ -184,4 +184,10 @@ inline void verify_caption_fits(QPushButton& b, const QString& name) {
     QVERIFY2(QFontMetrics(b.font()).horizontalAdvance(name) <= room.width(), qPrintable(name));
 }
 
+// Esc in a Rosterkit window presses nothing: the window stays open.
+inline void verify_escape_presses_nothing(QDialog& window) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY2(window.isVisible(), qPrintable(window.objectName()));
+}
+
 }  // namespace bail::test

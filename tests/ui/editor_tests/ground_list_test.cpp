@@ -147,6 +147,20 @@ private slots:
         QCOMPARE(script_->message_texts(), QStringList{"Please Enter Team Name"});  // nothing on success
     }
 
+    void esc_presses_nothing_in_either_ground_window() {
+        write_grounds(grounds_, 1);
+        in_ground_list([&](ground_list& list) {
+            verify_escape_presses_nothing(list);
+            script_->next_window("ground_details", [&](QDialog& g) {
+                control<QLineEdit>(g, "name_edit")->setText("Eden Gardens");
+                verify_escape_presses_nothing(g);
+                press(g, "save_changes_button");
+            });
+            press(list, "ground_button_1");
+        });
+        QCOMPARE(ground_on_file(grounds_, 1).name, std::string("Eden Gardens"));
+    }
+
     void long_and_awkward_ground_names_show_whole_on_their_buttons() {
         const std::vector<std::string> names{"Rajiv Gandhi International Stadium", "Sardar Patel Stadium, Motera",
                                              "Queen's Park Oval & Annexe", "Eden\r\nGardens", "Lord's"};

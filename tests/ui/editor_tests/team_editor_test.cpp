@@ -343,6 +343,28 @@ private slots:
         QCOMPARE(file_bytes(file_), before);
     }
 
+    void esc_presses_nothing_and_only_cancel_discards() {
+        write_teams(file_, {make_team("Kenya", 3)});
+        open_file();
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            script_->next_window("player_details", [&](QDialog& d) {
+                fill_player(as<player_details>(d), "New Man", "30", "30", "4");
+                verify_escape_presses_nothing(d);
+                press(d, "create_player_button");
+            });
+            press(team, "new_player_button");
+            // A stray Esc keeps the squad of unsaved players.
+            verify_escape_presses_nothing(team);
+            QCOMPARE(main_->session().squad_size, 4);
+            QCOMPARE(visible_player_buttons(team).size(), 4);
+            press(team, "save_changes_button");
+        });
+        press(*main_, "team_button_1");
+        QCOMPARE(team_on_file(file_, 1).player_count, 4);
+        QCOMPARE(team_on_file(file_, 1).players[3].name, std::string("New Man"));
+    }
+
     void a_stored_control_character_shows_as_a_blank_and_can_be_mended() {
         db::team_rec kenya = make_team("Ken\r\nya", 2);
         kenya.players[0].name = "S.O.\nTikolo";
