@@ -170,10 +170,11 @@ private slots:
         choose(main, script, open);
         const QStringList before = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-        // Save pressed on the dialog's pattern, with no name at all, or with a
-        // wildcard or a separator in the name.
+        // Save pressed on the dialog's pattern, with no name at all or a blank
+        // one, or with a wildcard, a separator or ".." in the name.
         for (const QString& chosen : {path("*.team"), path(".team"), path("a?b.team"), path("*"),
-                                      path("we\\ird.team"), dir_->path() + "/"}) {
+                                      path("we\\ird.team"), dir_->path() + "/", path("x..y"), path("x..y.team"),
+                                      path("   .team"), path("   "), path(" \t .team")}) {
             script.clear();
             choose(main, script, chosen, /*new_file=*/true);
             QCOMPARE(script.message_texts(), QStringList{QString::fromLatin1(bad_file_name_text)});
