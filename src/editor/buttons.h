@@ -3,7 +3,10 @@
 // A button is pressed by a click or by its own key (Space while it has the
 // focus), never by Enter in a text field: a person who ends a name with
 // Enter has not asked to open a player or to write the ground to disk.
-// Player names on the team window's buttons are shown whole: a caption
+// Esc presses nothing either (the dialogs take close_policy::close_box):
+// one stray Esc must not throw away a squad of unsaved players; only Cancel
+// and the close box leave a window without its changes.
+// Names on the buttons (players, teams, grounds) are shown whole: a caption
 // wider than the room the style leaves inside the button is drawn in a
 // smaller size of the window's font until it fits.
 #pragma once

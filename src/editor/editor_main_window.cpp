@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "editor/buttons.h"
 #include "editor/ground_list.h"
 #include "editor/picture.h"
 #include "editor/team_editor.h"
@@ -13,6 +14,7 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
+#include "ui/common/text.h"
 
 namespace bail::editor {
 
@@ -103,7 +105,7 @@ void editor_main_window::show_team_buttons() {
     for (std::size_t i = 0; i < team_buttons_.size(); ++i) {
         QPushButton* button = team_buttons_[i];
         if (i < session_.listed_names.size()) {
-            button->setText(button_caption(session_.listed_names[i]));
+            set_fitted_caption(*button, ui::button_caption(session_.listed_names[i]));
             button->show();
         } else {
             button->hide();

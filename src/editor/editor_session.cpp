@@ -137,11 +137,20 @@ status open_teams_file(editor_session& session, const std::filesystem::path& pat
 }
 
 status check_new_file_name(const std::filesystem::path& path) {
-    const std::u8string file = path.filename().u8string();
-    const std::string name(file.begin(), file.end());
-    const auto dot = name.rfind('.');
-    if (!settings::is_valid_db_name(dot == std::string::npos ? name : name.substr(0, dot)))
-        return error{bad_file_name_text};
+    // The name as the game reads it; a name the settings file cannot store
+    // is checked as it stands.
+    std::string name;
+    if (auto text = settings::text_from_path(path.filename())) {
+        name = std::move(*text);
+    } else {
+        const std::u8string file = path.filename().u8string();
+        name.assign(file.begin(), file.end());
+    }
+    // The database is the file name without ".team" ("x..y" is a file of
+    // its own, and no database name).
+    constexpr std::string_view extension = ".team";
+    if (name.ends_with(extension)) name.resize(name.size() - extension.size());
+    if (!settings::is_valid_db_name(name)) return error{bad_file_name_text};
     return {};
 }
 

@@ -53,12 +53,13 @@ status list_teams(editor_session& session);
 // file is only read, so a read-only one opens and lists.
 status open_teams_file(editor_session& session, const std::filesystem::path& path);
 // New File's check of the chosen path before anything is created: its
-// database name (the file name up to its last ".") must be one the game can
-// use (settings::is_valid_db_name), so an empty name, a dialog's pattern
-// such as "*.team" or a name with a path separator is refused.
+// database name (the file name without ".team") must be one the game can use
+// (settings::is_valid_db_name), so an empty or blank name, a dialog's
+// pattern such as "*.team", a name with a path separator or one holding ".."
+// is refused.
 status check_new_file_name(const std::filesystem::path& path);
 inline constexpr const char* bad_file_name_text =
-    "Please type a name for the new file. A database name cannot be empty and cannot hold "
+    "Please type a name for the new file. A database name cannot be empty or blank and cannot hold "
     "*, ?, /, \\ or \"..\".";
 // Team k into cur_team.
 status read_team(editor_session& session, int k);

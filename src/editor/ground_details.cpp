@@ -28,7 +28,7 @@ const char* const rating_names[rating_count] = {"spin", "medium", "fast", "pitch
 }  // namespace
 
 ground_details::ground_details(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("ground_details");
     setWindowTitle("Ground Details");
     ui::set_client_size(*this, 5700, 5430);
@@ -115,13 +115,13 @@ void ground_details::prepare_existing(int g) {
     save_changes_button_->show();
 
     const ground_form form = to_form(session_.cur_ground);
-    name_edit_->setText(shown(form.name));
+    name_edit_->setText(as_stored(form.name));
     const int values[rating_count] = {form.spin, form.medium, form.fast, form.pitch, form.bounce};
     for (std::size_t i = 0; i < ratings_.size(); ++i) {
         ratings_[i].bar->setValue(values[i]);
         ratings_[i].value->setText(QString::number(values[i]));
     }
-    show_in_field(*start_time_edit_, shown(form.start_time), start_time_limit);
+    show_in_field(*start_time_edit_, as_stored(form.start_time), start_time_limit);
 
     // A home team that is no longer listed (renamed, deleted, or beyond the
     // sixteenth team) is offered as it stands, so that saving keeps it.

@@ -9,13 +9,14 @@
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
+#include "ui/common/text.h"
 
 namespace bail::editor {
 
 using ui::place;
 
 ground_list::ground_list(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("ground_list");
     setWindowTitle("Ground Editor ( " + QString::fromStdString(session_.ground_path.string()) + " )");
     ui::set_client_size(*this, 8070, 6300);
@@ -64,7 +65,7 @@ void ground_list::show_list() {
     for (std::size_t i = 0; i < ground_buttons_.size(); ++i) {
         QPushButton* button = ground_buttons_[i];
         if (i < list_.names.size()) {
-            button->setText(button_caption(list_.names[i]));
+            set_fitted_caption(*button, ui::button_caption(list_.names[i]));
             button->show();
         } else {
             button->hide();

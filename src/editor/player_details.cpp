@@ -29,7 +29,7 @@ std::string number_field(const QLineEdit& edit) { return ui::to_cp1252(edit.text
 }  // namespace
 
 player_details::player_details(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("player_details");
     setWindowTitle("Player Details");
     ui::set_client_size(*this, 8550, 4110);
@@ -135,14 +135,14 @@ void player_details::prepare_existing(int k) {
 void player_details::show_player(int k) {
     const player_form form = to_form(session_.cur_team.players[static_cast<std::size_t>(k - 1)]);
     setWindowTitle("Statistics of " + shown(form.name));
-    show_in_field(*name_edit_, shown(form.name), name_limit);
-    show_in_field(*bat_avg_edit_, shown(form.bat_avg), number_limit);
-    bat_type_list_->setCurrentText(shown(form.bat_type));
-    bowl_type_list_->setCurrentText(shown(form.bowl_type));
-    show_in_field(*bowl_rpo_edit_, shown(form.bowl_rpo), number_limit);
-    show_in_field(*bowl_sr_edit_, shown(form.bowl_sr), number_limit);
-    morale_list_->setCurrentText(shown(form.morale));
-    keeper_list_->setCurrentText(shown(form.keeper));
+    show_in_field(*name_edit_, as_stored(form.name), name_limit);
+    show_in_field(*bat_avg_edit_, as_stored(form.bat_avg), number_limit);
+    bat_type_list_->setCurrentText(as_stored(form.bat_type));
+    bowl_type_list_->setCurrentText(as_stored(form.bowl_type));
+    show_in_field(*bowl_rpo_edit_, as_stored(form.bowl_rpo), number_limit);
+    show_in_field(*bowl_sr_edit_, as_stored(form.bowl_sr), number_limit);
+    morale_list_->setCurrentText(as_stored(form.morale));
+    keeper_list_->setCurrentText(as_stored(form.keeper));
     set_player_number(k);
     create_player_button_->hide();
     save_changes_button_->show();

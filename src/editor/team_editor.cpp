@@ -18,7 +18,7 @@ namespace bail::editor {
 using ui::place;
 
 team_editor::team_editor(editor_session& session, QWidget* parent)
-    : modal_dialog(ui::close_policy::closable, parent), session_(session) {
+    : modal_dialog(ui::close_policy::close_box, parent), session_(session) {
     setObjectName("team_editor");
     setWindowTitle("Player Editor");
     ui::set_client_size(*this, 9060, 4110);
@@ -62,7 +62,7 @@ team_editor::team_editor(editor_session& session, QWidget* parent)
     make_picture(*this, 150, 150);
     load_squad(session_);
     show_player_buttons();
-    team_name_edit_->setText(shown(session_.cur_team.name));
+    team_name_edit_->setText(as_stored(session_.cur_team.name));
 }
 
 void team_editor::prepare_existing(int k) {
@@ -79,7 +79,7 @@ void team_editor::show_player_buttons() {
     for (int k = 1; k <= squad_slots; ++k) {
         const std::string& name = session_.cur_team.players[k - 1].name;
         QPushButton* button = player_buttons_[static_cast<std::size_t>(k - 1)];
-        set_fitted_caption(*button, button_caption(name));
+        set_fitted_caption(*button, ui::button_caption(name));
         button->setVisible(k <= session_.squad_size && !name.empty());
     }
 }

@@ -74,11 +74,11 @@ std::optional<std::string> stored_text(QWidget* owner, const QString& text, cons
 
 QString shown(std::string_view bytes) { return ui::from_cp1252(bytes); }
 
+QString as_stored(std::string_view bytes) { return ui::exact_from_cp1252(bytes); }
+
 void show_in_field(QLineEdit& field, const QString& text, int limit) {
     field.setMaxLength(std::max(limit, static_cast<int>(text.size())));
     field.setText(text);
 }
-
-QString button_caption(std::string_view name) { return shown(name).replace('&', "&&"); }
 
 }  // namespace bail::editor

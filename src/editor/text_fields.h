@@ -2,8 +2,10 @@
 // character outside that code page is refused where it is typed, with a
 // message that names the field and the character. A control character
 // (0x00 to 0x1F, 0x7F), which no name needs and which would start a new line
-// in a report, is refused when the text is stored. The stored bytes come
-// back for display unchanged.
+// in a report, is refused when the text is stored. A field that edits a
+// stored text shows it exactly as stored, control characters included, so
+// that a name stored by another program can be seen and mended; everywhere
+// else (buttons, lists, captions) a control character shows as a blank.
 #pragma once
 
 #include <QString>
@@ -44,15 +46,14 @@ QString refusal_text(const QString& field, const QString& character);
 // (owner `owner`) and nothing is returned.
 std::optional<std::string> stored_text(QWidget* owner, const QString& text, const QString& field);
 
-// A stored text for display.
+// A stored text for display: a control character shows as a blank.
 QString shown(std::string_view bytes);
+// A stored text in a field that edits it: exactly as stored.
+QString as_stored(std::string_view bytes);
 // Puts a stored value into a field whose length limit is `limit`. The limit
 // only restricts typing: a longer stored value is shown whole (the field
 // takes it as its limit), so that saving never cuts it short.
 void show_in_field(QLineEdit& field, const QString& text, int limit);
-// A name as the caption of a button: shown whole, an "&" as itself and not
-// as the mark of an access key.
-QString button_caption(std::string_view name);
 
 // The title of every message that refuses a step of the editor.
 inline const QString error_title = QStringLiteral("Error..");

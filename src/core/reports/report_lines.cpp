@@ -1,5 +1,7 @@
 #include "core/reports/report_lines.h"
 
+#include "core/util/code_page.h"
+
 namespace bail::reports {
 
 std::string html_escaped(std::string_view t) {
@@ -14,13 +16,6 @@ std::string html_escaped(std::string_view t) {
         default: out += c;
         }
     }
-    return out;
-}
-
-std::string without_controls(std::string_view t) {
-    std::string out(t);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     return out;
 }
 

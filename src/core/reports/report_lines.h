@@ -55,9 +55,6 @@ private:
     bool html_ = false;
 };
 
-// A text with every control character (0x00 to 0x1F, 0x7F) written as a blank.
-std::string without_controls(std::string_view t);
-
 // A text with the characters HTML gives a meaning to written as entities.
 std::string html_escaped(std::string_view t);
 

@@ -18,7 +18,8 @@ fs::path teams_folder(const fs::path& program_folder) { return program_folder / 
 fs::path options_path(const fs::path& teams_folder) { return teams_folder / std::string(options_file_name); }
 
 bool is_valid_db_name(std::string_view db_name) {
-    if (db_name.empty()) return false;
+    // Blanks alone are no name: " \t\n\v\f\r" and the no-break space (0xA0).
+    if (db_name.find_first_not_of(" \t\n\v\f\r\xA0") == std::string_view::npos) return false;
     if (db_name.find('/') != std::string_view::npos) return false;
     if (db_name.find('\\') != std::string_view::npos) return false;
     if (db_name.find("..") != std::string_view::npos) return false;

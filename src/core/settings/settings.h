@@ -64,8 +64,10 @@ std::filesystem::path teams_folder(const std::filesystem::path& program_folder);
 std::filesystem::path options_path(const std::filesystem::path& teams_folder);
 
 // A database name may be stored and used only when it names files inside the
-// `teams` folder: not empty, no "/" or "\", no "..", and no wildcard "*" or
-// "?" (a file dialog's pattern such as "*.team" is not a name).
+// `teams` folder: not empty or blank (only blanks, tabs and the like), no "/"
+// or "\", no "..", and no wildcard "*" or "?" (a file dialog's pattern such
+// as "*.team" is not a name). The game's settings and Rosterkit's New File
+// both hold to this one rule.
 bool is_valid_db_name(std::string_view db_name);
 
 // The four paths for a database name; an error for a name that

@@ -84,4 +84,11 @@ std::optional<std::string> utf8_to_cp1252(std::string_view utf8) {
     return out;
 }
 
+std::string without_controls(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return out;
+}
+
 }  // namespace bail

@@ -20,4 +20,9 @@ std::optional<std::string> utf8_to_cp1252(std::string_view utf8);
 // capitals of the upper half and the four capitals among 0x80 to 0x9F.
 unsigned char cp1252_lower(unsigned char c);
 
+// The text with every control character (0x00 to 0x1F, 0x7F) as a blank:
+// how the reports and the windows show a stored text, so that a name holding
+// a CR or LF never ends a line or splits a row.
+std::string without_controls(std::string_view text);
+
 }  // namespace bail

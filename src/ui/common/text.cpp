@@ -8,7 +8,11 @@
 
 namespace bail::ui {
 
-QString from_cp1252(std::string_view bytes) { return QString::fromStdString(cp1252_to_utf8(bytes)); }
+QString from_cp1252(std::string_view bytes) { return exact_from_cp1252(without_controls(bytes)); }
+
+QString exact_from_cp1252(std::string_view bytes) { return QString::fromStdString(cp1252_to_utf8(bytes)); }
+
+QString button_caption(std::string_view bytes) { return from_cp1252(bytes).replace('&', "&&"); }
 
 std::optional<std::string> to_cp1252(const QString& text) { return utf8_to_cp1252(text.toStdString()); }
 

@@ -16,8 +16,18 @@ class QWidget;
 
 namespace bail::ui {
 
-// A stored text for display.
+// A stored text for display. A control character (0x00 to 0x1F, 0x7F) shows
+// as a blank, as in the saved reports, so that a name holding a CR or LF
+// never splits a row of a list, a card or a ranking into two.
 QString from_cp1252(std::string_view bytes);
+// A stored text exactly as it stands, control characters included: for a
+// field that edits it (so that the person sees what is stored and can mend
+// it) and for a message whose lines the game breaks itself.
+QString exact_from_cp1252(std::string_view bytes);
+// A stored name as the caption of a button (push, radio or tick box), where
+// a single "&" marks an access key: each "&" is doubled so that it shows as
+// itself ("Amp & Co" shows "Amp & Co", not "Amp _Co").
+QString button_caption(std::string_view bytes);
 // A text typed or chosen in a window, to store; nothing when it holds a
 // character outside the code page.
 std::optional<std::string> to_cp1252(const QString& text);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 #include "ui/common/artwork.h"
@@ -43,6 +44,11 @@ configuration_window::configuration_window(settings::game_settings& game, QWidge
     sample.setPointSize(9);
     sample.setBold(true);
     sample_line_->setFont(sample);
+    // A single-line sunken border, drawn in the palette's shades so that it
+    // shows on any background colour.
+    sample_line_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sample_line_->setLineWidth(1);
+    sample_line_->setAutoFillBackground(true);
     place(*sample_line_, 120, 1080, 2295, 615);
 
     auto* background_colour_button = new QPushButton("Change Background Color", this);
@@ -99,7 +105,7 @@ void configuration_window::load() {
     // The photo folder and its drive; otherwise the current folder.
     QString start = QDir::currentPath();
     if (!game_.values.photo_path.empty()) {
-        const QString photos = from_cp1252(game_.values.photo_path);
+        const QString photos = exact_from_cp1252(game_.values.photo_path);  // a path, not a caption
         if (QFileInfo(photos).isDir()) start = photos;
     }
     if (!folders_->set_path(start)) folders_->set_path(QDir::rootPath());
@@ -109,8 +115,10 @@ void configuration_window::load() {
 }
 
 void configuration_window::show_sample_colours() {
-    sample_line_->setStyleSheet(QString("QLabel#sample_line_ { color: %1; background-color: %2; border: 1px solid black; }")
-                              .arg(font_colour_.name(), back_colour_.name()));
+    QPalette colours = sample_line_->palette();
+    colours.setColor(QPalette::WindowText, font_colour_);
+    colours.setColor(QPalette::Window, back_colour_);
+    sample_line_->setPalette(colours);
 }
 
 void configuration_window::on_background_colour() {

@@ -216,7 +216,7 @@ void start_menu::load_settings() {
     // A database that has gone is named, so that the person knows why the
     // settings are asked for; it is never opened (opening would create it).
     if (loaded.what == settings::load_result::outcome::missing_database)
-        show_message(this, from_cp1252(loaded.message), "Error", message_icon::warning);
+        show_message(this, exact_from_cp1252(loaded.message), "Error", message_icon::warning);
     // Unreadable or short settings file, or no such database: choose the
     // settings before the menu is shown. The values read so far stay, so the
     // window shows them.

@@ -49,7 +49,7 @@ batsman_choice::batsman_choice(const engine::match_state& state, const std::func
     for (int i = 1; i <= engine::players_per_side; ++i) {
         const auto& p = state.batting_side[i];
         names_[i] = p.name;
-        batsman_rows_[i] = new QRadioButton(label_text(p.name), this);
+        batsman_rows_[i] = new QRadioButton(button_caption(p.name), this);
         batsman_rows_[i]->setObjectName(QString("batsman_%1").arg(i));
         place(*batsman_rows_[i], 180, top + (i - 1) * step, 2400, 270);
         batsman_rows_[i]->setEnabled(selectable(i));

@@ -41,7 +41,7 @@ bowler_choice::bowler_choice(const engine::match_state& state, const std::functi
     for (int i = 1; i <= engine::players_per_side; ++i) {
         const auto& p = state.bowling_side[i];
         names_[i] = p.name;
-        bowler_rows_[i] = new QRadioButton(label_text(p.name), this);
+        bowler_rows_[i] = new QRadioButton(button_caption(p.name), this);
         bowler_rows_[i]->setObjectName(QString("bowler_%1").arg(i));
         place(*bowler_rows_[i], 180, top + (i - 1) * step, 2520, 270);
         bowler_rows_[i]->installEventFilter(this);

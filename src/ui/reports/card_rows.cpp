@@ -20,9 +20,6 @@ QLabel* label(QWidget* parent, const QString& name, int left, int top, int width
     return l;
 }
 
-// A stored text on a button: an ampersand shows as itself.
-QString button_text(const std::string& stored) { return from_cp1252(stored).replace("&", "&&"); }
-
 }  // namespace
 
 card_window::card_window(QWidget* parent) : modal_dialog(close_policy::closable, parent) {
@@ -87,7 +84,7 @@ void card_window::fill(const engine::scorecard_texts& t) {
         const batting_row& row = rows_[static_cast<std::size_t>(i - 1)];
         row.fielder->setText(from_cp1252(engine::caption_text(r.fielder)));
         row.dismissal->setText(from_cp1252(engine::caption_text(r.how_out)));
-        row.name->setText(button_text(r.name));
+        row.name->setText(button_caption(r.name));
         row.runs->setText(QString::fromStdString(r.runs));
         row.balls->setText(QString::fromStdString(r.balls));
         row.name->setVisible(r.shown);

@@ -125,7 +125,8 @@ TEST_F(OptionsFile, ADatabaseWithoutItsTeamsFileIsNamedAndNothingIsCreated) {
 }
 
 TEST_F(OptionsFile, DatabaseNameThatIsNoFileOfTheTeamsFolderCountsAsUnreadable) {
-    for (const char* bad : {"", "../escape", "sub/name", "a\\b", "..", "x..y", "*", "*.team", "a?b", "world*"}) {
+    for (const char* bad : {"", "../escape", "sub/name", "a\\b", "..", "x..y", "*", "*.team", "a?b", "world*", "   ",
+                            " \t\xA0"}) {
         SCOPED_TRACE(bad);
         write("options.mc", std::string("photos\r\n") + bad + "\r\nFF0000\r\n00FF00\r\nArial\r\n");
         game_settings game{dir_, {}, {}};
@@ -176,7 +177,8 @@ TEST_F(DatabaseList, ListsNamesWithBothFilesOnly) {
                           "onlyground.grd",              // no .team
                           "Upper.TEAM", "Upper.grd",     // the extension is exact
                           "*.team", "*.grd",             // a dialog's pattern, not a name
-                          "alpha.team", "alpha.grd", "zulu.team", "zulu.grd", ".team", ".grd"})
+                          "alpha.team", "alpha.grd", "zulu.team", "zulu.grd", ".team", ".grd",
+                          "   .team", "   .grd"})       // blank: no name
         write(f, "");
     fs::create_directory(dir_ / "folder.team");
     write("folder.grd", "");

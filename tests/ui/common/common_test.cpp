@@ -1,13 +1,16 @@
 // The window foundation: twips, the modal helper and its hook, the dialog
 // base's close policies, and which addresses a link may open.
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/util/code_page.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/links.h"
@@ -168,6 +171,29 @@ private slots:
         QVERIFY(!to_cp1252(QString::fromUtf8("\u4e16")));
         QCOMPARE(colour_from_value(33023), QColor(255, 128, 0));
         QCOMPARE(value_of(QColor(0, 0, 255)), 16711680);
+    }
+
+    void control_characters_of_a_stored_text_show_as_blanks() {
+        struct Case {
+            const char* stored;
+            QString shown;  // in every label, list and button
+        };
+        for (const Case& c : {Case{"CR\r\nLF", "CR  LF"}, Case{"Tab\tNul\x01" "Del\x7F", "Tab Nul Del "},
+                              Case{"Caf\xe9 \x80", QString::fromUtf8("Café €")}, Case{"", ""}}) {
+            QCOMPARE(from_cp1252(c.stored), c.shown);
+            // A field that edits the text shows it as stored.
+            QCOMPARE(exact_from_cp1252(c.stored), QString::fromStdString(bail::cp1252_to_utf8(c.stored)));
+        }
+        QWidget window;
+        QLabel* label = plain_label(from_cp1252("J.\r\nSmith"), &window);
+        QCOMPARE(bail::test::shown_lines(*label), 1);
+        label->setText(exact_from_cp1252("J.\r\nSmith"));
+        QCOMPARE(bail::test::shown_lines(*label), 2);  // what the old conversion showed
+
+        // On a button the name shows whole: "&" as itself, no access key.
+        QPushButton button(button_caption("Amp & Co\n"));
+        QCOMPARE(bail::test::shown_caption(button), QString("Amp & Co "));
+        QVERIFY(QKeySequence::mnemonic(button.text()).isEmpty());
     }
 
     void stored_texts_show_as_they_stand_never_as_markup() {

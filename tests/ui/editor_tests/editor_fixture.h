@@ -6,10 +6,13 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFile>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +25,7 @@
 #include "core/database/teams_file.h"
 #include "core/util/atomic_file.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 
 namespace bail::test {
 
@@ -166,6 +170,24 @@ inline QStringList visible_captions(const std::vector<QPushButton*>& buttons) {
     for (QPushButton* b : buttons)
         if (b->isVisible()) names << b->text();
     return names;
+}
+
+// The button shows `name` whole: its caption as drawn is the name, and its
+// width in the button's font lies within the room the style leaves for it.
+inline void verify_caption_fits(QPushButton& b, const QString& name) {
+    QCOMPARE(shown_caption(b), name);
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    option.text = b.text();
+    if (b.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b);
+    QVERIFY2(QFontMetrics(b.font()).horizontalAdvance(name) <= room.width(), qPrintable(name));
+}
+
+// Esc in a Rosterkit window presses nothing: the window stays open.
+inline void verify_escape_presses_nothing(QDialog& window) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY2(window.isVisible(), qPrintable(window.objectName()));
 }
 
 }  // namespace bail::test

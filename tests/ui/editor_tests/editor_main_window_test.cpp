@@ -170,10 +170,11 @@ private slots:
         choose(main, script, open);
         const QStringList before = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-        // Save pressed on the dialog's pattern, with no name at all, or with a
-        // wildcard or a separator in the name.
+        // Save pressed on the dialog's pattern, with no name at all or a blank
+        // one, or with a wildcard, a separator or ".." in the name.
         for (const QString& chosen : {path("*.team"), path(".team"), path("a?b.team"), path("*"),
-                                      path("we\\ird.team"), dir_->path() + "/"}) {
+                                      path("we\\ird.team"), dir_->path() + "/", path("x..y"), path("x..y.team"),
+                                      path("   .team"), path("   "), path(" \t .team")}) {
             script.clear();
             choose(main, script, chosen, /*new_file=*/true);
             QCOMPARE(script.message_texts(), QStringList{QString::fromLatin1(bad_file_name_text)});
@@ -209,6 +210,24 @@ private slots:
         // An ampersand shows as itself; a Windows-1252 name as its characters.
         QCOMPARE(visible_team_buttons(main), (QStringList{"Kenya", "Trinidad && Tobago", QString::fromUtf8("Zoë")}));
         QCOMPARE(control(main, "team_button_2")->text().replace("&&", "&"), QString("Trinidad & Tobago"));
+    }
+
+    void long_and_awkward_team_names_show_whole_on_their_buttons() {
+        modal_script script;
+        const QString file = path("league.team");
+        const std::vector<std::string> names{"Papua New Guinea Barramundis", "WWWWWWWWWWWWWWWWWWWW",
+                                             "Trinidad & Tobago Red Force", "Ken\r\nya", "Oman"};
+        std::vector<db::team_rec> teams;
+        for (const std::string& name : names) teams.push_back(make_team(name, 1));
+        write_teams(file, teams);
+        editor_main_window main;
+        main.show();
+        choose(main, script, file);
+        const QStringList shown{"Papua New Guinea Barramundis", "WWWWWWWWWWWWWWWWWWWW", "Trinidad & Tobago Red Force",
+                                "Ken  ya", "Oman"};
+        for (int k = 1; k <= 5; ++k) verify_caption_fits(*control(main, QString("team_button_%1").arg(k)), shown[k - 1]);
+        // A short name keeps the window's font.
+        QCOMPARE(control(main, "team_button_5")->font().pointSizeF(), main.font().pointSizeF());
     }
 
     void a_file_of_twenty_teams_shows_sixteen_and_takes_no_more() {

@@ -21,7 +21,8 @@ private slots:
         // Accepted: the database name keeps inner dots and any letters.
         for (const char* ok : {"/data/world.team", "/data/my.db.team", "/data/Zo\xC3\xAB.team", "/data/world"})
             QVERIFY2(check_new_file_name(ok), ok);
-        for (const char* bad : {"/data/*.team", "/data/.team", "/data/a?b.team", "/data/x..y.team", "/data/a\\b.team", "/data/"}) {
+        for (const char* bad : {"/data/*.team", "/data/.team", "/data/a?b.team", "/data/x..y.team", "/data/a\\b.team",
+                                "/data/", "/data/x..y", "/data/a..", "/data/   .team", "/data/   ", "/data/ \t\xC2\xA0.team"}) {
             const bail::status refused = check_new_file_name(bad);
             QVERIFY2(!refused, bad);
             QCOMPARE(QString::fromStdString(refused.message()), QString::fromLatin1(bad_file_name_text));

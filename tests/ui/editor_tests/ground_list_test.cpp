@@ -147,6 +147,45 @@ private slots:
         QCOMPARE(script_->message_texts(), QStringList{"Please Enter Team Name"});  // nothing on success
     }
 
+    void esc_presses_nothing_in_either_ground_window() {
+        write_grounds(grounds_, 1);
+        in_ground_list([&](ground_list& list) {
+            verify_escape_presses_nothing(list);
+            script_->next_window("ground_details", [&](QDialog& g) {
+                control<QLineEdit>(g, "name_edit")->setText("Eden Gardens");
+                verify_escape_presses_nothing(g);
+                press(g, "save_changes_button");
+            });
+            press(list, "ground_button_1");
+        });
+        QCOMPARE(ground_on_file(grounds_, 1).name, std::string("Eden Gardens"));
+    }
+
+    void long_and_awkward_ground_names_show_whole_on_their_buttons() {
+        const std::vector<std::string> names{"Rajiv Gandhi International Stadium", "Sardar Patel Stadium, Motera",
+                                             "Queen's Park Oval & Annexe", "Eden\r\nGardens", "Lord's"};
+        for (std::size_t g = 0; g < names.size(); ++g)
+            QVERIFY(db::create_ground(fs_path(grounds_), static_cast<int>(g), make_ground(names[g])).ok());
+        const QStringList shown{"Rajiv Gandhi International Stadium", "Sardar Patel Stadium, Motera",
+                                "Queen's Park Oval & Annexe", "Eden  Gardens", "Lord's"};
+        in_ground_list([&](ground_list& list) {
+            for (int slot = 1; slot <= 5; ++slot)
+                verify_caption_fits(*control(list, QString("ground_button_%1").arg(slot)), shown[slot - 1]);
+            QCOMPARE(control(list, "ground_button_5")->font().pointSizeF(), list.font().pointSizeF());
+            // The ground window names it with a blank, and its field shows it
+            // as stored so that it can be mended.
+            script_->next_window("ground_details", [&](QDialog& g) {
+                QCOMPARE(g.windowTitle(), QString("Eden  Gardens - Ground Details"));
+                QCOMPARE(control<QLineEdit>(g, "name_edit")->text(), QString("Eden\r\nGardens"));
+                control<QLineEdit>(g, "name_edit")->setText("Eden Gardens");
+                press(g, "save_changes_button");
+            });
+            press(list, "ground_button_4");
+            verify_caption_fits(*control(list, "ground_button_4"), "Eden Gardens");
+        });
+        QCOMPARE(ground_on_file(grounds_, 4).name, std::string("Eden Gardens"));
+    }
+
     void the_thirty_first_ground_opens_the_second_page() {
         write_grounds(grounds_, 30);
         in_ground_list([&](ground_list& list) {

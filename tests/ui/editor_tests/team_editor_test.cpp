@@ -343,6 +343,57 @@ private slots:
         QCOMPARE(file_bytes(file_), before);
     }
 
+    void esc_presses_nothing_and_only_cancel_discards() {
+        write_teams(file_, {make_team("Kenya", 3)});
+        open_file();
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            script_->next_window("player_details", [&](QDialog& d) {
+                fill_player(as<player_details>(d), "New Man", "30", "30", "4");
+                verify_escape_presses_nothing(d);
+                press(d, "create_player_button");
+            });
+            press(team, "new_player_button");
+            // A stray Esc keeps the squad of unsaved players.
+            verify_escape_presses_nothing(team);
+            QCOMPARE(main_->session().squad_size, 4);
+            QCOMPARE(visible_player_buttons(team).size(), 4);
+            press(team, "save_changes_button");
+        });
+        press(*main_, "team_button_1");
+        QCOMPARE(team_on_file(file_, 1).player_count, 4);
+        QCOMPARE(team_on_file(file_, 1).players[3].name, std::string("New Man"));
+    }
+
+    void a_stored_control_character_shows_as_a_blank_and_can_be_mended() {
+        db::team_rec kenya = make_team("Ken\r\nya", 2);
+        kenya.players[0].name = "S.O.\nTikolo";
+        write_teams(file_, {kenya});
+        open_file();
+        QCOMPARE(shown_caption(*control(*main_, "team_button_1")), QString("Ken  ya"));
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            QCOMPARE(shown_caption(*control(team, "player_button_1")), QString("S.O. Tikolo"));
+            // The fields that edit the names show them as stored.
+            QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString("Ken\r\nya"));
+            script_->next_window("player_details", [&](QDialog& d) {
+                QCOMPARE(d.windowTitle(), QString("Statistics of S.O. Tikolo"));
+                QCOMPARE(control<QLineEdit>(d, "name_edit")->text(), QString("S.O.\nTikolo"));
+                control<QLineEdit>(d, "name_edit")->setText("S.O.Tikolo");
+                press(d, "save_changes_button");
+                press(d, "close_button");
+            });
+            press(team, "player_button_1");
+            press(team, "save_changes_button");  // refused: the team name still holds them
+            QVERIFY(team.isVisible());
+            control<QLineEdit>(team, "team_name_edit")->setText("Kenya");
+            press(team, "save_changes_button");
+        });
+        press(*main_, "team_button_1");
+        QCOMPARE(team_on_file(file_, 1).name, std::string("Kenya"));
+        QCOMPARE(team_on_file(file_, 1).players[0].name, std::string("S.O.Tikolo"));
+    }
+
     void a_twenty_character_name_is_shown_whole_on_its_button() {
         const QStringList names{"Muttiah Muralitharan", "MUTTIAH MURALITHARAN", "WWWWWWWWWWWWWWWWWWWW",
                                 "Tillakaratne Dilshan", "S.T.Jayasuriya"};
@@ -356,12 +407,7 @@ private slots:
         const auto verify_fits = [](team_editor& team, int k, const QString& name) {
             QPushButton* b = control(team, QString("player_button_%1").arg(k));
             QCOMPARE(b->text(), name);
-            QStyleOptionButton option;
-            option.initFrom(b);
-            option.text = b->text();
-            if (b->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-            QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(name) <= room.width(), qPrintable(name));
+            verify_caption_fits(*b, name);
             const int column = (k - 1) / 5, row = (k - 1) % 5;
             QCOMPARE(b->geometry(), bail::ui::twips_rect(150 + column * 2190, 1050 + row * 450, 2100, 390));
         };

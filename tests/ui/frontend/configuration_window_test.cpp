@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,39 @@ QByteArray read_file(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+// What the sample line draws: the colour inside its border, how many of its
+// pixels are the text colour, and how many pixels of its outer ring differ
+// from the inside (a border drawn round it).
+struct sample_look {
+    QColor inside;
+    int text_pixels = 0;
+    int border_pixels = 0;
+};
+
+sample_look look_of(QLabel& sample, const QColor& text_colour) {
+    const QImage picture = sample.grab().toImage();
+    sample_look look;
+    look.inside = picture.pixelColor(3, 3);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel == text_colour.rgb()) ++look.text_pixels;
+            const bool ring = x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+            if (ring && pixel != look.inside.rgb()) ++look.border_pixels;
+        }
+    return look;
+}
+
+// The sample shows `text` on `back` in a border: on a dark background the
+// whole ring stands out, on a light one at least its shaded half (two sides).
+void verify_sample(QLabel& sample, const QColor& text, const QColor& back) {
+    const sample_look look = look_of(sample, text);
+    QCOMPARE(look.inside, back);
+    QVERIFY2(look.text_pixels >= 30, qPrintable(QString("%1 pixels of the text colour").arg(look.text_pixels)));
+    QVERIFY2(look.border_pixels >= sample.width() + sample.height() - 4,
+             qPrintable(QString("%1 pixels of a border").arg(look.border_pixels)));
 }
 
 }  // namespace
@@ -93,12 +127,28 @@ private slots:
         QCOMPARE(QString::fromStdString(game_.values.photo_path), dir_->path());
     }
 
+    void the_sample_line_is_drawn_in_its_colours_with_a_border() {
+        // By default green on black.
+        configuration_window window(game_);
+        verify_sample(*sample_line(window), QColor(0, 255, 0), QColor(0, 0, 0));
+        QCOMPARE(sample_line(window)->text(), QString("This is a sample line of text."));
+
+        // A chosen colour as soon as the chooser closes.
+        modal_script script;
+        script.on_colour = [](const colour_request&) { return std::optional<QColor>(QColor(255, 255, 255)); };
+        bail::test::press(window, "background_colour_button");
+        verify_sample(*sample_line(window), QColor(0, 255, 0), QColor(255, 255, 255));
+        script.on_colour = [](const colour_request&) { return std::optional<QColor>(QColor(0, 0, 160)); };
+        bail::test::press(window, "font_colour_button");
+        verify_sample(*sample_line(window), QColor(0, 0, 160), QColor(255, 255, 255));
+    }
+
     void lower_case_colours_colour_the_sample_and_come_back_upper_case() {
         game_.values = {"", "world", "ff8000", "0a0b0c", "Arial"};
         configuration_window window(game_);
         QCOMPARE(window.font_colour(), QColor(255, 128, 0));
         QCOMPARE(window.back_colour(), QColor(10, 11, 12));
-        QVERIFY(sample_line(window)->styleSheet().contains("#ff8000"));
+        verify_sample(*sample_line(window), QColor(255, 128, 0), QColor(10, 11, 12));
         bail::test::press(window, "ok_button");
         QCOMPARE(game_.values.html_font_colour, std::string("FF8000"));
         QCOMPARE(game_.values.html_back_colour, std::string("0A0B0C"));
@@ -107,6 +157,7 @@ private slots:
         game_.values.html_font_colour = "XYZ";
         configuration_window again(game_);
         QCOMPARE(again.font_colour(), QColor(0, 255, 0));
+        verify_sample(*sample_line(again), QColor(0, 255, 0), QColor(10, 11, 12));
     }
 
     void colour_buttons_start_from_the_sample_and_cancel_changes_nothing() {

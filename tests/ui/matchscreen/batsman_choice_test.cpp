@@ -1,5 +1,6 @@
 // The next-batsman dialog: rows, greyed-out batsmen, the level scroll bar,
 // the pick it hands back, and the profile on a double-click.
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include "core/engine/over.h"
 #include "match_fixture.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/play/batsman_choice.h"
 #include "ui/play/match_screen.h"
 
@@ -46,6 +48,18 @@ private slots:
         for (int i = 1; i <= 11; ++i) QVERIFY(row(d, i)->isEnabled());
         // It can only be left through OK.
         QCOMPARE(d.policy(), ui::close_policy::must_choose);
+    }
+
+    void names_show_as_they_stand() {
+        engine::match_state s;
+        test::set_up_match(s, false, true);
+        test::give_awkward_names(s.batting_side);
+        ui::batsman_choice d(s, [&s](int p) { return engine::batsman_selectable(s, p); });
+        for (std::size_t i = 0; i < std::size(test::awkward_names); ++i) {
+            QRadioButton* r = row(d, static_cast<int>(i) + 2);
+            QCOMPARE(test::shown_caption(*r), QString(test::awkward_names[i].shown));
+            QVERIFY(QKeySequence::mnemonic(r->text()).isEmpty());
+        }
     }
 
     void batsmen_in_are_greyed_out_and_the_pick_comes_back() {

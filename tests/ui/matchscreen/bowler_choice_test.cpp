@@ -1,6 +1,7 @@
 // The bowler dialog: rows with skill and runs per over, the greyed-out
 // bowler at the other end and wicket-keepers, and its one OK, which takes
 // only a selected row that may bowl.
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include "core/engine/over.h"
 #include "match_fixture.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/play/bowler_choice.h"
 
 using namespace bail;
@@ -53,6 +55,18 @@ private slots:
         ok(d)->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(d.choice(), 9);
+    }
+
+    void names_show_as_they_stand() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        test::give_awkward_names(s.bowling_side);
+        ui::bowler_choice d(s, [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
+        for (std::size_t i = 0; i < std::size(test::awkward_names); ++i) {
+            QRadioButton* r = row(d, static_cast<int>(i) + 2);
+            QCOMPARE(test::shown_caption(*r), QString(test::awkward_names[i].shown));
+            QVERIFY(QKeySequence::mnemonic(r->text()).isEmpty());
+        }
     }
 
     void a_change_greys_out_the_other_end_and_selects_the_bowler_due() {

@@ -72,6 +72,19 @@ inline engine::eleven_players make_eleven(const std::string& x) {
     return e;
 }
 
+// Stored player names that a choice row must show as the person reads them:
+// an "&" as itself (never the mark of an access key), a control character
+// as a blank. The eleven's players 2 to 5 get them.
+struct awkward_name {
+    const char* stored;
+    const char* shown;
+};
+inline constexpr awkward_name awkward_names[] = {
+    {"Amp & Co", "Amp & Co"}, {"A&&B", "A&&B"}, {"&Lead", "&Lead"}, {"CR\r\nLF", "CR  LF"}};
+inline void give_awkward_names(engine::eleven_players& e) {
+    for (std::size_t i = 0; i < std::size(awkward_names); ++i) e[static_cast<int>(i) + 2].name = awkward_names[i].stored;
+}
+
 // New Zealand bats first against South Africa at a ground that starts at 09:30.
 inline void set_up_match(engine::match_state& s, bool first_cpu, bool second_cpu) {
     s.batting_team_name = "New Zealand";

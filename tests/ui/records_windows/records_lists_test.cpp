@@ -6,6 +6,7 @@
 
 #include "records_fixture.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/frontend/start_menu.h"
 #include "ui/records/individual_records.h"
 #include "ui/records/record_partnerships.h"
@@ -136,6 +137,31 @@ private slots:
         });
         menu.choose(menu_entry::record_partnerships);  // "Record Partnerships"
         QCOMPARE(script.window_names(), QStringList{"record_partnerships"});
+    }
+
+    void control_characters_in_stored_names_show_as_blanks_on_one_line() {
+        auto book = bail::test::sample_book();
+        book.top_scores[0].player = "A.\r\nVarma";
+        book.top_scores[0].team = "In\ndia";
+        book.record_partnerships[0].batsman1 = "A.\r\nVarma";
+        db_->write_book(book);
+        start_menu menu(db_->game);
+        connect_lists(menu);
+        modal_script script;
+        QStringList seen;
+        const auto look = [&](QDialog& w, const QStringList& names) {
+            for (const QString& name : names) {
+                auto* label = child<QLabel>(w, qPrintable(name));
+                seen << label->text();
+                QCOMPARE(bail::test::shown_lines(*label), 1);
+            }
+            bail::test::press(w, "ok_button");
+        };
+        script.on_window("individual_records", [&](QDialog& w) { look(w, {"player_1", "team_1"}); });
+        script.on_window("record_partnerships", [&](QDialog& w) { look(w, {"players_1"}); });
+        menu.choose(menu_entry::highest_individual_scores);
+        menu.choose(menu_entry::record_partnerships);
+        QCOMPARE(seen, (QStringList{"A.  Varma", "In dia", "A.  Varma & D.J.Wickremarachchi"}));
     }
 
     void a_new_database_shows_the_headings_only() {

@@ -6,6 +6,7 @@
 
 #include "records_fixture.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/frontend/start_menu.h"
 #include "ui/records/team_records.h"
 #include "ui/records/world_rankings.h"
@@ -66,6 +67,24 @@ private slots:
             bail::test::press(w, "ok_button");
         });
         menu.choose(menu_entry::world_rankings);  // "World Rankings"
+        QCOMPARE(script.window_names(), QStringList{"world_rankings"});
+    }
+
+    void a_team_name_with_a_line_break_ranks_on_one_line() {
+        auto book = bail::test::sample_book();
+        book.teams[0][bail::records::team_result_values::team] = std::string("Ken\r\nya");
+        db_->write_book(book);
+        start_menu menu(db_->game);
+        connect_windows(menu);
+        modal_script script;
+        script.on_window("world_rankings", [](QDialog& w) {
+            auto* top = bail::test::child<QLabel>(w, "team_1");
+            QCOMPARE(top->text(), QString("Ken  ya"));
+            QCOMPARE(bail::test::shown_lines(*top), 1);
+            QCOMPARE(text_of(w, "team_2"), QString("Canada"));
+            bail::test::press(w, "ok_button");
+        });
+        menu.choose(menu_entry::world_rankings);
         QCOMPARE(script.window_names(), QStringList{"world_rankings"});
     }
 

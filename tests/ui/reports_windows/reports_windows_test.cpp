@@ -15,6 +15,7 @@
 #include "core/reports/writers.h"
 #include "report_fixtures.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/common/geometry.h"
 #include "ui/reports/bowling_cards.h"
 #include "ui/reports/runs_per_over_graph.h"
@@ -120,6 +121,28 @@ private slots:
         ui::show_first_innings_partnerships(nullptr, s);
         QCOMPARE(s.fow_1st[7].overs_text, std::string("40.0"));
         QCOMPARE(script.window_names(), (QStringList{"partnerships", "partnerships", "first_innings_partnerships"}));
+    }
+
+    void lineBreaksInStoredNamesShowAsBlanksOnCardsAndStands() {
+        engine::match_state s = reports::testing::second_innings_in_play();
+        s.batting_team_name = "Trinidad\r\n& Tobago";
+        s.fow[1].batsman1 = "B\r\nLara";
+        s.bowl_card[9].name = "J\nSrinath";
+        modal_script script;
+        QStringList seen;
+        const auto look = [&seen](QDialog& w, std::initializer_list<const char*> names) {
+            for (const char* name : names) {
+                auto* label = bail::test::child<QLabel>(w, name);
+                seen << label->text();
+                QCOMPARE(bail::test::shown_lines(*label), 1);
+            }
+            press(w, "ok_button");
+        };
+        script.on_window("partnerships", [&](QDialog& w) { look(w, {"batting_side", "batsmen_1"}); });
+        script.on_window("bowling_cards", [&](QDialog& w) { look(w, {"name_9"}); });
+        ui::show_partnerships(nullptr, s);
+        ui::show_bowling_card(nullptr, s);
+        QCOMPARE(seen, (QStringList{"Trinidad  & Tobago", "B  Lara  &  D Ganga", "J Srinath"}));
     }
 
     void runsPerOverBarsMarkersAndRates() {
