@@ -20,19 +20,30 @@ const team_stats_rec* team_stats::find(const std::string& name) const {
     return const_cast<team_stats*>(this)->find(name);
 }
 
+namespace {
+
+// Record 1: the number of teams, empty for none.
+result<int> count_of_teams(const db::record_image& image) {
+    auto count = detail::read_complete<db::tagged_value>(image, 1, "the count of teams");
+    if (!count) return count.err();
+    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
+        if (*i < 0) return error{"the count of teams (record 1) is negative: " + std::to_string(*i)};
+        return static_cast<int>(*i);
+    }
+    if (!std::holds_alternative<std::monostate>(*count))
+        return error{"the count of teams (record 1) is not a whole number"};
+    return 0;
+}
+
+}  // namespace
+
 result<team_stats> decode_team_stats(const db::record_image& image) {
     team_stats stats;
     if (image.contents().empty()) return stats;
 
-    auto count = detail::read_complete<db::tagged_value>(image, 1, "the count of teams");
-    if (!count) return count.err();
-    int n = 0;
-    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
-        if (*i < 0) return error{"the count of teams (record 1) is negative: " + std::to_string(*i)};
-        n = *i;
-    } else if (!std::holds_alternative<std::monostate>(*count)) {
-        return error{"the count of teams (record 1) is not a whole number"};
-    }
+    auto teams = count_of_teams(image);
+    if (!teams) return teams.err();
+    const int n = *teams;
     // Checked before anything is built for the teams it claims.
     if (n > 0 && !image.holds(n + 1))
         return error{"the count of teams (record 1) is " + std::to_string(n) + ", but the file holds only " +
@@ -68,11 +79,23 @@ status encode_team_stats(const team_stats& stats, db::record_image& image) {
     return {};
 }
 
+result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_path) {
+    auto file = db::record_file::open(rec_path, career_record_length);
+    if (!file) return file.err();
+    auto head = file->read_image(1);
+    if (!head) return head.err();
+    // A count that cannot be read leaves record 1 alone, for the decoder to
+    // say what is wrong with it.
+    auto teams = count_of_teams(*head);
+    if (!teams) return head;
+    return file->read_image(*teams + 1);
+}
+
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {
     // A save cut short is settled first. Should it not complete now, the
     // files read as they stand, and the next save says why.
     (void)finish_interrupted_save_of(rec_path);
-    auto image = db::record_image::load(rec_path, career_record_length);
+    auto image = load_team_stats_image(rec_path);
     if (!image) return error{cannot_read(career_file_kind, rec_path, image.message()), failure::read};
     auto stats = decode_team_stats(*image);
     if (!stats) return error{damaged(career_file_kind, rec_path, stats.message()), failure::damaged};

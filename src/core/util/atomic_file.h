@@ -5,7 +5,9 @@
 // permissions.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,18 @@ joint_save save_files_together(const std::filesystem::path& journal, const std::
 // completed now (its journal stays for the next try).
 status finish_saving_together(const std::filesystem::path& journal,
                               const std::vector<std::filesystem::path>& targets);
+
+// The journal as a text, for checking its reading against its writing: the
+// files a complete journal names, each with the size and checksum of its new
+// bytes; nothing for a text that is not a complete journal.
+struct save_journal_entry {
+    std::filesystem::path target;
+    std::uint64_t size = 0;
+    std::uint64_t checksum = 0;
+    bool operator==(const save_journal_entry&) const = default;
+};
+std::optional<std::vector<save_journal_entry>> parse_save_journal(std::string_view text);
+std::string save_journal_text(const std::vector<save_journal_entry>& entries);
 
 // Keeps other processes' joint saves and finishes of the files in `folder`
 // out while it lives (an advisory lock on the folder; a folder that cannot be
