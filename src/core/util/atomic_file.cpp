@@ -1,7 +1,5 @@
 #include "core/util/atomic_file.h"
 
-#include "core/util/input_file.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,6 +12,8 @@
 #include <set>
 #include <string>
 #include <system_error>
+
+#include "core/util/input_file.h"
 
 namespace bail {
 namespace {
@@ -95,7 +95,7 @@ bool read_whole(const fs::path& file, std::string& out, std::size_t limit) {
 // it is, and named in the error.
 status only_regular(const std::vector<fs::path>& files) {
     for (const auto& f : files)
-        if (auto opened = input_file::open_if_present(f); !opened) return opened.err();
+        if (status s = refuse_if_not_regular(f); !s) return s;
     return {};
 }
 

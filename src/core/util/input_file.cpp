@@ -109,6 +109,13 @@ result<std::string> input_file::read(std::uintmax_t offset, std::uintmax_t count
     return bytes;
 }
 
+status refuse_if_not_regular(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    if (std::string why = not_regular(st.st_mode); !why.empty()) return cannot_read(path, why);
+    return {};
+}
+
 result<std::string> read_file_start(const fs::path& path, std::uintmax_t limit) {
     auto file = input_file::open(path);
     if (!file) return file.err();

@@ -48,6 +48,11 @@ private:
     std::uintmax_t size_ = 0;
 };
 
+// Refuses, as `input_file::open_if_present` would, a path that names
+// anything but a regular file; nothing there, or a file that merely cannot
+// be read, passes. Nothing is opened.
+status refuse_if_not_regular(const std::filesystem::path& path);
+
 // At most the first `limit` bytes of the regular file at `path`, by the
 // rules of `input_file::open`.
 result<std::string> read_file_start(const std::filesystem::path& path, std::uintmax_t limit);
