@@ -20,28 +20,11 @@ const team_stats_rec* team_stats::find(const std::string& name) const {
     return const_cast<team_stats*>(this)->find(name);
 }
 
-namespace {
-
-// Record 1: the number of teams, empty for none.
-result<int> count_of_teams(const db::record_image& image) {
-    auto count = detail::read_complete<db::tagged_value>(image, 1, "the count of teams");
-    if (!count) return count.err();
-    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
-        if (*i < 0) return error{"the count of teams (record 1) is negative: " + std::to_string(*i)};
-        return static_cast<int>(*i);
-    }
-    if (!std::holds_alternative<std::monostate>(*count))
-        return error{"the count of teams (record 1) is not a whole number"};
-    return 0;
-}
-
-}  // namespace
-
 result<team_stats> decode_team_stats(const db::record_image& image) {
     team_stats stats;
     if (image.contents().empty()) return stats;
 
-    auto teams = count_of_teams(image);
+    auto teams = detail::read_team_count(image, 1);
     if (!teams) return teams.err();
     const int n = *teams;
     // Checked before anything is built for the teams it claims.
@@ -86,7 +69,7 @@ result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_
     if (!head) return head.err();
     // A count that cannot be read leaves record 1 alone, for the decoder to
     // say what is wrong with it.
-    auto teams = count_of_teams(*head);
+    auto teams = detail::read_team_count(*head, 1);
     if (!teams) return head;
     return file->read_image(*teams + 1);
 }

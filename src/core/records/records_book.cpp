@@ -101,19 +101,6 @@ status write_list(db::record_image& image, int first, const std::array<T, N>& sl
     return {};
 }
 
-// Record 71: the number of teams with results, empty for none.
-result<int> count_of_teams(const db::record_image& image) {
-    auto count = detail::read_complete<db::tagged_value>(image, ranked_team_count_record, "the count of teams");
-    if (!count) return count.err();
-    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
-        if (*i < 0) return error{"the count of teams (record 71) is negative: " + std::to_string(*i)};
-        return static_cast<int>(*i);
-    }
-    if (!std::holds_alternative<std::monostate>(*count))
-        return error{"the count of teams (record 71) is not a whole number"};
-    return 0;
-}
-
 }  // namespace
 
 std::string team_result_values::name() const {
@@ -152,7 +139,7 @@ result<records_book> decode_records_book(const db::record_image& image) {
     if (status s = read_list(image, partnerships_first, "partnership", book.record_partnerships); !s)
         return s.err();
 
-    auto ranked = count_of_teams(image);
+    auto ranked = detail::read_team_count(image, ranked_team_count_record);
     if (!ranked) return ranked.err();
     const int teams = *ranked;
     // Checked before anything is built for the teams it claims: the last
@@ -250,7 +237,7 @@ result<db::record_image> load_records_book_image(const std::filesystem::path& pt
     if (!head) return head.err();
     // A count that cannot be read leaves the lists and the count alone, for
     // the decoder to say what is wrong with them.
-    auto teams = count_of_teams(*head);
+    auto teams = detail::read_team_count(*head, ranked_team_count_record);
     if (!teams) return head;
     return file->read_image(team_value_record(*teams + 1, 0) - 1);
 }
