@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "core/util/atomic_file.h"
-#include "core/util/input_file.h"
 #include "core/util/code_page.h"
+#include "core/util/input_file.h"
 
 namespace bail::settings {
 
