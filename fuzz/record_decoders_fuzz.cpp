@@ -2,7 +2,9 @@
 // whole database file, must give a value or a "damaged" error, never a crash
 // or a read outside the record; a value that decodes must encode and decode
 // back to the same bytes; a record longer than its file's record length must
-// be refused with the file left exactly as it was.
+// be refused with the file left exactly as it was. The career statistics and
+// the records book are decoded from the bytes laid out as their files, and
+// the journal of the match-end save is parsed from them, by the same rules.
 //
 // Built by `scripts/run-fuzz` (clang, BAILGAME_FUZZ=ON) and run for a bounded
 // time by `make test` when clang is present.
@@ -13,8 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -23,6 +28,9 @@
 #include "core/database/record_file.h"
 #include "core/database/records.h"
 #include "core/database/teams_file.h"
+#include "core/records/career_stats.h"
+#include "core/records/records_book.h"
+#include "core/util/atomic_file.h"
 
 namespace {
 
@@ -99,7 +107,7 @@ void damaged_files(std::span<const std::uint8_t> in) {
 
     const std::string before = slurp(path);
     {
-        auto image = record_image::load(path, match_record_length);
+        auto image = record_image::load(path, match_record_length, std::numeric_limits<int>::max());
         REQUIRE(image.ok());
         bytes record(in.begin(), in.end());
         record.resize(match_record_length + 1 + in.size() % 64);
@@ -116,6 +124,85 @@ void damaged_files(std::span<const std::uint8_t> in) {
     fs::remove(path);
 }
 
+// The bytes spread over at most `records` records of a file: record n takes
+// the next `chunk` bytes and zeros after them, so that a short input still
+// reaches far records (a records book's teams begin at byte 177,500).
+std::string spread(std::span<const std::uint8_t> in, int record_length, std::size_t chunk, std::size_t records) {
+    std::string out;
+    for (std::size_t at = 0; at < in.size() && records > 0; at += chunk, --records) {
+        const std::size_t n = std::min(chunk, in.size() - at);
+        std::string record(reinterpret_cast<const char*>(in.data() + at), n);
+        record.resize(static_cast<std::size_t>(record_length), '\0');
+        out += record;
+    }
+    return out;
+}
+
+// A decoded file encodes into an image that decodes to the same value and
+// encodes to the same bytes again.
+template <class Decode, class Encode>
+void file_round_trip(const std::string& bytes, int record_length, Decode decode, Encode encode) {
+    const record_image image = record_image::of_bytes(record_length, bytes);
+    auto value = decode(image);
+    if (!value) {
+        REQUIRE(!value.message().empty());
+        return;
+    }
+    record_image once(record_length);
+    if (!encode(*value, once).ok()) return;  // a value the file cannot hold again (an over-long record)
+    auto again = decode(once);
+    REQUIRE(again.ok());
+    REQUIRE(*again == *value);
+    record_image twice(record_length);
+    REQUIRE(encode(*again, twice).ok());
+    REQUIRE(twice.contents() == once.contents());
+}
+
+void career_files(std::span<const std::uint8_t> in) {
+    if (in.empty()) return;
+    const auto rest = in.subspan(1);
+    const std::string as_is(rest.begin(), rest.end());
+    const auto stats_decode = [](const record_image& i) { return records::decode_team_stats(i); };
+    const auto stats_encode = [](const records::team_stats& v, record_image& i) {
+        return records::encode_team_stats(v, i);
+    };
+    const auto book_decode = [](const record_image& i) { return records::decode_records_book(i); };
+    const auto book_encode = [](const records::records_book& v, record_image& i) {
+        return records::encode_records_book(v, i);
+    };
+    constexpr int career = records::career_record_length;
+    constexpr int book = records::book_record_length;
+    // The bytes as a file cut short, and spread over the records: the
+    // career count's four bytes, then a team a record; the records book a
+    // few bytes a record, so that the count and the teams are reached.
+    file_round_trip(as_is, career, stats_decode, stats_encode);
+    if (rest.size() > 4)
+        file_round_trip(
+            spread(rest.first(4), career, 4, 1) + spread(rest.subspan(4), career, 1 + in[0] * 16u, 4), career,
+            stats_decode, stats_encode);
+    file_round_trip(spread(rest, book, 2 + in[0] % 48, 71 + 19 * 2), book, book_decode, book_encode);
+}
+
+// The journal: any text is a complete journal or not one; the save's own
+// writing reads back as written, and no part of it cut short reads at all.
+void journal(std::span<const std::uint8_t> in) {
+    const std::string_view text(reinterpret_cast<const char*>(in.data()), in.size());
+    if (auto entries = parse_save_journal(text)) {
+        REQUIRE(entries->size() <= 64);
+        REQUIRE(save_journal_text(*entries) == text);
+    }
+    std::vector<save_journal_entry> made;
+    for (std::size_t i = 0; i < in.size() && made.size() < 3; i += 9)
+        made.push_back({fs::path(std::string(text.substr(i, 9))), in[i], in.size() - i});
+    const std::string written = save_journal_text(made);
+    auto back = parse_save_journal(written);
+    REQUIRE(back && *back == made);
+    if (!in.empty()) {
+        const std::size_t cut = (in[0] | std::size_t{in.back()} << 8) % written.size();
+        REQUIRE(!parse_save_journal(std::string_view(written).substr(0, cut)));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -125,6 +212,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     round_trip<ground_rec>(in);
     round_trip<tagged_value>(in);
     image_write(in);
+    journal(in);
+    // A records book image alone is some 270 KB: one input in two.
+    if (size > 0 && (data[0] & 1) == 0) career_files(in);
     // Whole files cost far more than a record: one input in eight.
     if (size > 0 && (data[0] & 7) == 1) damaged_files(in);
     return 0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <optional>
 #include <system_error>
 
 #include "core/util/atomic_file.h"
@@ -19,35 +17,13 @@ error bad_record_number(const fs::path& path, int n) {
                  " does not exist (records are numbered from 1)"};
 }
 
-error cannot_read(const fs::path& path, const std::string& why) {
-    return error{"cannot read " + path.string() + ": " + why, failure::read};
-}
-
-// The size of the file at `path`, or nothing when there is no such file
-// (nor folder for it). Never creates anything.
-result<std::optional<std::uintmax_t>> file_size_if_any(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return std::optional<std::uintmax_t>{};
-    if (ec) return cannot_read(path, ec.message());
-    if (fs::is_directory(st)) return cannot_read(path, "it is a folder");
-    const auto size = fs::file_size(path, ec);
-    if (ec) return cannot_read(path, ec.message());
-    return std::optional<std::uintmax_t>{size};
-}
-
 }  // namespace
 
 result<record_file> record_file::open(const fs::path& path, int record_length) {
     if (record_length <= 0) return error{"bad record length for " + path.string()};
-    auto size = file_size_if_any(path);
-    if (!size) return size.err();
-    std::ifstream stream;
-    if (size->has_value()) {
-        stream.open(path, std::ios::binary);
-        if (!stream) return cannot_read(path, std::strerror(errno));
-    }
-    return record_file(path, record_length, size->value_or(0), std::move(stream));
+    auto file = input_file::open_if_present(path);
+    if (!file) return file.err();
+    return record_file(path, record_length, std::move(*file));
 }
 
 error record_file::damaged(int n, const std::string& why) const {
@@ -58,28 +34,32 @@ error record_file::damaged(int n, const std::string& why) const {
 result<bytes> record_file::read_bytes(int n) {
     if (n < 1) return bad_record_number(path_, n);
     bytes record(static_cast<std::size_t>(length_), 0);
-    if (!stream_.is_open() || !holds(n)) return record;
-    stream_.clear();
-    stream_.seekg(static_cast<std::streamoff>(n - 1) * length_);
-    if (stream_) {
-        stream_.read(reinterpret_cast<char*>(record.data()), length_);
-        // A short read at the end of the file leaves the rest zero.
-    }
-    stream_.clear();
+    if (!file_ || !holds(n)) return record;
+    auto got = file_->read(static_cast<std::uintmax_t>(n - 1) * static_cast<std::uintmax_t>(length_),
+                           static_cast<std::uintmax_t>(length_));
+    if (!got) return got.err();
+    // A short read at the end of the file leaves the rest zero.
+    std::memcpy(record.data(), got->data(), got->size());
     return record;
 }
 
-result<record_image> record_image::load(const fs::path& path, int record_length) {
+result<record_image> record_file::read_image(int records) {
+    if (!file_ || records < 1) return record_image(length_);
+    auto contents = file_->read(0, static_cast<std::uintmax_t>(records) * static_cast<std::uintmax_t>(length_));
+    if (!contents) return contents.err();
+    return record_image::of_bytes(length_, std::move(*contents));
+}
+
+record_image record_image::of_bytes(int record_length, std::string contents) {
     record_image image(record_length);
-    auto size = file_size_if_any(path);
-    if (!size) return size.err();
-    if (!size->has_value()) return image;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return cannot_read(path, std::strerror(errno));
-    image.data_.resize(static_cast<std::size_t>(**size));
-    in.read(image.data_.data(), static_cast<std::streamsize>(**size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != **size) return cannot_read(path, "the file ended early");
+    image.data_ = std::move(contents);
     return image;
+}
+
+result<record_image> record_image::load(const fs::path& path, int record_length, int records) {
+    auto file = record_file::open(path, record_length);
+    if (!file) return file.err();
+    return file->read_image(records);
 }
 
 bytes record_image::record_bytes(int n) const {

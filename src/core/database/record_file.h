@@ -5,18 +5,22 @@
 // before anything is written.
 //
 // Reading never needs write permission and never creates a file: a missing
-// file reads as empty. Files are changed whole, through `record_image`,
-// which is saved by replacing the file in one step.
+// file reads as empty, and only a regular file is read (a named pipe or a
+// device is refused). Files are changed whole, through `record_image`, which
+// is saved by replacing the file in one step. A file is taken into memory
+// only as far as its count covers, so that whatever follows (a damaged or
+// padded file) is neither read nor written back.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
 #include "core/database/field_codec.h"
+#include "core/util/input_file.h"
 #include "core/util/result.h"
 
 namespace bail::db {
@@ -32,6 +36,8 @@ inline int records_held(std::uintmax_t size, int record_length) {
     return static_cast<int>((size + static_cast<std::uintmax_t>(record_length) - 1) / record_length);
 }
 
+class record_image;
+
 // A record file opened for reading only.
 class record_file {
 public:
@@ -45,6 +51,10 @@ public:
 
     // The record's L bytes, zero-filled where the file ends.
     result<bytes> read_bytes(int n);
+
+    // Records 1 to `records` in memory, as far as the file holds them (a
+    // last one cut short stays short); nothing after them is read.
+    result<record_image> read_image(int records);
 
     template <class T>
     result<T> read(int n) {
@@ -61,14 +71,14 @@ public:
     bool holds(int n) const { return holds_record(size_, length_, n); }
 
 private:
-    record_file(std::filesystem::path path, int length, std::uintmax_t size, std::ifstream stream)
-        : path_(std::move(path)), length_(length), size_(size), stream_(std::move(stream)) {}
+    record_file(std::filesystem::path path, int length, std::optional<input_file> file)
+        : path_(std::move(path)), length_(length), size_(file ? file->size() : 0), file_(std::move(file)) {}
     error damaged(int n, const std::string& why) const;
 
     std::filesystem::path path_;
     int length_;
     std::uintmax_t size_;
-    std::ifstream stream_;  // not open for a missing file
+    std::optional<input_file> file_;  // none for a missing file
 };
 
 // A whole record file held in memory, for files that are read whole, changed
@@ -78,10 +88,13 @@ private:
 class record_image {
 public:
     explicit record_image(int record_length) : length_(record_length) {}
+    // An image holding exactly these bytes, as a file of this content would
+    // load (a last record cut short stays short).
+    static record_image of_bytes(int record_length, std::string contents);
 
-    // A missing file is an empty image; nothing is created. Opened for
-    // reading only.
-    static result<record_image> load(const std::filesystem::path& path, int record_length);
+    // Records 1 to `records` of the file (`record_file::read_image`). A
+    // missing file is an empty image; nothing is created.
+    static result<record_image> load(const std::filesystem::path& path, int record_length, int records);
 
     template <class T>
     result<T> read(int n) const {

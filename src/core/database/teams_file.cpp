@@ -52,30 +52,32 @@ error no_such_item(const char* what, int k, int count) {
                  std::to_string(count) + ")"};
 }
 
-// A teams or grounds file about to be changed: read whole (a missing file is
-// empty), with its own count checked. The change is made in memory and saved
-// in one step, so that a step that fails part-way leaves the file, its count
-// and its length as they were.
+// A teams or grounds file about to be changed: read as far as its count
+// (or the count the caller holds, when that is larger) covers, a missing
+// file being empty, with both counts checked against the whole file. The
+// change is made in memory and saved in one step, so that a step that fails
+// part-way leaves the file, its count and its length as they were; what lay
+// past the counted items is not written back.
 struct edit {
     fs::path path;
     const char* items;
     record_image image{database_record_length};
     int count = 0;  // record 1 as the file holds it
 
-    static result<edit> load(const fs::path& path, const char* items) {
+    static result<edit> load(const fs::path& path, const char* items, int caller_count = 0) {
         edit e{path, items};
-        auto image = record_image::load(path, database_record_length);
+        auto file = open_db(path);
+        if (!file) return file.err();
+        auto count = file->read<std::int16_t>(1);
+        if (!count) return count.err();
+        if (status s = check_count(path, *count, file->size(), items); !s) return s.err();
+        if (status s = check_count(path, caller_count, file->size(), items); !s) return s.err();
+        e.count = *count;
+        auto image = file->read_image(std::max(e.count, caller_count) + 1);
         if (!image) return image.err();
         e.image = std::move(*image);
-        auto count = e.image.read<std::int16_t>(1);
-        if (!count) return damaged(path, count.message());
-        if (status s = e.check(*count); !s) return s.err();
-        e.count = *count;
         return e;
     }
-
-    // A count the caller holds must fit the file as well.
-    status check(int count) const { return check_count(path, count, image.contents().size(), items); }
 
     template <class T>
     result<T> read(int n) const {
@@ -148,9 +150,8 @@ result<team_rec> read_team(const fs::path& path, int k) {
 }
 
 result<int> create_team(const fs::path& path, int team_count, const team_rec& team) {
-    auto file = edit::load(path, teams);
+    auto file = edit::load(path, teams, team_count);
     if (!file) return file.err();
-    if (status s = file->check(team_count); !s) return s.err();
     if (status s = file->write(team_count + 2, team); !s) return s.err();
     if (status s = file->write_count(team_count + 1); !s) return s.err();
     if (status s = file->save(); !s) return s.err();
@@ -220,9 +221,8 @@ status check_ground_fits(const ground_rec& ground) {
 
 result<int> create_ground(const fs::path& path, int ground_count, const ground_rec& ground) {
     if (status s = check_ground_fits(ground); !s) return s.err();
-    auto file = edit::load(path, grounds);
+    auto file = edit::load(path, grounds, ground_count);
     if (!file) return file.err();
-    if (status s = file->check(ground_count); !s) return s.err();
     const int new_count = ground_count + 1;
     if (status s = file->write_count(new_count); !s) return s.err();
     if (status s = file->write(new_count + 1, ground); !s) return s.err();
@@ -232,9 +232,8 @@ result<int> create_ground(const fs::path& path, int ground_count, const ground_r
 
 status save_ground(const fs::path& path, int g, int ground_count, const ground_rec& ground) {
     if (status s = check_ground_fits(ground); !s) return s;
-    auto file = edit::load(path, grounds);
+    auto file = edit::load(path, grounds, ground_count);
     if (!file) return file.err();
-    if (status s = file->check(ground_count); !s) return s;
     if (g < 1 || g > ground_count) return no_such_item("ground", g, ground_count);
     if (status s = file->write_count(ground_count); !s) return s;
     if (status s = file->write(g + 1, ground); !s) return s;
@@ -242,9 +241,8 @@ status save_ground(const fs::path& path, int g, int ground_count, const ground_r
 }
 
 result<int> delete_ground(const fs::path& path, int g, int ground_count) {
-    auto file = edit::load(path, grounds);
+    auto file = edit::load(path, grounds, ground_count);
     if (!file) return file.err();
-    if (status s = file->check(ground_count); !s) return s.err();
     if (g < 1 || g > ground_count) return no_such_item("ground", g, ground_count);
     if (status s = file->shift_down<ground_rec>(g, ground_count); !s) return s.err();
     if (status s = file->write_count(ground_count - 1); !s) return s.err();

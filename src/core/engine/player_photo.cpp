@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/util/code_page.h"
+#include "core/util/input_file.h"
 
 namespace bail::engine {
 namespace {
@@ -42,8 +43,10 @@ std::optional<std::filesystem::path> find_player_photo(const std::filesystem::pa
     std::vector<candidate> listed;
     for (const auto end = std::filesystem::directory_iterator(); it != end; it.increment(ec)) {
         if (ec) return std::nullopt;
+        // Only a regular file (or a link to one) can be a photograph: a
+        // folder, a named pipe or a device is passed over unopened.
         std::error_code kind_ec;
-        if (it->is_directory(kind_ec)) continue;
+        if (!it->is_regular_file(kind_ec)) continue;
         const std::string raw = it->path().filename().string();
         const auto as_cp1252 = utf8_to_cp1252(raw);
         if (!as_cp1252) continue;  // a name outside the code page names no player
@@ -64,6 +67,14 @@ std::optional<std::filesystem::path> find_player_photo(const std::filesystem::pa
         if (tail.find(initial) != std::string_view::npos) return c.path;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> read_player_photo(const std::filesystem::path& file) {
+    auto opened = input_file::open(file);
+    if (!opened || opened->size() > max_photo_bytes) return std::nullopt;
+    auto bytes = opened->read(0, max_photo_bytes);
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
 }
 
 }  // namespace bail::engine

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace bail::engine {
@@ -26,10 +28,19 @@ inline constexpr std::size_t profile_initial_chars = 3;
 // first such file. The surname is compared literally, so a name holding
 // wildcard characters matches nothing but itself.
 //
-// A folder that is missing or cannot be listed gives nothing. Whether the
-// file is a readable picture is the window's affair.
+// Only regular files (and links to them) are taken. A folder that is missing
+// or cannot be listed gives nothing. Whether the file is a readable picture
+// is the window's affair.
 std::optional<std::filesystem::path> find_player_photo(const std::filesystem::path& folder,
                                                        std::string_view name,
                                                        std::size_t initial_chars);
+
+// A photograph is read whole into memory; no photograph is larger.
+inline constexpr std::uintmax_t max_photo_bytes = 32u << 20;
+
+// The bytes of a photograph file, for the window to draw; nothing when it is
+// not (or no longer) a regular file, cannot be read or is larger than
+// `max_photo_bytes`. Reading never waits on a named pipe or a device.
+std::optional<std::string> read_player_photo(const std::filesystem::path& file);
 
 }  // namespace bail::engine

@@ -42,15 +42,9 @@ result<team_stats> decode_team_stats(const db::record_image& image) {
     team_stats stats;
     if (image.contents().empty()) return stats;
 
-    auto count = detail::read_complete<db::tagged_value>(image, 1, "the count of teams");
-    if (!count) return count.err();
-    int n = 0;
-    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
-        if (*i < 0) return error{"the count of teams (record 1) is negative: " + std::to_string(*i)};
-        n = *i;
-    } else if (!std::holds_alternative<std::monostate>(*count)) {
-        return error{"the count of teams (record 1) is not a whole number"};
-    }
+    auto teams = detail::read_team_count(image, 1);
+    if (!teams) return teams.err();
+    const int n = *teams;
     // Checked before anything is built for the teams it claims.
     if (n > 0 && !image.holds(n + 1))
         return error{"the count of teams (record 1) is " + std::to_string(n) + ", but the file holds only " +
@@ -86,11 +80,23 @@ status encode_team_stats(const team_stats& stats, db::record_image& image) {
     return {};
 }
 
+result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_path) {
+    auto file = db::record_file::open(rec_path, career_record_length);
+    if (!file) return file.err();
+    auto head = file->read_image(1);
+    if (!head) return head.err();
+    // A count that cannot be read leaves record 1 alone, for the decoder to
+    // say what is wrong with it.
+    auto teams = detail::read_team_count(*head, 1);
+    if (!teams) return head;
+    return file->read_image(*teams + 1);
+}
+
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {
     // A save cut short is settled first. Should it not complete now, the
     // files read as they stand, and the next save says why.
     (void)finish_interrupted_save_of(rec_path);
-    auto image = db::record_image::load(rec_path, career_record_length);
+    auto image = load_team_stats_image(rec_path);
     if (!image) return error{cannot_read(career_file_kind, rec_path, image.message()), failure::read};
     auto stats = decode_team_stats(*image);
     if (!stats) return error{damaged(career_file_kind, rec_path, stats.message()), failure::damaged};

@@ -146,6 +146,11 @@ result<team_stats> decode_team_stats(const db::record_image& image);
 // the team.
 status encode_team_stats(const team_stats& stats, db::record_image& image);
 
+// The records of the file at rec_path that its count of teams covers
+// (records 1 to teams + 1); nothing after them is read. A missing file is an
+// empty image.
+result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_path);
+
 // Reads the file at rec_path. A missing or empty file holds no teams (and is
 // not created); a damaged one is reported with its file name.
 // An interrupted save of the database's career files is settled first.

@@ -43,12 +43,12 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
     if (status s = check_replaceable(rec_path); !s) return refused(cannot_write(career_file_kind, rec_path, s.message()));
     if (status s = check_replaceable(ptr_path); !s) return refused(cannot_write(records_book_kind, ptr_path, s.message()));
 
-    auto rec_image = db::record_image::load(rec_path, career_record_length);
+    auto rec_image = load_team_stats_image(rec_path);
     if (!rec_image) return refused(cannot_read(career_file_kind, rec_path, rec_image.message()));
     auto stats = decode_team_stats(*rec_image);
     if (!stats) return refused(damaged(career_file_kind, rec_path, stats.message()));
 
-    auto ptr_image = db::record_image::load(ptr_path, book_record_length);
+    auto ptr_image = load_records_book_image(ptr_path);
     if (!ptr_image) return refused(cannot_read(records_book_kind, ptr_path, ptr_image.message()));
     auto book = decode_records_book(*ptr_image);
     if (!book) return refused(damaged(records_book_kind, ptr_path, book.message()));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/database/field_codec.h"
@@ -41,6 +42,20 @@ result<T> read_complete(const db::record_image& image, int n, const std::string&
     if (d.position() > present)
         return error{"the file ends inside " + what + " (record " + std::to_string(n) + ")"};
     return value;
+}
+
+// The number of teams that record n holds as a tagged value: a 16-bit
+// integer, or empty for none.
+inline result<int> read_team_count(const db::record_image& image, int n) {
+    auto count = read_complete<db::tagged_value>(image, n, "the count of teams");
+    if (!count) return count.err();
+    const std::string where = "the count of teams (record " + std::to_string(n) + ")";
+    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
+        if (*i < 0) return error{where + " is negative: " + std::to_string(*i)};
+        return static_cast<int>(*i);
+    }
+    if (!std::holds_alternative<std::monostate>(*count)) return error{where + " is not a whole number"};
+    return 0;
 }
 
 // Shortens the longest of `texts`, each cut to one common length, until

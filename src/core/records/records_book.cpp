@@ -140,16 +140,9 @@ result<records_book> decode_records_book(const db::record_image& image) {
     if (status s = read_list(image, partnerships_first, "partnership", book.record_partnerships); !s)
         return s.err();
 
-    auto count = detail::read_complete<db::tagged_value>(image, ranked_team_count_record,
-                                                         "the count of teams");
-    if (!count) return count.err();
-    int teams = 0;
-    if (const auto* i = std::get_if<std::int16_t>(&*count)) {
-        if (*i < 0) return error{"the count of teams (record 71) is negative: " + std::to_string(*i)};
-        teams = *i;
-    } else if (!std::holds_alternative<std::monostate>(*count)) {
-        return error{"the count of teams (record 71) is not a whole number"};
-    }
+    auto ranked = detail::read_team_count(image, ranked_team_count_record);
+    if (!ranked) return ranked.err();
+    const int teams = *ranked;
     // Checked before anything is built for the teams it claims: the last
     // team must at least begin in the file (one cut short is read, and
     // refused, value by value as before).
@@ -238,11 +231,23 @@ status encode_records_book(const records_book& book, db::record_image& image) {
     return {};
 }
 
+result<db::record_image> load_records_book_image(const std::filesystem::path& ptr_path) {
+    auto file = db::record_file::open(ptr_path, book_record_length);
+    if (!file) return file.err();
+    auto head = file->read_image(ranked_team_count_record);
+    if (!head) return head.err();
+    // A count that cannot be read leaves the lists and the count alone, for
+    // the decoder to say what is wrong with them.
+    auto teams = detail::read_team_count(*head, ranked_team_count_record);
+    if (!teams) return head;
+    return file->read_image(team_value_record(*teams + 1, 0) - 1);
+}
+
 result<records_book> load_records_book(const std::filesystem::path& ptr_path) {
     // A save cut short is settled first. Should it not complete now, the
     // files read as they stand, and the next save says why.
     (void)finish_interrupted_save_of(ptr_path);
-    auto image = db::record_image::load(ptr_path, book_record_length);
+    auto image = load_records_book_image(ptr_path);
     if (!image) return error{cannot_read(records_book_kind, ptr_path, image.message()), failure::read};
     auto book = decode_records_book(*image);
     if (!book) return error{damaged(records_book_kind, ptr_path, book.message()), failure::damaged};

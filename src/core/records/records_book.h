@@ -179,6 +179,11 @@ result<records_book> decode_records_book(const db::record_image& image);
 // fit (the message names the team) or the count would not fit 16 bits.
 status encode_records_book(const records_book& book, db::record_image& image);
 
+// The records of the book at ptr_path that its count of teams covers
+// (records 1 to 71 + 19 x teams); nothing after them is read. A missing file
+// is an empty image.
+result<db::record_image> load_records_book_image(const std::filesystem::path& ptr_path);
+
 // Reads the book at ptr_path. A missing or empty file is an empty book (and
 // is not created); a damaged one is reported with its file name.
 // An interrupted save of the database's career files is settled first.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <system_error>
 
 #include "core/util/atomic_file.h"
 #include "core/util/code_page.h"
+#include "core/util/input_file.h"
 
 namespace bail::settings {
 
@@ -56,22 +56,31 @@ result<database_paths> build_paths(const fs::path& teams_folder, std::string_vie
 
 status read_options(const fs::path& teams_folder, settings& into) {
     const fs::path path = options_path(teams_folder);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return error{"The settings file " + path.string() + " cannot be opened."};
+    // Five lines at their longest; whatever follows is never read.
+    constexpr std::size_t line_room = max_setting_length + 2;  // the value, CR, LF
+    auto file = input_file::open_if_present(path);
+    if (file && !file->has_value()) return error{"The settings file " + path.string() + " cannot be opened."};
+    if (!file) return error{"The settings file cannot be opened: " + file.message() + "."};
+    auto text = (*file)->read(0, 5 * line_room + 1);
+    if (!text) return error{"The settings file cannot be read: " + text.message() + "."};
 
     std::array<std::string*, 5> slots{&into.photo_path, &into.db_name, &into.html_font_colour,
                                       &into.html_back_colour, &into.html_font_name};
+    std::string_view rest = *text;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        std::string line;
         // A line ends at LF; the CR of a CR LF ending is not part of the value.
         // The last line may end without either.
-        if (!std::getline(in, line)) {
-            if (in.bad()) return error{"The settings file " + path.string() + " cannot be read."};
+        if (rest.empty())
             return error{"The settings file " + path.string() + " ends after " + std::to_string(i) +
                          " of its five lines."};
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        *slots[i] = std::move(line);
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > max_setting_length)
+            return error{"The settings file " + path.string() + " cannot be read: its line " + std::to_string(i + 1) +
+                         " is longer than any setting can be."};
+        *slots[i] = std::string(line);
     }
     return {};
 }
@@ -93,6 +102,9 @@ status write_options(const fs::path& teams_folder, const settings& values) {
         if (v->find_first_of("\r\n") != std::string::npos)
             return error{"A setting holds a line break and cannot be written to " +
                          std::string(options_file_name) + "."};
+        // Nor is a line written that the reading would refuse.
+        if (v->size() > max_setting_length)
+            return error{"A setting is too long to be written to " + std::string(options_file_name) + "."};
     }
     std::error_code ec;
     if (!fs::is_directory(teams_folder, ec))

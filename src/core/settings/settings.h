@@ -12,6 +12,7 @@
 // and `text_from_path` turn them into file-system paths and back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,9 @@
 namespace bail::settings {
 
 inline constexpr std::string_view options_file_name = "options.mc";
+// The longest value a line of the settings file holds: the longest path a
+// folder can have. A longer line makes the file unreadable.
+inline constexpr std::size_t max_setting_length = 4096;
 
 // The five values of the settings file, in file order.
 struct settings {
@@ -83,7 +87,8 @@ result<std::string> text_from_path(const std::filesystem::path& path);
 
 // Reads options.mc from the folder, storing each of the five values into
 // `into` the moment it has been read. Fails when the folder or the file is
-// missing, the file cannot be opened, or it ends before the fifth line; the
+// missing, it is not a regular file, it cannot be opened, a line is longer
+// than `max_setting_length`, or it ends before the fifth line; the
 // values read before the failure stay in `into`. Anything after the fifth
 // line is ignored; an empty line is a valid empty value.
 status read_options(const std::filesystem::path& teams_folder, settings& into);

@@ -13,6 +13,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/util/input_file.h"
+
 namespace bail {
 namespace {
 
@@ -83,26 +85,19 @@ void flush_folders_of(const std::vector<fs::path>& files) {
 void remove_quietly(const fs::path& file) { ::unlink(file.c_str()); }
 
 bool read_whole(const fs::path& file, std::string& out, std::size_t limit) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    out.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-        if (out.size() > limit) {
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
+    auto bytes = read_file_start(file, static_cast<std::uintmax_t>(limit) + 1);
+    if (!bytes || bytes->size() > limit) return false;
+    out = std::move(*bytes);
     return true;
+}
+
+// Only regular files are read or replaced by a finish: a named pipe or a
+// device where the journal, a new copy or a target is expected is left as
+// it is, and named in the error.
+status only_regular(const std::vector<fs::path>& files) {
+    for (const auto& f : files)
+        if (status s = refuse_if_not_regular(f); !s) return s;
+    return {};
 }
 
 bool exists_no_follow(const fs::path& file) {
@@ -331,12 +326,19 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
     std::vector<fs::path> resolved;
     for (const auto& t : targets) resolved.push_back(link_target(t));
 
+    std::vector<fs::path> temporaries;
+    for (const auto& r : resolved) temporaries.push_back(temporary_of(r));
     if (!exists_no_follow(journal)) {
         // At most the temporary files of a save that never committed.
-        for (const auto& r : resolved)
-            if (exists_no_follow(temporary_of(r))) remove_quietly(temporary_of(r));
+        if (status s = only_regular(temporaries); !s) return s;
+        for (const auto& t : temporaries)
+            if (exists_no_follow(t)) remove_quietly(t);
         return {};
     }
+    std::vector<fs::path> to_read = temporaries;
+    to_read.push_back(journal);
+    to_read.insert(to_read.end(), resolved.begin(), resolved.end());
+    if (status s = only_regular(to_read); !s) return s;
     std::string text;
     std::vector<journal_entry> entries;
     bool complete = read_whole(journal, text, 1 << 16) && parse_journal(text, entries) &&
@@ -384,6 +386,20 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
     if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
         return error{"cannot remove " + journal.string() + ": " + system_reason()};
     return {};
+}
+
+std::optional<std::vector<save_journal_entry>> parse_save_journal(std::string_view text) {
+    std::vector<journal_entry> entries;
+    if (!parse_journal(text, entries)) return std::nullopt;
+    std::vector<save_journal_entry> out;
+    for (auto& e : entries) out.push_back({std::move(e.target), e.size, e.sum});
+    return out;
+}
+
+std::string save_journal_text(const std::vector<save_journal_entry>& entries) {
+    std::vector<journal_entry> in;
+    for (const auto& e : entries) in.push_back({e.target, e.size, e.checksum});
+    return journal_text(in);
 }
 
 folder_lock::folder_lock(const fs::path& folder) {

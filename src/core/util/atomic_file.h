@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,18 @@ status finish_saving_together(const std::filesystem::path& journal,
 // The checksum a journal records of each file's new bytes, and of its own
 // text on its last line, so that nothing cut short or changed reads as whole.
 std::uint64_t journal_checksum(std::string_view bytes);
+
+// The journal as a text, for checking its reading against its writing: the
+// files a complete journal names, each with the size and checksum of its new
+// bytes; nothing for a text that is not a complete journal.
+struct save_journal_entry {
+    std::filesystem::path target;
+    std::uint64_t size = 0;
+    std::uint64_t checksum = 0;
+    bool operator==(const save_journal_entry&) const = default;
+};
+std::optional<std::vector<save_journal_entry>> parse_save_journal(std::string_view text);
+std::string save_journal_text(const std::vector<save_journal_entry>& entries);
 
 // Keeps other processes' joint saves and finishes of the files in `folder`
 // out while it lives (an advisory lock on the folder; a folder that cannot be

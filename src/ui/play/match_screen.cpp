@@ -789,7 +789,9 @@ void match_screen::show_photo(QLabel& image, QLabel& placeholder, const std::str
         QPixmap picture;
         if (auto path = engine::find_player_photo(photo_folder_, name, engine::match_screen_initial_chars)) {
             // A file that is no readable picture counts as no photograph.
-            if (picture.load(QString::fromStdString(path->string())))
+            const auto bytes = engine::read_player_photo(*path);
+            if (bytes && picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                              static_cast<uint>(bytes->size())))
                 picture = picture.scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
         found = photo_cache_.emplace(name, picture).first;

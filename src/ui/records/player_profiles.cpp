@@ -1,11 +1,11 @@
 #include "ui/records/player_profiles.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "core/engine/player_photo.h"
 #include "core/records/profiles.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
@@ -206,7 +206,8 @@ void player_profiles::show_player(int t, int p) {
     // The photograph; a file that cannot be read as a picture counts as none.
     QPixmap picture;
     const auto file = records::profile_photo(settings::path_from_text(game_.values.photo_path), player.name);
-    if (file && picture.load(QFile::decodeName(file->c_str()))) {
+    const auto bytes = file ? engine::read_player_photo(*file) : std::nullopt;
+    if (bytes && picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()))) {
         photo_->setPixmap(picture);
         photo_->resize(picture.size());
         no_photo_->setVisible(false);

@@ -16,7 +16,7 @@ TEST_F(RecordFile, AMissingFileReadsEmptyAndIsNotCreated) {
         ASSERT_TRUE(f.ok()) << f.message();
         EXPECT_EQ(f->read<std::int16_t>(1).value(), 0);
         EXPECT_EQ(f->read<player_rec>(12).value(), player_rec{});
-        auto image = record_image::load(path, 1500);
+        auto image = record_image::load(path, 1500, 1);
         ASSERT_TRUE(image.ok()) << image.message();
         EXPECT_TRUE(image->contents().empty());
         EXPECT_FALSE(std::filesystem::exists(path)) << path;
@@ -74,7 +74,7 @@ TEST(RecordFileReading, OpensForReadingOnly) {
     auto first = f->read_bytes(1);
     ASSERT_TRUE(first.ok());
     EXPECT_EQ(std::string(first->begin(), first->begin() + 4), "\x7F" "ELF");
-    auto image = record_image::load(self, 1500);
+    auto image = record_image::load(self, 1500, 1);
     ASSERT_TRUE(image.ok()) << image.message();
     EXPECT_EQ(image->contents().substr(0, 4), "\x7F" "ELF");
 }
@@ -85,7 +85,7 @@ TEST_F(RecordFile, WhatCannotBeReadIsAReadFailure) {
     auto f = record_file::open(path, 1500);
     ASSERT_FALSE(f.ok());
     EXPECT_EQ(f.err().kind, failure::read) << f.message();
-    auto image = record_image::load(path, 1500);
+    auto image = record_image::load(path, 1500, 1);
     ASSERT_FALSE(image.ok());
     EXPECT_EQ(image.err().kind, failure::read) << image.message();
 }

@@ -2,26 +2,14 @@
 // that content (a file cut short stays short).
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/database/record_file.h"
 
 namespace bail::records::testing {
 
 inline db::record_image image_of(const std::string& bytes, int record_length) {
-    auto path = std::filesystem::temp_directory_path() /
-                ("bail-image-" + std::to_string(::getpid()) + ".bin");
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    auto image = db::record_image::load(path, record_length);
-    std::filesystem::remove(path);
-    EXPECT_TRUE(image.ok());
-    return std::move(image).value();
+    return db::record_image::of_bytes(record_length, bytes);
 }
 
 }  // namespace bail::records::testing

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ TEST_F(MatchEndSave, TheBooksSurviveAReadBackAndRewriteByteForByte) {
     ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
     ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok());
     for (auto [path, length] : {std::pair{rec(), career_record_length}, std::pair{ptr(), book_record_length}}) {
-        auto image = db::record_image::load(path, length);
+        auto image = db::record_image::load(path, length, std::numeric_limits<int>::max());
         ASSERT_TRUE(image.ok());
         db::record_image again(length);
         if (length == career_record_length)

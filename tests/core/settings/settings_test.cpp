@@ -72,6 +72,18 @@ TEST_F(OptionsFile, ReadsEachWayOfEndingLines) {
         {"four lines", "p\r\nd\r\na\r\nb\r\n", false, {"p", "d", "a", "b", "old"}},
         {"one line", "p\r\n", false, {"p", "old", "old", "old", "old"}},
         {"empty file", "", false, {"old", "old", "old", "old", "old"}},
+        // A line holds at most the longest path a folder can have.
+        {"longest line", std::string(4096, 'p') + "\r\nd\r\na\r\nb\r\nc\r\n", true,
+         {std::string(4096, 'p'), "d", "a", "b", "c"}},
+        {"longest line without CR", std::string(4096, 'p') + "\nd\na\nb\nc", true,
+         {std::string(4096, 'p'), "d", "a", "b", "c"}},
+        {"line too long", std::string(4097, 'p') + "\r\nd\r\na\r\nb\r\nc\r\n", false,
+         {"old", "old", "old", "old", "old"}},
+        {"third line too long", "p\r\nd\r\n" + std::string(100000, 'a') + "\r\nb\r\nc\r\n", false,
+         {"p", "d", "old", "old", "old"}},
+        {"a megabyte without a line break", std::string(1 << 20, '\0'), false, {"old", "old", "old", "old", "old"}},
+        {"a megabyte after the fifth line", "p\r\nd\r\na\r\nb\r\nc\r\n" + std::string(1 << 20, 'x'), true,
+         {"p", "d", "a", "b", "c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,10 +161,13 @@ TEST_F(OptionsFile, ApplyKeepsTheChoiceWhenTheWriteFails) {
 
 TEST_F(OptionsFile, FailedWriteLeavesTheEarlierFile) {
     ASSERT_TRUE(write_options(dir_, default_settings("first")));
-    settings broken = default_settings("second");
-    broken.photo_path = "two\nlines";
-    EXPECT_FALSE(write_options(dir_, broken));
-    EXPECT_EQ(read("options.mc"), "\r\nfirst\r\n00FF00\r\n000000\r\nArial\r\n");
+    // A line break, or a line longer than the reading takes.
+    for (const std::string& photos : {std::string("two\nlines"), std::string(4097, 'p')}) {
+        settings broken = default_settings("second");
+        broken.photo_path = photos;
+        EXPECT_FALSE(write_options(dir_, broken));
+        EXPECT_EQ(read("options.mc"), "\r\nfirst\r\n00FF00\r\n000000\r\nArial\r\n");
+    }
 }
 
 TEST_F(OptionsFile, Windows1252TextsStayBytesOnFileAndBecomeUtf8Paths) {

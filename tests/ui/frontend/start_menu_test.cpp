@@ -8,6 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 #include "core/settings/settings.h"
 #include "support/modal_script.h"
 #include "ui/common/modal.h"
@@ -286,6 +293,31 @@ private slots:
         QCOMPARE(shown_database, QString("world"));
         QCOMPARE(game_.values.html_back_colour, std::string("0000FF"));
         QVERIFY(!game_.has_paths());
+    }
+
+    // Nothing read without end and nothing waited on: a link to a device,
+    // a named pipe or an endless first line is an unreadable settings file.
+    // (The alarm ends the test program, failing it, should the load wait.)
+    void settings_that_cannot_end_open_the_configuration_window() {
+        const std::string options = (teams() + "/options.mc").toStdString();
+        const std::vector<std::function<void()>> spoil = {
+            [&] { std::filesystem::create_symlink("/dev/zero", options); },
+            [&] { QCOMPARE(::mkfifo(options.c_str(), 0600), 0); },
+            [&] { write_file(teams() + "/options.mc", QByteArray(1 << 20, 'x') + "\r\nworld\r\nFF8000\r\n0000FF\r\nArial\r\n"); },
+        };
+        for (const auto& make : spoil) {
+            std::filesystem::remove(options);
+            make();
+            game_.paths = {};
+            modal_script script;
+            script.on_window("configuration_window", [](QDialog& w) { w.reject(); });
+            start_menu menu(game_);
+            ::alarm(20);
+            menu.load_settings();
+            ::alarm(0);
+            QCOMPARE(script.window_names(), QStringList{"configuration_window"});
+            QVERIFY(!game_.has_paths());
+        }
     }
 
     void no_settings_file_then_ok_lets_new_match_find_the_database() {

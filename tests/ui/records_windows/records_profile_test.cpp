@@ -5,6 +5,11 @@
 #include <QLabel>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "records_fixture.h"
 #include "support/modal_script.h"
 #include "ui/frontend/start_menu.h"
@@ -202,6 +207,35 @@ private slots:
         open_record_window(window, nullptr);  // from the menu: the message, no window
         QCOMPARE(script.window_names(), QStringList());
         QCOMPARE(script.message_texts().size(), 1);
+    }
+
+    // A named pipe in place of a photograph or of the career file: the
+    // window neither waits on it nor reads it. (The alarm ends the test
+    // program, failing it, should anything wait.)
+    void named_pipes_are_passed_over_or_named() {
+        const auto photos = db_->game.teams_folder / "photos";
+        QCOMPARE(::mkfifo((photos / "Varma_a.bmp").c_str(), 0600), 0);
+        ::alarm(20);
+        modal_script script;
+        script.on_window("player_profiles", [](QDialog& d) {
+            QVERIFY(label(d, "no_photo")->isVisible());
+            QCOMPARE(label(d, "no_photo")->text(), QString("No Pic Available"));
+            QVERIFY(label(d, "photo")->pixmap().isNull());
+        });
+        QVERIFY(show_player_profile(db_->game, nullptr, "India", "A.Varma"));
+        QCOMPARE(script.window_names(), QStringList{"player_profiles"});
+
+        script.clear();
+        std::filesystem::remove(db_->game.paths.rec_path);
+        QCOMPARE(::mkfifo(db_->game.paths.rec_path.c_str(), 0600), 0);
+        player_profiles window(db_->game);
+        open_record_window(window, nullptr);
+        ::alarm(0);
+        QCOMPARE(script.window_names(), QStringList());
+        QCOMPARE(script.message_texts().size(), 1);
+        const QString message = script.message_texts()[0];
+        QVERIFY2(message.startsWith("The career statistics file test.rec could not be read: "), qPrintable(message));
+        QVERIFY2(message.contains("test.rec: it is a named pipe, not a regular file"), qPrintable(message));
     }
 };
 
