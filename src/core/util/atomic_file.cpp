@@ -226,6 +226,7 @@ std::uint64_t journal_checksum(std::string_view bytes) {
 }
 
 status check_replaceable(const fs::path& path) {
+    if (status s = refuse_if_not_regular(path); !s) return s;
     // Opened for writing without blocking (a pipe with no reader must not
     // hold the program) and closed at once; nothing is written.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
