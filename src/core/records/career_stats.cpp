@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <variant>
 
 #include "core/records/career_files.h"
 #include "core/records/file_messages.h"
 #include "core/records/record_io.h"
+#include "core/util/input_file.h"
 
 namespace bail::records {
 
@@ -38,27 +40,51 @@ bool career_record_can_fit(const team_stats_rec& team) {
     return db::encode(names_only).size() <= static_cast<std::size_t>(career_record_length);
 }
 
+namespace {
+
+std::string count_past_the_file(int teams, std::size_t size, int record_length) {
+    return "the count of teams (record 1) is " + std::to_string(teams) + ", but the file holds only " +
+           std::to_string(std::max(db::records_held(size, record_length) - 1, 0)) + " teams";
+}
+
+// Team t of a file whose first bytes are `all`, checked. A record with
+// neither a name nor a player in use is no team the game ever wrote: it is
+// what a count reaching past the real teams finds (the zeros of a padded
+// or sparse file), and nothing after it is taken for a team.
+result<team_stats_rec> read_team(std::string_view all, std::size_t length, int t, int teams) {
+    const std::string where = "team " + std::to_string(t) + " (record " + std::to_string(t + 1) + ")";
+    auto team = detail::read_complete<team_stats_rec>(all, length, t + 1, "team " + std::to_string(t));
+    if (!team) return team.err();
+    if (team->player_count < 0 || team->player_count > career_player_slots)
+        return error{where + " counts " + std::to_string(team->player_count) +
+                     " players; a team has room for 0 to 20"};
+    if (team->name.empty() && team->player_count == 0)
+        return error{"the count of teams (record 1) is " + std::to_string(teams) + ", but " + where +
+                     " is blank: it has no name and no players"};
+    return team;
+}
+
+}  // namespace
+
 result<team_stats> decode_team_stats(const db::record_image& image) {
     team_stats stats;
-    if (image.contents().empty()) return stats;
+    const std::string& all = image.contents();
+    if (all.empty()) return stats;
+    const auto length = static_cast<std::size_t>(image.record_length());
 
     auto teams = detail::read_team_count(image, 1);
     if (!teams) return teams.err();
     const int n = *teams;
-    // Checked before anything is built for the teams it claims.
-    if (n > 0 && !image.holds(n + 1))
-        return error{"the count of teams (record 1) is " + std::to_string(n) + ", but the file holds only " +
-                     std::to_string(std::max(db::records_held(image.contents().size(), image.record_length()) - 1, 0)) +
-                     " teams"};
-
-    stats.teams.reserve(static_cast<std::size_t>(n));
+    // Nothing is built for teams the file does not hold.
+    stats.teams.reserve(static_cast<std::size_t>(
+        std::clamp(db::records_held(all.size(), image.record_length()) - 1, 0, n)));
     for (int t = 1; t <= n; ++t) {
-        auto team = detail::read_complete<team_stats_rec>(image, t + 1, "team " + std::to_string(t));
+        // A count of more teams than the file holds is named as such, even
+        // when the file's last record is cut short.
+        if (!image.holds(n + 1) && !detail::holds_whole(all.size(), length, t + 1))
+            return error{count_past_the_file(n, all.size(), image.record_length())};
+        auto team = read_team(all, length, t, n);
         if (!team) return team.err();
-        if (team->player_count < 0 || team->player_count > career_player_slots)
-            return error{"team " + std::to_string(t) + " (record " + std::to_string(t + 1) +
-                         ") counts " + std::to_string(team->player_count) +
-                         " players; a team has room for 0 to 20"};
         stats.teams.push_back(std::move(*team));
     }
     return stats;
@@ -81,15 +107,28 @@ status encode_team_stats(const team_stats& stats, db::record_image& image) {
 }
 
 result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_path) {
-    auto file = db::record_file::open(rec_path, career_record_length);
-    if (!file) return file.err();
-    auto head = file->read_image(1);
-    if (!head) return head.err();
+    constexpr auto length = static_cast<std::size_t>(career_record_length);
+    auto opened = input_file::open_if_present(rec_path);
+    if (!opened) return opened.err();
+    if (!*opened) return db::record_image(career_record_length);
+    const input_file& file = **opened;
+    auto contents = file.read(0, length);
+    if (!contents) return contents.err();
     // A count that cannot be read leaves record 1 alone, for the decoder to
-    // say what is wrong with it.
-    auto teams = detail::read_team_count(*head, 1);
-    if (!teams) return head;
-    return file->read_image(*teams + 1);
+    // say what is wrong with it. Otherwise the teams are read one at a time
+    // and checked as they come: the reading stops where the file ends and
+    // at the first bad team, which the decoder then names, so that a count
+    // far past the real teams never has the file's tail read.
+    if (auto teams = detail::read_team_count(*contents, length, 1)) {
+        for (int t = 1; t <= *teams; ++t) {
+            auto record = file.read(static_cast<std::uintmax_t>(t) * length, length);
+            if (!record) return record.err();
+            if (record->empty()) break;
+            contents->append(*record);
+            if (!read_team(*contents, length, t, *teams)) break;
+        }
+    }
+    return db::record_image::of_bytes(career_record_length, std::move(*contents));
 }
 
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {

@@ -134,9 +134,11 @@ struct team_stats {
 };
 
 // The table held in a file image. An empty image holds no teams. A count
-// that is not empty or a 16-bit integer, a negative count, a player count
-// outside 0 to 20, a text running past its record or a file that ends inside
-// a record is refused; the message says what is wrong and where.
+// that is not empty or a 16-bit integer, a negative count, a count of more
+// teams than the file holds, a player count outside 0 to 20, a blank team
+// record (no name and no players: a count reaching past the real teams), a
+// text running past its record or a file that ends inside a record is
+// refused; the message says what is wrong and where.
 result<team_stats> decode_team_stats(const db::record_image& image);
 
 // Writes record 1 (the count, always as a tagged 16-bit integer) and every
@@ -147,8 +149,11 @@ result<team_stats> decode_team_stats(const db::record_image& image);
 status encode_team_stats(const team_stats& stats, db::record_image& image);
 
 // The records of the file at rec_path that its count of teams covers
-// (records 1 to teams + 1); nothing after them is read. A missing file is an
-// empty image.
+// (records 1 to teams + 1); nothing after them is read. The teams are read
+// one at a time, and the reading stops after the first that
+// `decode_team_stats` would refuse, so that a damaged count never has more
+// than the real teams and one more record read. A missing file is an empty
+// image.
 result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_path);
 
 // Reads the file at rec_path. A missing or empty file holds no teams (and is

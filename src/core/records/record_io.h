@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,12 +20,12 @@
 
 namespace bail::records::detail {
 
-// Record n of the image, decoded. `what` names the record in the message
-// ("team 3", "the count of teams").
+// Record n of a file whose first bytes are `all` (records of `length`
+// bytes), decoded. `what` names the record in the message ("team 3", "the
+// count of teams"). The readers that stop at the first bad record check each
+// one with this as they read it.
 template <class T>
-result<T> read_complete(const db::record_image& image, int n, const std::string& what) {
-    const std::string& all = image.contents();
-    const std::size_t length = static_cast<std::size_t>(image.record_length());
+result<T> read_complete(std::string_view all, std::size_t length, int n, const std::string& what) {
     const std::size_t offset = static_cast<std::size_t>(n - 1) * length;
     const std::size_t present = all.size() > offset ? std::min(length, all.size() - offset) : 0;
 
@@ -44,10 +45,21 @@ result<T> read_complete(const db::record_image& image, int n, const std::string&
     return value;
 }
 
+// Record n of the image, decoded.
+template <class T>
+result<T> read_complete(const db::record_image& image, int n, const std::string& what) {
+    return read_complete<T>(image.contents(), static_cast<std::size_t>(image.record_length()), n, what);
+}
+
+// Whether the first `size` bytes of a file hold the whole of record n.
+inline bool holds_whole(std::size_t size, std::size_t length, int n) {
+    return size >= static_cast<std::size_t>(n) * length;
+}
+
 // The number of teams that record n holds as a tagged value: a 16-bit
 // integer, or empty for none.
-inline result<int> read_team_count(const db::record_image& image, int n) {
-    auto count = read_complete<db::tagged_value>(image, n, "the count of teams");
+inline result<int> read_team_count(std::string_view all, std::size_t length, int n) {
+    auto count = read_complete<db::tagged_value>(all, length, n, "the count of teams");
     if (!count) return count.err();
     const std::string where = "the count of teams (record " + std::to_string(n) + ")";
     if (const auto* i = std::get_if<std::int16_t>(&*count)) {
@@ -56,6 +68,10 @@ inline result<int> read_team_count(const db::record_image& image, int n) {
     }
     if (!std::holds_alternative<std::monostate>(*count)) return error{where + " is not a whole number"};
     return 0;
+}
+
+inline result<int> read_team_count(const db::record_image& image, int n) {
+    return read_team_count(image.contents(), static_cast<std::size_t>(image.record_length()), n);
 }
 
 // Shortens the longest of `texts`, each cut to one common length, until

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 #include <variant>
 
 #include "core/records/career_files.h"
 #include "core/records/file_messages.h"
 #include "core/records/record_io.h"
+#include "core/util/input_file.h"
 
 namespace bail::records {
 
@@ -72,6 +74,41 @@ const char* type_name(const db::tagged_value& value) {
         case 2: return "a double";
         default: return "a text";
     }
+}
+
+// The 19 values of team t of a book whose first bytes are `all`, checked.
+// A team whose values are all empty is no team the game ever wrote (its
+// name at least is a text): it is what a count reaching past the real teams
+// finds (the zeros of a padded or sparse file), and nothing after it is
+// taken for a team.
+result<team_result_values> read_team(std::string_view all, std::size_t length, int t, int teams) {
+    team_result_values team;
+    bool blank = true;
+    for (int k = 0; k < team_value_count; ++k) {
+        const std::string where = "value " + std::to_string(k) + " of team " + std::to_string(t);
+        auto value = detail::read_complete<db::tagged_value>(all, length, team_value_record(t, k), where);
+        if (!value) return value.err();
+        blank = blank && std::holds_alternative<std::monostate>(*value);
+        team.values[static_cast<std::size_t>(k)] = std::move(*value);
+    }
+    if (blank)
+        return error{"the count of teams (record 71) is " + std::to_string(teams) + ", but team " + std::to_string(t) +
+                     " (records " + std::to_string(team_value_record(t, 0)) + " to " +
+                     std::to_string(team_value_record(t, team_value_count - 1)) +
+                     ") is blank: it has no name and no results"};
+    for (int k = 0; k < team_value_count; ++k) {
+        const db::tagged_value& value = team.values[static_cast<std::size_t>(k)];
+        const int n = team_value_record(t, k);
+        const std::string where = "value " + std::to_string(k) + " of team " + std::to_string(t) + " (record " +
+                                  std::to_string(n) + ")";
+        const value_kind kind = kind_of(k);
+        if (!allowed_here(value, kind)) return error{where + " is " + type_name(value) + ", which does not belong there"};
+        long long runs = 0;
+        if ((kind == value_kind::runs || kind == value_kind::lowest_runs) && std::holds_alternative<std::string>(value) &&
+            !parse_runs_text(std::get<std::string>(value), runs))
+            return error{where + " is a total that is not a number"};
+    }
+    return team;
 }
 
 template <class T, std::size_t N>
@@ -143,35 +180,23 @@ result<records_book> decode_records_book(const db::record_image& image) {
     auto ranked = detail::read_team_count(image, ranked_team_count_record);
     if (!ranked) return ranked.err();
     const int teams = *ranked;
-    // Checked before anything is built for the teams it claims: the last
-    // team must at least begin in the file (one cut short is read, and
-    // refused, value by value as before).
-    if (teams > 0 && !image.holds(team_value_record(teams, 0))) {
-        const int held = (db::records_held(image.contents().size(), image.record_length()) -
-                          (team_values_first - 1) + team_value_count - 1) / team_value_count;
-        return error{"the count of teams (record 71) is " + std::to_string(teams) + ", but the file holds only " +
-                     std::to_string(std::max(held, 0)) + " teams"};
-    }
-
-    book.teams.resize(static_cast<std::size_t>(teams));
+    const std::string& all = image.contents();
+    const auto length = static_cast<std::size_t>(image.record_length());
+    const int held = (db::records_held(all.size(), image.record_length()) - (team_values_first - 1) +
+                      team_value_count - 1) / team_value_count;
+    // Nothing is built for teams the file does not hold.
+    book.teams.reserve(static_cast<std::size_t>(std::clamp(held, 0, teams)));
     for (int t = 1; t <= teams; ++t) {
-        for (int k = 0; k < team_value_count; ++k) {
-            const int n = team_value_record(t, k);
-            const std::string where = "value " + std::to_string(k) + " of team " + std::to_string(t);
-            auto value = detail::read_complete<db::tagged_value>(image, n, where);
-            if (!value) return value.err();
-            const value_kind kind = kind_of(k);
-            if (!allowed_here(*value, kind))
-                return error{where + " (record " + std::to_string(n) + ") is " + type_name(*value) +
-                             ", which does not belong there"};
-            long long runs = 0;
-            if ((kind == value_kind::runs || kind == value_kind::lowest_runs) &&
-                std::holds_alternative<std::string>(*value) &&
-                !parse_runs_text(std::get<std::string>(*value), runs))
-                return error{where + " (record " + std::to_string(n) + ") is a total that is not a number"};
-            book.teams[static_cast<std::size_t>(t - 1)].values[static_cast<std::size_t>(k)] =
-                std::move(*value);
-        }
+        // A count of more teams than the file holds is named as such, even
+        // when the last team the file begins is cut short (one cut short
+        // within the count is refused value by value).
+        if (!image.holds(team_value_record(teams, 0)) &&
+            !detail::holds_whole(all.size(), length, team_value_record(t, team_value_count - 1)))
+            return error{"the count of teams (record 71) is " + std::to_string(teams) +
+                         ", but the file holds only " + std::to_string(std::max(held, 0)) + " teams"};
+        auto team = read_team(all, length, t, teams);
+        if (!team) return team.err();
+        book.teams.push_back(std::move(*team));
     }
     return book;
 }
@@ -232,15 +257,30 @@ status encode_records_book(const records_book& book, db::record_image& image) {
 }
 
 result<db::record_image> load_records_book_image(const std::filesystem::path& ptr_path) {
-    auto file = db::record_file::open(ptr_path, book_record_length);
-    if (!file) return file.err();
-    auto head = file->read_image(ranked_team_count_record);
-    if (!head) return head.err();
+    constexpr auto length = static_cast<std::size_t>(book_record_length);
+    auto opened = input_file::open_if_present(ptr_path);
+    if (!opened) return opened.err();
+    if (!*opened) return db::record_image(book_record_length);
+    const input_file& file = **opened;
+    auto contents = file.read(0, ranked_team_count_record * length);
+    if (!contents) return contents.err();
     // A count that cannot be read leaves the lists and the count alone, for
-    // the decoder to say what is wrong with them.
-    auto teams = detail::read_team_count(*head, ranked_team_count_record);
-    if (!teams) return head;
-    return file->read_image(team_value_record(*teams + 1, 0) - 1);
+    // the decoder to say what is wrong with them. Otherwise the teams are
+    // read one at a time and checked as they come: the reading stops where
+    // the file ends and after the first bad team, which the decoder then
+    // names, so that a count far past the real teams never has the file's
+    // tail read.
+    if (auto teams = detail::read_team_count(*contents, length, ranked_team_count_record)) {
+        for (int t = 1; t <= *teams; ++t) {
+            auto values = file.read(static_cast<std::uintmax_t>(team_value_record(t, 0) - 1) * length,
+                                    team_value_count * length);
+            if (!values) return values.err();
+            if (values->empty()) break;
+            contents->append(*values);
+            if (!read_team(*contents, length, t, *teams)) break;
+        }
+    }
+    return db::record_image::of_bytes(book_record_length, std::move(*contents));
 }
 
 result<records_book> load_records_book(const std::filesystem::path& ptr_path) {

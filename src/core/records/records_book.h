@@ -167,9 +167,11 @@ void visit_fields(total_rec& r, V& v) {
 
 // The book held in a file image. An empty image is an empty book (lowest
 // totals with runs 0, no teams). A count that is not empty or a 16-bit
-// integer, a negative count, a team value of a type its place does not
-// allow, a runs text that is not a number, a text running past its record
-// or a file that ends inside a record is refused with what and where.
+// integer, a negative count, a count of more teams than the file holds, a
+// blank team (all 19 values empty: a count reaching past the real teams), a
+// team value of a type its place does not allow, a runs text that is not a
+// number, a text running past its record or a file that ends inside a
+// record is refused with what and where.
 result<records_book> decode_records_book(const db::record_image& image);
 
 // Writes records 1 to 71 and every team's 19 values into the image, the
@@ -180,8 +182,11 @@ result<records_book> decode_records_book(const db::record_image& image);
 status encode_records_book(const records_book& book, db::record_image& image);
 
 // The records of the book at ptr_path that its count of teams covers
-// (records 1 to 71 + 19 x teams); nothing after them is read. A missing file
-// is an empty image.
+// (records 1 to 71 + 19 x teams); nothing after them is read. The teams are
+// read one at a time, and the reading stops after the first that
+// `decode_records_book` would refuse, so that a damaged count never has
+// more than the real teams and one more read. A missing file is an empty
+// image.
 result<db::record_image> load_records_book_image(const std::filesystem::path& ptr_path);
 
 // Reads the book at ptr_path. A missing or empty file is an empty book (and

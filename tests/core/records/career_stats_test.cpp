@@ -206,11 +206,43 @@ TEST(CareerStats, DamagedFilesAreRefusedWithWhatIsWrong) {
         {"a count of one team past the last cut short", with(2, std::string("\x03\x00", 2)).substr(0, team2_count_at + 1),
          "is 3, but the file holds only 2 teams"},
         {"the last team cut short", bytes.substr(0, team2_count_at + 1), "the file ends inside team 2"},
+        // A count past the real teams, into zeros: the first blank record is
+        // named, whatever follows it.
+        {"a count past a blank team record", with(2, std::string("\x03\x00", 2)) + std::string(5500, '\0'),
+         "the count of teams (record 1) is 3, but team 3 (record 4) is blank: it has no name and no players"},
+        {"a blank team record before a real one",
+         with(2, std::string("\x04\x00", 2)) + std::string(5500, '\0') + bytes.substr(team2),
+         "the count of teams (record 1) is 4, but team 3 (record 4) is blank"},
     };
     for (const Case& c : cases) {
         auto stats = decode_team_stats(image_of(c.bytes));
         ASSERT_FALSE(stats.ok()) << c.what;
         EXPECT_NE(stats.message().find(c.says), std::string::npos) << c.what << ": " << stats.message();
+    }
+}
+
+// Only a record with neither a name nor a player is no team: a team the
+// teams file left nameless still has its players, and a named team may have
+// none in use.
+TEST(CareerStats, TeamRecordsWithANameOrPlayersAreTeams) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::int16_t players;
+    };
+    const Case cases[] = {
+        {"a nameless team with players", "", 11},
+        {"a named team with no player in use", "Kenya", 0},
+    };
+    for (const Case& c : cases) {
+        team_stats table = sample_table();
+        table.teams[0].name = c.name;
+        table.teams[0].player_count = c.players;
+        db::record_image image(career_record_length);
+        ASSERT_TRUE(encode_team_stats(table, image).ok()) << c.what;
+        auto back = decode_team_stats(image);
+        ASSERT_TRUE(back.ok()) << c.what << ": " << back.message();
+        EXPECT_EQ(*back, table) << c.what;
     }
 }
 

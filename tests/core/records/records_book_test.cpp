@@ -59,6 +59,18 @@ TEST(RecordsBook, TheBookReadsBackAsItWasWritten) {
     EXPECT_EQ(*back, book);
 }
 
+// A team the teams file left nameless has an empty text for its name and
+// its results beside it: it is a team, not a blank.
+TEST(RecordsBook, ANamelessTeamWithResultsIsATeam) {
+    records_book book = sample_book();
+    book.teams[1][tv::team] = std::string();
+    db::record_image image(book_record_length);
+    ASSERT_TRUE(encode_records_book(book, image).ok());
+    auto back = decode_records_book(image);
+    ASSERT_TRUE(back.ok()) << back.message();
+    EXPECT_EQ(*back, book);
+}
+
 TEST(RecordsBook, TheLayoutOnFile) {
     const records_book book = sample_book();
     db::record_image image(book_record_length);
@@ -148,6 +160,14 @@ TEST(RecordsBook, DamagedFilesAreRefusedWithWhatIsWrong) {
          "the count of teams (record 71) is 32767, but the file holds only 2 teams"},
         {"the last team's last value cut short", bytes.substr(0, record_at(109) + 1), "the file ends inside value 18 of team 2"},
         {"a file cut inside record 71", bytes.substr(0, record_at(71) + 1), "the count of teams"},
+        // A count past the real teams, into zeros: the first blank team is
+        // named, whatever follows it.
+        {"a count past a blank team", with(71, std::string("\x02\x00\x03\x00", 4)) + std::string(19 * 2500, '\0'),
+         "the count of teams (record 71) is 3, but team 3 (records 110 to 128) is blank: it has no name and no "
+         "results"},
+        {"a blank team before a real one",
+         with(71, std::string("\x02\x00\x04\x00", 4)) + std::string(19 * 2500, '\0') + bytes.substr(record_at(91)),
+         "the count of teams (record 71) is 4, but team 3 (records 110 to 128) is blank"},
     };
     for (const Case& c : cases) {
         auto book = decode_records_book(image_of(c.bytes));
