@@ -4,16 +4,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <span>
-#include <sstream>
 #include <system_error>
 
 #include "core/database/field_codec.h"
 #include "core/database/teams_file.h"
 #include "core/settings/settings.h"
 #include "core/util/code_page.h"
+#include "core/util/input_file.h"
 #include "core/util/number_text.h"
 
 namespace bail::makedb {
@@ -285,13 +284,15 @@ result<std::vector<db::ground_rec>> parse_grounds(std::string_view text, std::st
 
 namespace {
 
+// A source text, read as every reader of the game reads its files: only a
+// regular file, never waited on, and never more than `max_source_size`.
 result<std::string> read_whole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return error{"cannot read " + path.string()};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return error{"cannot read " + path.string()};
-    return text.str();
+    auto file = input_file::open(path);
+    if (!file) return file.err();
+    if (file->size() > max_source_size)
+        return error{"cannot read " + path.string() + ": it holds " + std::to_string(file->size()) +
+                     " bytes, more than the " + std::to_string(max_source_size) + " a source text may hold"};
+    return file->read(0, max_source_size);
 }
 
 // Removes the scratch folder however the write ends.

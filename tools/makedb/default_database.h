@@ -4,6 +4,7 @@
 // the database when the teams folder has none yet.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ inline constexpr int max_teams = 16;
 inline constexpr int max_grounds = 60;
 inline constexpr int min_squad = 11;
 inline constexpr int max_name_length = 20;
+// A source text larger than this is refused unread: the most a database
+// may hold (16 teams of 20, 60 grounds) takes a few tens of kilobytes.
+inline constexpr std::uintmax_t max_source_size = 1024 * 1024;
 
 struct source_database {
     std::vector<db::team_rec> teams;
@@ -37,7 +41,9 @@ result<std::vector<db::team_rec>> parse_teams(std::string_view text, std::string
 result<std::vector<db::ground_rec>> parse_grounds(std::string_view text, std::string_view label,
                                                   const std::vector<db::team_rec>& teams);
 
-// Reads and checks teams.csv and grounds.csv of a data folder.
+// Reads and checks teams.csv and grounds.csv of a data folder. Each must be a
+// regular file of at most `max_source_size` bytes: a named pipe, a device or
+// a folder is refused at once, with its name.
 result<source_database> read_source(const std::filesystem::path& data_folder);
 
 // Writes <name>.team and <name>.grd (the game's paths for the name) into the

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/database/teams_file.h"
@@ -238,6 +241,56 @@ TEST_F(Makedb, ReadSourceNamesAMissingFile) {
     ASSERT_FALSE(source);
     EXPECT_NE(source.message().find("cannot read"), std::string::npos);
     EXPECT_NE(source.message().find("teams.csv"), std::string::npos);
+}
+
+// The source texts are read as every file of the game is: a named pipe is
+// refused at once instead of waited on, a folder is named as one, and a
+// file past the bound is refused unread. Each case keeps the other text good.
+TEST_F(Makedb, ReadSourceRefusesWhatIsNoTextFileAndNamesIt) {
+    struct Case {
+        const char* what;
+        const char* odd;  // the source made odd
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"teams text a named pipe", teams_source, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "it is a named pipe"},
+        {"grounds text a named pipe", grounds_source,
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is a named pipe"},
+        {"teams text a folder", teams_source, [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
+        {"grounds text a folder", grounds_source, [](const fs::path& p) { fs::create_directory(p); },
+         "it is a folder"},
+        // Sparse: it takes no room on the disk.
+        {"teams text past the bound", teams_source,
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << team_header << side("Alpha", 11);
+             fs::resize_file(p, max_source_size + 1);
+         },
+         "it holds 1048577 bytes, more than the 1048576 a source text may hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / teams_source, std::ios::binary) << team_header << side("Alpha", 11);
+        std::ofstream(dir / grounds_source, std::ios::binary) << ground_header << "Neutral, Away, 2, 2, 2, 2, 2, 1430\n";
+        ASSERT_TRUE(read_source(dir)) << "the good pair is read";
+        fs::remove(dir / c.odd);
+        c.make(dir / c.odd);
+
+        result<source_database> source = error{};
+        {
+            // A reader that waits on the pipe ends the test program, which
+            // fails the test, instead of hanging the suite.
+            ::alarm(10);
+            source = read_source(dir);
+            ::alarm(0);
+        }
+        ASSERT_FALSE(source);
+        EXPECT_NE(source.message().find((dir / c.odd).string() + ": " + c.says), std::string::npos)
+            << source.message();
+    }
 }
 
 }  // namespace
