@@ -10,6 +10,7 @@
 #include "core/records/file_messages.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
+#include "core/util/input_file.h"
 
 namespace bail::records {
 
@@ -36,6 +37,11 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
     const auto journal = save_journal_path(rec_path);
     if (status s = finish_saving_together(journal, {rec_path, ptr_path}); !s)
         return refused("An earlier save of this database could not be completed: " + sentence(s.message()));
+
+    // What is no file to read (a named pipe, a device, a folder) is named as
+    // such before anything asks whether it could be replaced.
+    if (status s = refuse_if_not_regular(rec_path); !s) return refused(cannot_read(career_file_kind, rec_path, s.message()));
+    if (status s = refuse_if_not_regular(ptr_path); !s) return refused(cannot_read(records_book_kind, ptr_path, s.message()));
 
     // A file its owner made read-only is not replaced (the teams and grounds
     // files are kept the same way), and neither file is when one of them

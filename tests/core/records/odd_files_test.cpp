@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,122 @@ TEST_F(OddFiles, WhatFollowsTheCountedRecordsIsNeitherReadNorWrittenBack) {
     ASSERT_TRUE(db::delete_team(team(), 1).ok());
     EXPECT_EQ(db::list_teams(team())->at(0).name, "Ireland XI");
     EXPECT_EQ(fs::file_size(team()), 3u * db::database_record_length) << "the old last record stays";
+}
+
+// What the match-end save says of a career file that is no file to read.
+TEST_F(OddFiles, TheMatchEndSaveSaysAFileThatIsNoFileCannotBeRead) {
+    const auto finished = testing::finished_match(testing::first_fixture());
+    struct Case {
+        const char* what;
+        fs::path odd;
+        bool pipe;  // else a folder
+        const char* says;
+    };
+    const Case cases[] = {
+        {"career statistics a named pipe", rec(), true,
+         "The career statistics file world.rec could not be read: cannot read "},
+        {"records book a named pipe", ptr(), true, "The records book world.ptr could not be read: cannot read "},
+        {"career statistics a folder", rec(), false,
+         "The career statistics file world.rec could not be read: cannot read "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.pipe) make_fifo(c.odd);
+        else fs::create_directory(c.odd);
+        match_save_result saved = [&] {
+            hang_guard guard(10);
+            return save_finished_match(rec(), ptr(), finished);
+        }();
+        ASSERT_FALSE(saved.ok());
+        const std::string& said = saved.message();
+        EXPECT_EQ(said.rfind("The match could not be saved. ", 0), 0u) << said;
+        EXPECT_NE(said.find(std::string(c.says) + c.odd.string() + ": " +
+                            (c.pipe ? "it is a named pipe" : "it is a folder")),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("could not be written"), std::string::npos) << said;
+    }
+}
+
+// The bytes of a file from its start, at most `limit` of them.
+std::string file_start(const fs::path& p, std::size_t limit) {
+    std::ifstream in(p, std::ios::binary);
+    std::string bytes(limit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// Bytes this process has read from files so far; nothing where the system
+// does not say.
+std::optional<std::uintmax_t> bytes_read_so_far() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::uintmax_t n = 0;
+        if (!(io >> n)) break;
+        if (key == "rchar:") return n;
+    }
+    return std::nullopt;
+}
+
+// A count of teams that reaches past the real teams into a terabyte of
+// zeros: both files are damaged, and say so by the first blank team; the
+// reading stops there, and nothing is written back.
+TEST_F(OddFiles, ACountPastTheRealTeamsIsDamageAndTheReadingStopsAtTheFirstBlankTeam) {
+    ASSERT_TRUE(save_finished_match(rec(), ptr(), testing::finished_match(testing::first_fixture())).ok());
+    const std::string count_32767("\x02\x00\xFF\x7F", 4);
+    for (const auto& [path, at] : {std::pair{rec(), std::streamoff{0}},
+                                   std::pair{ptr(), std::streamoff{70} * book_record_length}}) {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(at);
+        f.write(count_32767.data(), 4);
+    }
+    for (const fs::path& p : {rec(), ptr()}) fs::resize_file(p, fs::file_size(p) + huge_tail);
+    const std::uintmax_t rec_size = fs::file_size(rec()), ptr_size = fs::file_size(ptr());
+    const std::string rec_start = file_start(rec(), 4 * career_record_length);
+    const std::string ptr_start = file_start(ptr(), (71 + 19 * 3) * book_record_length);
+
+    hang_guard guard(60);
+    const auto read_before = bytes_read_so_far();
+    auto image = load_team_stats_image(rec());
+    ASSERT_TRUE(image) << image.message();
+    EXPECT_EQ(image->contents().size(), 4u * career_record_length) << "the count, two teams and the blank one";
+    auto book_image = load_records_book_image(ptr());
+    ASSERT_TRUE(book_image) << book_image.message();
+    EXPECT_EQ(book_image->contents().size(), (71u + 19u * 3) * book_record_length)
+        << "the lists, the count, two teams and the blank one";
+
+    auto stats = load_team_stats(rec());
+    ASSERT_FALSE(stats);
+    EXPECT_EQ(stats.message(),
+              "The career statistics file world.rec is damaged: the count of teams (record 1) is 32767, but team 3 "
+              "(record 4) is blank: it has no name and no players.");
+    auto book = load_records_book(ptr());
+    ASSERT_FALSE(book);
+    EXPECT_EQ(book.message(),
+              "The records book world.ptr is damaged: the count of teams (record 71) is 32767, but team 3 (records "
+              "110 to 128) is blank: it has no name and no results.");
+
+    const match_save_result saved =
+        save_finished_match(rec(), ptr(), testing::finished_match(testing::second_fixture()));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_NE(saved.message().find("world.rec is damaged: the count of teams (record 1) is 32767, but team 3"),
+              std::string::npos)
+        << saved.message();
+    if (read_before) {
+        EXPECT_LT(*bytes_read_so_far() - *read_before, std::uintmax_t{8} << 20) << "the tail is never read";
+    }
+
+    EXPECT_EQ(fs::file_size(rec()), rec_size);
+    EXPECT_EQ(fs::file_size(ptr()), ptr_size);
+    EXPECT_EQ(file_start(rec(), 4 * career_record_length), rec_start);
+    EXPECT_EQ(file_start(ptr(), (71 + 19 * 3) * book_record_length), ptr_start);
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"world.ptr", "world.rec"})) << "nothing left beside them";
 }
 
 }  // namespace
