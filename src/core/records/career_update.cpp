@@ -50,14 +50,14 @@ void add_new_players(team_stats_rec& team, const engine::bowling_card& eleven, s
         // A nameless line is no player: it is never added (nor matched).
         if (e.name.empty() || has_player(team, e.name)) continue;
         if (team.player_count >= career_player_slots) {
-            left_out.push_back({team.name, e.name});
+            left_out.push_back({team.name, e.name, left_out_player::reason::team_full});
             continue;
         }
         player_stats_rec& slot = team.players[static_cast<std::size_t>(team.player_count)];
         clear_slot(slot, e.name);
         if (!career_record_can_fit(team)) {
             slot = player_stats_rec{};
-            left_out.push_back({team.name, e.name});
+            left_out.push_back({team.name, e.name, left_out_player::reason::name_too_long});
             continue;
         }
         ++team.player_count;

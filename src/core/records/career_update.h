@@ -22,8 +22,13 @@ namespace bail::records {
 // record too long are shortened to fit (`fit_career_record`). A table with
 // no room for another team is refused with a message, and is left as it was.
 struct left_out_player {
+    // Why he has no slot: his team's 20 slots are all taken, or there is a
+    // slot but his name does not fit the team's record beside the others'.
+    enum class reason { team_full, name_too_long };
+
     std::string team;
     std::string player;
+    reason why = reason::team_full;
     bool operator==(const left_out_player&) const = default;
 };
 result<std::vector<left_out_player>> save_career_averages(team_stats& stats, const engine::match_state& finished);

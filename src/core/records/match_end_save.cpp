@@ -83,18 +83,35 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
 
 std::string left_out_notice(const std::vector<left_out_player>& left_out) {
     if (left_out.empty()) return {};
-    // Grouped by team, each team and its players in the order met.
-    std::vector<std::pair<std::string, std::string>> teams;
-    for (const left_out_player& p : left_out) {
-        auto it = std::find_if(teams.begin(), teams.end(), [&](const auto& t) { return t.first == p.team; });
-        if (it == teams.end()) teams.emplace_back(p.team, p.player);
-        else it->second += ", " + p.player;
-    }
-    std::string text =
-        "The match has been saved, but not in the careers of these players: the career statistics keep at most 20 "
-        "players for a team, and their team has no place left for them.\n";
-    for (const auto& [team, players] : teams) text += "\n" + team + ": " + players;
-    return text;
+    using reason = left_out_player::reason;
+    // One line a team, each team and its players in the order met.
+    const auto lines = [&](reason why) {
+        std::vector<std::pair<std::string, std::string>> teams;
+        for (const left_out_player& p : left_out) {
+            if (p.why != why) continue;
+            auto it = std::find_if(teams.begin(), teams.end(), [&](const auto& t) { return t.first == p.team; });
+            if (it == teams.end()) teams.emplace_back(p.team, p.player);
+            else it->second += ", " + p.player;
+        }
+        std::string text;
+        for (const auto& [team, players] : teams) text += "\n" + team + ": " + players;
+        return text;
+    };
+    const std::string full = lines(reason::team_full);
+    const std::string too_long = lines(reason::name_too_long);
+    const std::string saved = "The match has been saved, but not in the careers of these players";
+    const std::string full_why =
+        "the career statistics keep at most 20 players for a team, and their team has no place left for them";
+    const std::string too_long_why =
+        "their names do not fit their team's record in the career statistics, which has a fixed length";
+    if (too_long.empty()) return saved + ": " + full_why + ".\n" + full;
+    if (full.empty()) return saved + ": " + too_long_why + ".\n" + too_long;
+    // Both: each reason over its own players.
+    const auto heading = [](std::string why) {
+        why.front() = static_cast<char>(why.front() - 'a' + 'A');
+        return why + ":";
+    };
+    return saved + ".\n\n" + heading(full_why) + full + "\n\n" + heading(too_long_why) + too_long;
 }
 
 }  // namespace bail::records

@@ -5,8 +5,9 @@
 // across a kill or a power cut. A damaged file, a record that would not fit
 // or a failed write before the commit leaves both files as they were, and
 // the message says why. A newcomer to a team whose career slots are all
-// taken does not stop the match from being saved: only his career is not
-// kept, and the result names him.
+// taken, or whose name does not fit the team's record, does not stop the
+// match from being saved: only his career is not kept, and the result names
+// him and why.
 #pragma once
 
 #include <filesystem>
@@ -25,7 +26,7 @@ struct match_save_result {
     // could not be saved" only when neither file changed; a save that was
     // committed but not completed says so, and is completed at the next open.
     status outcome;
-    // Players of the match for whom the career statistics had no slot left;
+    // Players of the match for whom the career statistics had no room left;
     // always empty when the match was not saved.
     std::vector<left_out_player> left_out;
 
@@ -38,8 +39,8 @@ struct match_save_result {
 match_save_result save_finished_match(const std::filesystem::path& rec_path, const std::filesystem::path& ptr_path,
                                       const engine::match_state& finished);
 
-// The information for the person about the players left out of the careers;
-// empty when there are none.
+// The information for the person about the players left out of the careers,
+// by team and with the reason; empty when there are none.
 std::string left_out_notice(const std::vector<left_out_player>& left_out);
 
 // The engine's match-end saving, for the database whose career statistics

@@ -285,7 +285,8 @@ TEST(CareerUpdate, LongNamesNeverStopTheUpdate) {
     m.bowl_card[2].name = "A newcomer";
     auto left_out = save_career_averages(s, m);
     ASSERT_TRUE(left_out.ok()) << left_out.message();
-    EXPECT_EQ(*left_out, (std::vector<left_out_player>{{"A", std::string(3300, 'N')}}));
+    EXPECT_EQ(*left_out, (std::vector<left_out_player>{
+                             {"A", std::string(3300, 'N'), left_out_player::reason::name_too_long}}));
     EXPECT_EQ(s.find("A")->player_count, 12);
     EXPECT_EQ(s.find("A")->players[11].name, "A newcomer");
     EXPECT_LE(db::encode(*s.find("A")).size(), 5500u);

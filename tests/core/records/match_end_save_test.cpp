@@ -572,5 +572,46 @@ TEST_F(MatchEndSave, NewcomersToAFullTeamAreLeftOutAndTheMatchIsSaved) {
     EXPECT_EQ(again.notice, left_out_notice(s.left_out));
 }
 
+// A newcomer with a free slot but a name his team's record has no room left
+// for (its length is fixed) is told so, not that the team is full.
+TEST_F(MatchEndSave, ANewcomerWhoseNameDoesNotFitIsToldSo) {
+    engine::match_state m = finished_match(second_fixture());
+    // Scotland's eleven is the bowling card; nineteen in its career: ten of
+    // this eleven and nine long-named players of earlier matches.
+    team_stats before;
+    team_stats_rec& scots = before.teams.emplace_back();
+    scots.name = "Scotland";
+    for (int k = 1; k <= 10; ++k) scots.players[static_cast<std::size_t>(k - 1)].name = m.bowl_card[k].name;
+    for (int j = 10; j < 19; ++j) scots.players[static_cast<std::size_t>(j)].name = std::string(300, static_cast<char>('a' + j));
+    scots.player_count = 19;
+    ASSERT_TRUE(career_record_can_fit(scots));
+    db::record_image image(career_record_length);
+    ASSERT_TRUE(encode_team_stats(before, image).ok());
+    ASSERT_TRUE(image.save(rec()).ok());
+
+    const std::string newcomer(600, 'N');
+    for (int b = 1; b <= 11; ++b)
+        if (m.bat_card_1st[b].name == m.bowl_card[11].name) m.bat_card_1st[b].name = newcomer;
+    m.bowl_card[11].name = newcomer;
+
+    const match_save_result s = save_finished_match(rec(), ptr(), m);
+    ASSERT_TRUE(s.ok()) << s.message();
+    EXPECT_EQ(s.left_out, (std::vector<left_out_player>{
+                              {"Scotland", newcomer, left_out_player::reason::name_too_long}}));
+    EXPECT_EQ(left_out_notice(s.left_out),
+              "The match has been saved, but not in the careers of these players: their names do not fit their "
+              "team's record in the career statistics, which has a fixed length.\n\nScotland: " + newcomer);
+    EXPECT_EQ(load_team_stats(rec())->find("Scotland")->player_count, 19);
+
+    // Both reasons in one match: each over its own players.
+    const std::vector<left_out_player> both = {{"Scotland", "X", left_out_player::reason::name_too_long},
+                                               {"Ireland", "Y", left_out_player::reason::team_full},
+                                               {"Ireland", "Z", left_out_player::reason::team_full}};
+    EXPECT_EQ(left_out_notice(both),
+              "The match has been saved, but not in the careers of these players.\n\nThe career statistics keep at "
+              "most 20 players for a team, and their team has no place left for them:\nIreland: Y, Z\n\nTheir names "
+              "do not fit their team's record in the career statistics, which has a fixed length:\nScotland: X");
+}
+
 }  // namespace
 }  // namespace bail::records
