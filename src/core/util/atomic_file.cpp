@@ -443,8 +443,8 @@ folder_lock::folder_lock(const fs::path& folder) {
         if (now >= deadline) {
             ::close(fd_);
             fd_ = -1;
-            held_ = error{"another program is saving the database in " + (folder.empty() ? fs::path(".") : folder).string(),
-                          failure::write};
+            const fs::path named = folder.empty() ? fs::path(".") : folder;
+            held_ = error{"another program is saving the database in " + named.string(), failure::write};
             return;
         }
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline - now,
