@@ -10,6 +10,7 @@ std::filesystem::path save_journal_path(const std::filesystem::path& rec_path) {
 
 status finish_interrupted_save(const std::filesystem::path& rec_path, const std::filesystem::path& ptr_path) {
     folder_lock lock(rec_path.parent_path());
+    if (!lock.held()) return lock.held();
     return finish_saving_together(save_journal_path(rec_path), {rec_path, ptr_path});
 }
 

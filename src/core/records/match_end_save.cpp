@@ -21,6 +21,11 @@ const char* const unchanged = " The career statistics and the records book have 
 
 std::string sentence(const std::string& text) { return text.ends_with(".") ? text : text + "."; }
 
+std::string capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
 match_save_result refused(const std::string& why) { return {error{not_saved + why + unchanged}, {}}; }
 
 std::string no_room(const char* kind, const std::filesystem::path& path, const std::string& why) {
@@ -34,6 +39,7 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
     // One save of this database at a time, and none on top of the leftovers
     // of an earlier one: a committed save is completed first.
     folder_lock lock(rec_path.parent_path());
+    if (!lock.held()) return refused(capitalised(sentence(lock.held().message())));
     const auto journal = save_journal_path(rec_path);
     if (status s = finish_saving_together(journal, {rec_path, ptr_path}); !s)
         return refused("An earlier save of this database could not be completed: " + sentence(s.message()));

@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "core/util/input_file.h"
 
@@ -21,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 write_fault_hook fault_hook = nullptr;
+std::chrono::milliseconds lock_wait = default_folder_lock_wait;
 
 status step(save_step s, const fs::path& file) { return fault_hook ? fault_hook(s, file) : status{}; }
 
@@ -97,6 +101,16 @@ bool read_whole(const fs::path& file, std::string& out, std::size_t limit) {
 status only_regular(const std::vector<fs::path>& files) {
     for (const auto& f : files)
         if (status s = refuse_if_not_regular(f); !s) return s;
+    return {};
+}
+
+// A save replaces only a regular file (or makes a missing one): renaming
+// over a named pipe, a device or a link to one would put the bytes in
+// place of the node, and a folder cannot be replaced at all. `resolved` is
+// the end of `target`'s links. Nothing is written when this refuses.
+status refuse_unless_replaceable_kind(const fs::path& target, const fs::path& resolved) {
+    if (std::string why = why_not_regular(resolved); !why.empty())
+        return error{"cannot save " + target.string() + ": " + why, failure::write};
     return {};
 }
 
@@ -227,8 +241,14 @@ std::uint64_t journal_checksum(std::string_view bytes) {
 
 status check_replaceable(const fs::path& path) {
     if (status s = refuse_if_not_regular(path); !s) return s;
-    // Opened for writing without blocking (a pipe with no reader must not
-    // hold the program) and closed at once; nothing is written.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? status{} : status{error{system_reason()}};
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return error{std::strerror(EACCES)};
+    // And whether this user may write it (a file of another user's, or on a
+    // read-only disk): opened for writing without blocking (a pipe put there
+    // meanwhile must not hold the program) and closed at once; nothing is
+    // written.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? status{} : status{error{system_reason()}};
     ::close(fd);
@@ -264,6 +284,8 @@ status save_file_atomically(const fs::path& target, std::string_view bytes) {
     // lock keeps two programs saving the same file out of each other's
     // temporary file.
     folder_lock lock(resolved.parent_path());
+    if (!lock.held()) return error{"cannot save " + target.string() + ": " + lock.held().message(), failure::write};
+    if (status s = refuse_unless_replaceable_kind(target, resolved); !s) return s;
     fs::path temporary = resolved;
     temporary += ".tmp";
     if (status s = write_flushed(temporary, bytes, resolved); !s) return s;
@@ -287,6 +309,10 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
         remove_leftovers(journal, resolved);
         return {std::move(why), false};
     };
+    // Checked before anything is written: a refused target leaves no
+    // temporary file, nor a journal, behind.
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (status s = refuse_unless_replaceable_kind(files[i].target, resolved[i]); !s) return {s, false};
 
     // 1. Every new file whole on the disk, under its temporary name, then
     // the journal. Once the journal and the folders' entries are on the disk
@@ -403,10 +429,26 @@ std::string save_journal_text(const std::vector<save_journal_entry>& entries) {
     return journal_text(in);
 }
 
+void set_folder_lock_wait(std::chrono::milliseconds wait) { lock_wait = wait; }
+
 folder_lock::folder_lock(const fs::path& folder) {
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    // Asked for without blocking, again and again until the wait is over.
+    const auto deadline = std::chrono::steady_clock::now() + lock_wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return;  // no locks on this file system
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            ::close(fd_);
+            fd_ = -1;
+            const fs::path named = folder.empty() ? fs::path(".") : folder;
+            held_ = error{"another program is saving the database in " + named.string(), failure::write};
+            return;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline - now,
+                                                                                 std::chrono::milliseconds(20)));
     }
 }
 

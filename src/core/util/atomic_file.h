@@ -2,9 +2,12 @@
 // to the temporary file "<target>.tmp" beside the target, are flushed, and
 // the temporary file is renamed over the target. A target that is a symbolic link is replaced
 // where the link points (the link stays), and a replaced file keeps its
-// permissions.
+// permissions. Only a regular file is ever replaced: a target that is a
+// named pipe, a device or a folder, its links followed, is refused with a
+// message naming it, and nothing is written.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,7 +24,9 @@ status save_file_atomically(const std::filesystem::path& target, std::string_vie
 // Whether a save may replace the file at `path` (a missing one it may). A
 // save replaces a file by renaming over it, which needs only the folder's
 // permission; a file that its owner made read-only must stay as it is all
-// the same. The error holds only the system's reason ("Permission denied").
+// the same. Read-only is read from the permission bits (no one may write),
+// so that it holds for the superuser too, who may open any file for
+// writing. The error holds only the system's reason ("Permission denied").
 status check_replaceable(const std::filesystem::path& path);
 
 // Makes a write past the file-size limit (`ulimit -f`) fail as an ordinary
@@ -81,9 +86,12 @@ struct save_journal_entry {
 std::optional<std::vector<save_journal_entry>> parse_save_journal(std::string_view text);
 std::string save_journal_text(const std::vector<save_journal_entry>& entries);
 
-// Keeps other processes' joint saves and finishes of the files in `folder`
-// out while it lives (an advisory lock on the folder; a folder that cannot be
-// locked is used without one).
+// Keeps other processes' saves and finishes of the files in `folder` out
+// while it lives (an advisory lock on the folder; a folder that cannot be
+// locked is used without one). The lock is waited for a few seconds at most:
+// a program stopped mid-save must not freeze this one. When it is still
+// held after that, `held()` is the error to report, and the holder of this
+// object must change nothing.
 class folder_lock {
 public:
     explicit folder_lock(const std::filesystem::path& folder);
@@ -91,8 +99,13 @@ public:
     folder_lock(const folder_lock&) = delete;
     folder_lock& operator=(const folder_lock&) = delete;
 
+    // Empty when the files may be changed; otherwise "another program is
+    // saving the database in <folder>".
+    const status& held() const { return held_; }
+
 private:
     int fd_ = -1;
+    status held_;
 };
 
 // The file a save of `target` replaces: the end of its chain of symbolic
@@ -114,5 +127,10 @@ enum class save_step {
 // about; a returned error is taken as that step's failure.
 using write_fault_hook = status (*)(save_step step, const std::filesystem::path& file);
 void set_write_fault_hook(write_fault_hook hook);
+
+// How long a `folder_lock` waits for another program's lock (five seconds
+// unless a test shortens it).
+inline constexpr std::chrono::milliseconds default_folder_lock_wait{5000};
+void set_folder_lock_wait(std::chrono::milliseconds wait);
 
 }  // namespace bail

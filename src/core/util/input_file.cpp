@@ -109,10 +109,14 @@ result<std::string> input_file::read(std::uintmax_t offset, std::uintmax_t count
     return bytes;
 }
 
-status refuse_if_not_regular(const fs::path& path) {
+std::string why_not_regular(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
-    if (std::string why = not_regular(st.st_mode); !why.empty()) return cannot_read(path, why);
+    return not_regular(st.st_mode);
+}
+
+status refuse_if_not_regular(const fs::path& path) {
+    if (std::string why = why_not_regular(path); !why.empty()) return cannot_read(path, why);
     return {};
 }
 

@@ -53,6 +53,11 @@ private:
 // be read, passes. Nothing is opened.
 status refuse_if_not_regular(const std::filesystem::path& path);
 
+// Why what `path` names, its links followed, is not a regular file ("it is a
+// named pipe, not a regular file"); empty for a regular file, for nothing
+// there and for a path that cannot be looked at. Nothing is opened.
+std::string why_not_regular(const std::filesystem::path& path);
+
 // At most the first `limit` bytes of the regular file at `path`, by the
 // rules of `input_file::open`.
 result<std::string> read_file_start(const std::filesystem::path& path, std::uintmax_t limit);

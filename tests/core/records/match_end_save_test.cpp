@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "../database/test_folder.h"
-#include "../database/unwritable_file.h"
 #include "../util/size_limited_child.h"
+#include "core/records/career_files.h"
 #include "core/records/career_stats.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
@@ -269,8 +273,10 @@ TEST_F(MatchEndSave, AtTheFileSizeLimitTheMatchCouldNotBeSavedAndNothingChanges)
         << "no copy or journal is left behind";
 }
 
-// Either career file made read-only by its owner: the match could not be
-// saved, and neither file changes, as the teams and grounds files are kept.
+// Either career file made read-only by its owner (no write bit for anyone):
+// the match could not be saved, and neither file changes, as the teams and
+// grounds files are kept. This holds for the superuser too, who may open
+// any file for writing.
 TEST_F(MatchEndSave, AReadOnlyCareerFileIsNotReplaced) {
     for (const char* which : {"world.rec", "world.ptr"}) {
         std::filesystem::remove(rec());
@@ -278,21 +284,40 @@ TEST_F(MatchEndSave, AReadOnlyCareerFileIsNotReplaced) {
         ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
         const std::string rec_before = slurp(rec());
         const std::string ptr_before = slurp(ptr());
-        match_save_result s;
-        {
-            bail::testing::unwritable_file locked(dir / which);
-            if (!locked.made()) GTEST_SKIP() << "this file system cannot make a file unwritable for root";
-            s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
-        }
+        ASSERT_EQ(::chmod((dir / which).c_str(), 0444), 0);
+        const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+        ASSERT_EQ(::chmod((dir / which).c_str(), 0644), 0);
         const std::string kind = std::string(which) == "world.rec" ? "career statistics file" : "records book";
         EXPECT_EQ(s.message(), "The match could not be saved. The " + kind + " " + which +
-                                   " could not be written: " + std::strerror(::geteuid() == 0 ? EPERM : EACCES) +
+                                   " could not be written: " + std::strerror(EACCES) +
                                    ". The career statistics and the records book have not been changed.");
         EXPECT_TRUE(slurp(rec()) == rec_before) << which << ": the career file changed";
         EXPECT_TRUE(slurp(ptr()) == ptr_before) << which << ": the records book changed";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
             << which << ": something was left behind";
     }
+}
+
+// Another program saving the same database holds the folder's lock: the
+// match end waits for it a short while, then says so and changes nothing.
+TEST_F(MatchEndSave, WhileAnotherProgramSavesTheDatabaseTheMatchIsNotSaved) {
+    ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+    const std::string rec_before = slurp(rec());
+    const std::string ptr_before = slurp(ptr());
+    const int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    set_folder_lock_wait(std::chrono::milliseconds(100));
+    const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
+    const status finished = finish_interrupted_save(rec(), ptr());
+    set_folder_lock_wait(default_folder_lock_wait);
+    ::close(other);
+    EXPECT_EQ(s.message(), "The match could not be saved. Another program is saving the database in " +
+                               dir.string() + ". The career statistics and the records book have not been changed.");
+    EXPECT_EQ(finished.message(), "another program is saving the database in " + dir.string());
+    EXPECT_TRUE(slurp(rec()) == rec_before);
+    EXPECT_TRUE(slurp(ptr()) == ptr_before);
+    EXPECT_TRUE(save_finished_match(rec(), ptr(), finished_match(second_fixture())).ok()) << "once it has finished";
 }
 
 TEST_F(MatchEndSave, BothFilesGrowPastTwentyAndTwentyFiveTeams) {

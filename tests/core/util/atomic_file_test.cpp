@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <cerrno>
@@ -45,6 +48,7 @@ protected:
     }
     void TearDown() override {
         set_write_fault_hook(nullptr);
+        set_folder_lock_wait(default_folder_lock_wait);
         fs::remove_all(dir);
     }
     void write_old() {
@@ -133,6 +137,80 @@ TEST_F(AtomicFile, ASaveAtTheFileSizeLimitFailsAndLeavesNothingBehind) {
     // Within the limit the same saves go through.
     EXPECT_EQ(testing::save_under_size_limit(8192, [&] { return save_new().outcome.ok() ? "saved" : "failed"; }),
               "saved");
+}
+
+// Only a regular file is ever replaced. A target that is a named pipe, a
+// folder or a link to either (its links followed) is refused before anything
+// is written, by a single save and by a joint save alike, with a message
+// naming it; the pipe stays a pipe and no temporary file or journal is left.
+TEST_F(AtomicFile, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
+    const struct {
+        const char* what;
+        const char* real;  // made in "elsewhere"
+        bool linked;       // the target is a link to it
+        const char* says;
+    } cases[] = {
+        {"a named pipe", "pipe", false, "it is a named pipe, not a regular file"},
+        {"a link to a named pipe", "pipe", true, "it is a named pipe, not a regular file"},
+        {"a folder", "folder", false, "it is a folder"},
+        {"a link to a folder", "folder", true, "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        for (const bool together : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (together ? ", saved with another file" : ", saved alone"));
+            fs::remove_all(dir);
+            fs::create_directories(dir / "elsewhere");
+            const fs::path real = c.linked ? dir / "elsewhere" / c.real : a;
+            if (std::string(c.real) == "pipe") ASSERT_EQ(::mkfifo(real.c_str(), 0600), 0);
+            else fs::create_directory(real);
+            if (c.linked) fs::create_symlink(real, a);
+            std::ofstream(b) << "old b";
+
+            const status saved =
+                together ? save_files_together(journal, {{b, "new b"}, {a, "new a"}}).outcome
+                         : save_file_atomically(a, "new a");
+            ASSERT_FALSE(saved.ok());
+            EXPECT_EQ(saved.message(), "cannot save " + a.string() + ": " + c.says);
+            EXPECT_EQ(fs::status(real).type(),
+                      std::string(c.real) == "pipe" ? fs::file_type::fifo : fs::file_type::directory);
+            if (c.linked) {
+                EXPECT_TRUE(fs::is_symlink(a));
+            }
+            EXPECT_EQ(slurp(b), "old b");
+            EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr", "elsewhere"}));
+            EXPECT_EQ(names_in(dir / "elsewhere").size(), c.linked ? 1u : 0u);
+        }
+    }
+}
+
+// A second open of the folder holds its lock (as another program would):
+// a save waits for it no longer than it is told to, then fails saying why,
+// and nothing changes. Once the lock is let go the save goes through.
+TEST_F(AtomicFile, ASaveGivesUpWhenAnotherProgramHoldsTheFoldersLock) {
+    write_old();
+    const int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    set_folder_lock_wait(std::chrono::milliseconds(200));
+    const auto started = std::chrono::steady_clock::now();
+    const status saved = save_file_atomically(a, "new a");
+    const auto waited = std::chrono::steady_clock::now() - started;
+    set_folder_lock_wait(default_folder_lock_wait);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.message(), "cannot save " + a.string() + ": another program is saving the database in " +
+                                   fs::canonical(dir).string());
+    EXPECT_GE(waited, std::chrono::milliseconds(200));
+    EXPECT_LT(waited, std::chrono::seconds(3));
+    {
+        folder_lock lock(dir);
+        EXPECT_FALSE(lock.held().ok());
+    }
+    EXPECT_EQ(slurp(a), "old a");
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"}));
+
+    ::close(other);
+    ASSERT_TRUE(save_file_atomically(a, "new a").ok());
+    EXPECT_EQ(slurp(a), "new a");
 }
 
 TEST_F(AtomicFile, AMissingFolderIsAnError) {

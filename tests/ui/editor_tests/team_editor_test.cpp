@@ -3,6 +3,10 @@
 // team with players and an empty one, Cancel, Save Changes, Delete Team,
 // a team too long for its record, Enter in the text fields, and long player
 // names on the team window's buttons.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "../../core/database/unwritable_file.h"
@@ -482,6 +488,40 @@ private slots:
             QCOMPARE(visible_team_buttons(*main_), (QStringList{"Team 1", "Team 2"}));
             script_->clear();
         }
+    }
+
+    // Another program holds the folder's lock (a second open of the folder,
+    // as it would): Save Changes waits a short while, then says that another
+    // program is saving the database; the team window stays open with its
+    // edits and the file is unchanged. Once the lock is let go, the same
+    // Save Changes goes through.
+    void save_changes_while_another_program_saves_says_so_and_keeps_the_edits() {
+        write_numbered_teams(file_, 2, 2);
+        const QByteArray before = file_bytes(file_);
+        open_file();
+        const int other = ::open(QFile::encodeName(dir_->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        bail::set_folder_lock_wait(std::chrono::milliseconds(100));
+        script_->next_window("team_editor", [&](QDialog& w) {
+            auto& team = as<team_editor>(w);
+            control<QLineEdit>(team, "team_name_edit")->setText("Renamed");
+            press(team, "save_changes_button");
+            QVERIFY(team.isVisible());
+            QCOMPARE(control<QLineEdit>(team, "team_name_edit")->text(), QString("Renamed"));
+            QCOMPARE(file_bytes(file_), before);
+            ::close(other);
+            press(team, "save_changes_button");
+        });
+        press(*main_, "team_button_2");
+        bail::set_folder_lock_wait(bail::default_folder_lock_wait);
+        const QString folder = QString::fromStdString(std::filesystem::canonical(fs_path(dir_->path())).string());
+        QCOMPARE(script_->message_texts(),
+                 (QStringList{"The teams file could not be written.\ncannot save " + file_ +
+                                 ": another program is saving the database in " + folder,
+                             "Changes saved successfully."}));
+        QCOMPARE(visible_team_buttons(*main_), (QStringList{"Team 1", "Renamed"}));
+        QCOMPARE(QString::fromStdString(db::read_team(fs_path(file_), 2)->name), QString("Renamed"));
     }
 };
 

@@ -1,9 +1,12 @@
 // The configuration window through its real controls: the database list,
 // colours from and to the settings file, the photo folder, OK's checks, the
 // drive error and a settings file that cannot be written.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -258,6 +261,31 @@ private slots:
         QCOMPARE(script.log[1].icon, message_icon::information);
         QCOMPARE(game_.values.db_name, std::string("world"));
         QVERIFY(game_.has_paths());
+    }
+
+    // options.mc a link to a named pipe: OK says that the settings could not
+    // be saved and names the file; the pipe stays a pipe and nothing is
+    // written beside it.
+    void settings_file_that_links_to_a_named_pipe_is_not_replaced() {
+        modal_script script;
+        game_.values.db_name = "world";
+        QVERIFY(QDir().mkpath(dir_->path() + "/elsewhere"));
+        const QString pipe = dir_->path() + "/elsewhere/pipe";
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, teams() + "/options.mc"));
+        configuration_window window(game_);
+        script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
+        QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
+        QCOMPARE(script.message_texts(), QStringList{"The settings could not be saved.\ncannot save " + teams() +
+                                                     "/options.mc: it is a named pipe, not a regular file"});
+        QCOMPARE(script.log.back().title, QString("Error"));
+        QCOMPARE(QFileInfo(pipe).isFile(), false);
+        QCOMPARE(QFileInfo(teams() + "/options.mc").symLinkTarget(), pipe);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(QDir(dir_->path() + "/elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"pipe"});
     }
 
     void escape_closes_without_change() {

@@ -1,6 +1,8 @@
 // The team-selection window: rows and hidden rows, the counter, what OK
 // writes for the side it picks and what it refuses, Auto Select and Clear Selection, the
 // career buttons, and that only OK closes it.
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -114,6 +116,29 @@ private slots:
         test::press(w, "clear_selection_button");
         QCOMPARE(engine::ticked_count(w.ticked()), 0);
         QCOMPARE(counter(w)->text(), QString("0/11 players selected so far."));
+    }
+
+    // team1r.txt a link to a named pipe: OK says the file cannot be saved
+    // and why, the window stays open, and the pipe stays a pipe.
+    void okOverAMatchFileThatLinksToANamedPipeSaysSoAndKeepsIt() {
+        test::modal_script script;
+        const auto elsewhere = f->folder() / "elsewhere";
+        std::filesystem::create_directories(elsewhere);
+        QCOMPARE(::mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+        std::filesystem::create_symlink(elsewhere / "pipe", f->folder() / "team1r.txt");
+        ui::team_selection w(f->session, engine::listed_side::first);
+        w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
+        test::press(w, "auto_select_button");
+        test::press(w, "ok_button");
+        QCOMPARE(script.message_texts(),
+                 QStringList{QString::fromStdString("cannot save " + (f->folder() / "team1r.txt").string() +
+                                                    ": it is a named pipe, not a regular file")});
+        QCOMPARE(script.log.back().title, QString("Error"));
+        QCOMPARE(w.result(), 0);
+        QVERIFY(std::filesystem::is_symlink(f->folder() / "team1r.txt"));
+        QCOMPARE(std::filesystem::status(elsewhere / "pipe").type(), std::filesystem::file_type::fifo);
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(elsewhere), std::filesystem::directory_iterator()),
+                 std::ptrdiff_t(1));
     }
 
     void careerButtonsSetTheListAndOnlyOkCloses() {
