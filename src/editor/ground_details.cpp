@@ -35,9 +35,7 @@ ground_details::ground_details(editor_session& session, QWidget* parent)
     setFont(ui::game_font(8));
 
     auto label = [this](const QString& name, const char* caption, int top, int width) {
-        auto* l = ui::plain_label(QString::fromLatin1(caption), this);
-        l->setObjectName(name);
-        place(*l, 150, top + 45, width, 300);
+        ui::named_label(*this, name, QString::fromLatin1(caption), 150, top + 45, width, 300);
     };
     auto text = [this](const QString& name, int left, int top, int width) {
         auto* t = new QLineEdit(this);

@@ -36,10 +36,8 @@ player_details::player_details(editor_session& session, QWidget* parent)
     setFont(ui::game_font(8));
 
     auto label = [this](const char* name, const char* caption, int left, int top, int width) {
-        auto* l = ui::plain_label(QString::fromLatin1(caption), this);
-        l->setObjectName(QString::fromLatin1(name));
-        place(*l, left, top + 45, width, 300);
-        return l;
+        return ui::named_label(*this, QString::fromLatin1(name), QString::fromLatin1(caption), left, top + 45, width,
+                               300);
     };
     auto text = [this](const char* name, int left, int top, int width, int max_length) {
         auto* t = new QLineEdit(this);

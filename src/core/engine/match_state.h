@@ -441,9 +441,10 @@ struct match_state {
     // --- Values the match screen shows ---------------------------------------
     std::int16_t live_runs = 0;     // runs of the innings in play, extras included
     std::int16_t live_wickets = 0;  // wickets of the innings in play
-    // Deliveries of the innings in play, extras included. Before the first,
-    // `live_overs` reads "0.00" in the first innings and "0" in the second;
-    // after it, the overs of the legal balls (see live_overs_text).
+    // Deliveries of the innings in play, extras included: 0 until the first
+    // ball of the innings, which is how the score box's overs
+    // (live_overs_text) know to read "0.00" in the first innings and "0" in
+    // the second; the overs themselves count the legal balls of `inns`.
     std::int16_t deliveries = 0;
     std::array<std::int16_t, 2> bat_aggression{1, 2};   // levels 1 to 5, by slot
     std::array<std::int16_t, 2> bowl_aggression{1, 2};  // slot 0 bowls now

@@ -55,8 +55,9 @@ std::string figures_text(const bowling_figures_row& row);
 // The bowler at the other end: "10.0 - 2 - 30 - 4".
 std::string other_end_figures_text(const bowling_entry& e);
 
-// `live_overs`: "0.00" before the first delivery of the first innings, "0"
-// before that of the second, else whole overs, a point and the balls.
+// The overs of the innings in play as the score box shows them: "0.00"
+// before the first delivery of the first innings, "0" before that of the
+// second, else the legal balls as whole overs, a point and the balls ("23.4").
 std::string live_overs_text(const match_state& state);
 // Score box: "R/W", "O.b Overs", the current run rate (" - " before the
 // first legal ball), the partnership "37 (52)".

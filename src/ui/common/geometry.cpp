@@ -1,8 +1,11 @@
 #include "ui/common/geometry.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
+
+#include "ui/common/text.h"
 
 namespace bail::ui {
 
@@ -11,6 +14,14 @@ void place(QWidget& control, int left, int top, int width, int height) {
 }
 
 void move_to(QWidget& control, int left, int top) { control.move(twips_point(left, top)); }
+
+QLabel* named_label(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                    int height) {
+    QLabel* label = plain_label(text, &parent);
+    label->setObjectName(name);
+    place(*label, left, top, width, height);
+    return label;
+}
 
 void set_client_size(QWidget& window, int width, int height) { window.setFixedSize(twips_size(width, height)); }
 

@@ -5,6 +5,7 @@
 //
 //     place(*sample_line, 120, 1080, 2295, 615);  // left, top, width, height
 //     set_client_size(*this, 5145, 3555);         // fixed client area
+//     named_label(*this, "venue", "Venue:", 2640, 600, 720, 240);
 //
 // Rounding is to the nearest pixel, so the 15-twip overlap of neighbouring
 // menu items (255 high, 240 apart) stays exactly one pixel.
@@ -13,7 +14,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace bail::ui {
@@ -36,6 +39,10 @@ constexpr QRect twips_rect(int left, int top, int width, int height) {
 void place(QWidget& control, int left, int top, int width, int height);
 // Moves a child control and keeps its size.
 void move_to(QWidget& control, int left, int top);
+// A plain-text label (see plain_label in text.h) with the object name that
+// finds it, placed in twips; the caller adds its font, colour and alignment.
+QLabel* named_label(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                    int height);
 // Gives a window a fixed client area.
 void set_client_size(QWidget& window, int width, int height);
 // Centres a top-level window on the screen it is on (or the primary screen).

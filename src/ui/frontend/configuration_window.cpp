@@ -23,9 +23,7 @@ configuration_window::configuration_window(settings::game_settings& game, QWidge
     setFont(game_font(8));
 
     auto caption = [this](const char* name, const char* text, int left, int top, int width) {
-        auto* label = plain_label(QString::fromLatin1(text), this);
-        label->setObjectName(name);
-        place(*label, left, top, width, 255);
+        named_label(*this, name, QString::fromLatin1(text), left, top, width, 255);
     };
     caption("database_caption", "Select Database:", 120, 120, 2295);
     caption("sample_caption", "Sample HTML Output :", 120, 840, 2295);

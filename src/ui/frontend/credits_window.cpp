@@ -94,8 +94,7 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
     setFont(game_font(8));
 
     auto heading = [this](const char* name, const QString& text, int left, int top, int width, int height) {
-        auto* label = plain_label(text, this);
-        label->setObjectName(name);
+        QLabel* label = named_label(*this, name, text, left, top, width, height);
         label->setFont(game_font(8, true));
         label->setWordWrap(true);
         QPalette pal = label->palette();
@@ -104,7 +103,6 @@ credits_window::credits_window(QString program_folder, QWidget* parent)
         // Moving over a heading is not moving over the window's background.
         label->setAttribute(Qt::WA_NoMousePropagation);
         label->setMouseTracking(true);
-        place(*label, left, top, width, height);
         return label;
     };
 

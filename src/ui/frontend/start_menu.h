@@ -3,11 +3,12 @@
 // of text items (the main panel and four sub-panels that replace it), hover
 // highlighting, and the leaves that open the game's other windows.
 //
-// Connecting a window that a later part of the game builds: give the menu an
-// opener for it. The opener makes the window, opens it through
-// bail::ui::run_modal() with the menu as owner, and returns when it has
-// closed. The record windows that show one of several lists get the list the
-// item chose; the "All ..." items call the openers once per step.
+// Connecting a window the menu opens: give the menu an opener for it
+// (connect_menu_windows() in ui/game/game_session.h gives every one). The
+// opener makes the window, opens it through bail::ui::run_modal() with the
+// menu as owner, and returns when it has closed. The record windows that show
+// one of several lists get the list the item chose; the "All ..." items call
+// the openers once per step.
 //
 //     menu.set_career_opener([&](QWidget& owner, records::career_list list) {
 //         career_lists window(game, list);
@@ -17,10 +18,10 @@
 // Until an opener is set, the item opens nothing. Items that need the
 // database open the configuration window instead while no database paths
 // exist (the configuration window was closed without OK at the first
-// start). Windows that stay loaded while hidden (the match set-up window,
-// the team selection, the match screen, ...) register a closer with
-// add_exit_closer(); "Exit" calls the closers in the order registered and
-// then `end_program`.
+// start). The windows that stay loaded while hidden between uses, the
+// match set-up window and the world cup window, each get a closer through
+// add_exit_closer(), also from connect_menu_windows(); "Exit" calls the
+// closers in the order registered and then `end_program`.
 #pragma once
 
 #include <QLabel>
@@ -37,8 +38,8 @@
 
 namespace bail::ui {
 
-// The windows the menu opens that later parts of the game build, apart from
-// the record windows that show one of several lists.
+// The windows the menu opens through an opener, apart from the record
+// windows that show one of several lists.
 enum class menu_window {
     match_setup_window,   // "New Match"
     series_window,        // "New Series"

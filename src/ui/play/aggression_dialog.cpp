@@ -16,16 +16,6 @@
 #include "ui/common/text.h"
 
 namespace bail::ui {
-namespace {
-
-QLabel* make_label(QWidget& parent, const char* name, const QString& text, int left, int top, int width, int height) {
-    auto* l = plain_label(text, &parent);
-    l->setObjectName(name);
-    place(*l, left, top, width, height);
-    return l;
-}
-
-}  // namespace
 
 aggression_dialog::aggression_dialog(const engine::match_state& state, const QString& abbreviation, QWidget* parent)
     : modal_dialog(close_policy::closable, parent) {
@@ -34,7 +24,7 @@ aggression_dialog::aggression_dialog(const engine::match_state& state, const QSt
     set_client_size(*this, 4335, 3600);
     setFont(game_font(8.25));
 
-    name_label_ = make_label(*this, "name_label", "", 120, 120, 3135, 300);
+    name_label_ = named_label(*this, "name_label", "", 120, 120, 3135, 300);
     name_label_->setFont(game_font(9, true));
     name_label_->setAlignment(Qt::AlignCenter);
     name_label_->setStyleSheet("background: rgb(0, 80, 40); color: white;");
@@ -45,11 +35,12 @@ aggression_dialog::aggression_dialog(const engine::match_state& state, const QSt
     const std::array<const char*, 4> value_names{"row_value_1", "row_value_2", "row_value_3", "row_value_4"};
     for (std::size_t r = 0; r < 4; ++r) {
         const int y = top + static_cast<int>(r) * step;
-        row_captions_[r] = make_label(*this, caption_names[r], captions[r], caption_left, y, 1095, 255);
+        row_captions_[r] = named_label(*this, caption_names[r], captions[r], caption_left, y, 1095, 255);
         row_captions_[r]->setFont(game_font(8.25, true));
     }
     for (std::size_t r = 0; r < 4; ++r) {
-        row_values_[r] = make_label(*this, value_names[r], "", value_left, top + static_cast<int>(r) * step, 1095, 255);
+        row_values_[r] =
+            named_label(*this, value_names[r], "", value_left, top + static_cast<int>(r) * step, 1095, 255);
         row_values_[r]->setStyleSheet("color: rgb(0, 0, 160);");
     }
     // A batsman's fourth row is his settled bar, not a number.
@@ -66,12 +57,12 @@ aggression_dialog::aggression_dialog(const engine::match_state& state, const QSt
     place(*settled_bar_, value_left, top + 3 * step + 60, 0, 135);
     settled_bar_->hide();
 
-    innings_label_ = make_label(*this, "innings_label", "", 120, 1920, 3135, 495);
+    innings_label_ = named_label(*this, "innings_label", "", 120, 1920, 3135, 495);
     innings_label_->setWordWrap(true);
     innings_label_->setStyleSheet("color: rgb(128, 0, 0);");
 
-    defensive_label_ = make_label(*this, "defensive_label", "Def.", 3480, 180, 735, 255);
-    aggressive_label_ = make_label(*this, "aggressive_label", "Agg.", 3480, 2220, 735, 255);
+    defensive_label_ = named_label(*this, "defensive_label", "Def.", 3480, 180, 735, 255);
+    aggressive_label_ = named_label(*this, "aggressive_label", "Agg.", 3480, 2220, 735, 255);
     for (QLabel* l : {defensive_label_, aggressive_label_}) l->setAlignment(Qt::AlignHCenter);
     level_bar_ = new QScrollBar(Qt::Vertical, this);
     level_bar_->setObjectName("level_bar");

@@ -18,19 +18,15 @@ namespace bail::ui {
 namespace {
 
 QLabel* caption(QWidget& parent, const char* name, const QString& text, int left, int top) {
-    auto* l = plain_label(text, &parent);
-    l->setObjectName(name);
+    QLabel* l = named_label(parent, name, text, left, top, 1215, 255);
     l->setFont(game_font(8.25, true));
-    place(*l, left, top, 1215, 255);
     return l;
 }
 
 QLabel* value(QWidget& parent, const char* name, int left, int top) {
-    auto* l = plain_label(&parent);
-    l->setObjectName(name);
+    QLabel* l = named_label(parent, name, QString(), left, top, 855, 255);
     l->setFont(game_font(8.25));
     l->setStyleSheet("color: rgb(0, 0, 160);");
-    place(*l, left, top, 855, 255);
     return l;
 }
 

@@ -23,11 +23,9 @@ bowler_choice::bowler_choice(const engine::match_state& state, const std::functi
     setFont(game_font(8.25));
 
     auto heading = [this](const char* name, const char* text, int left, int width) {
-        auto* l = plain_label(text, this);
-        l->setObjectName(name);
+        QLabel* l = named_label(*this, name, text, left, 120, width, 255);
         l->setFont(game_font(8.25, true));
         l->setStyleSheet("color: rgb(128, 0, 0);");
-        place(*l, left, 120, width, 255);
         return l;
     };
     bowler_heading_ = heading("bowler_heading", "Bowler", 180, 2400);

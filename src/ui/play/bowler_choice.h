@@ -25,7 +25,9 @@ class bowler_choice : public modal_dialog {
     Q_OBJECT
 public:
     // The bowling eleven; a row is enabled when `selectable(number)` says
-    // so; the row of `bowler` is selected.
+    // so. The row of the state's `bowler` starts selected: at a change, the
+    // bowler due to bowl the coming over; for the second opening bowler, the
+    // first (greyed out, so OK needs another row); for the first, nobody.
     bowler_choice(const engine::match_state& state, const std::function<bool(int)>& selectable,
                   QWidget* parent = nullptr);
 

@@ -64,8 +64,7 @@ conditions_window::conditions_window(play_session& session, QWidget* parent)
     place(*gradient_, 120, 840, 6620, 2120);
 
     auto white_label = [this](const char* name, int left, int top, int width, int height) {
-        auto* l = plain_label(gradient_);
-        l->setObjectName(name);
+        QLabel* l = named_label(*gradient_, name, QString(), left, top, width, height);
         l->setStyleSheet("color: white; background: transparent;");
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -76,7 +75,6 @@ conditions_window::conditions_window(play_session& session, QWidget* parent)
         edge->setBlurRadius(3);
         edge->setOffset(1, 1);
         l->setGraphicsEffect(edge);
-        place(*l, left, top, width, height);
         return l;
     };
     weather_caption_ = white_label("weather_caption", 120, 120, 1215, 255);

@@ -61,14 +61,6 @@ const char* const batting_band = "background: rgb(16, 48, 112); color: white;";
 const char* const heading_band = "background: rgb(40, 88, 56); color: white;";
 const char* const value_colour = "color: rgb(0, 0, 160);";
 
-QLabel* make_label(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
-                   int height) {
-    auto* l = plain_label(text, &parent);
-    l->setObjectName(name);
-    place(*l, left, top, width, height);
-    return l;
-}
-
 // The pictures of the five picture buttons, drawn here.
 QPixmap button_picture(const QString& which) {
     const int s = 22;
@@ -153,7 +145,51 @@ match_screen::~match_screen() = default;
 
 void match_screen::build() {
     // Left: the bowling side.
-    bowling_team_label_ = make_label(*this, "bowling_team_label", "Bowling Team", 60, 60, 2940, 330);
+    build_bowling_side();
+    build_bowling_figures();
+    build_clock();
+    // Middle.
+    QFrame* score_box = build_score_box();
+    build_first_innings_lines();
+    build_ball_strip();
+    build_buttons();
+    build_projections();
+    build_commentary();
+    // Right: the batting side.
+    build_batting_side();
+    build_partnership();
+    build_chase();
+
+    // The photographs and the name buttons of both sides.
+    for (auto* none : {batsman_no_photos_[0], batsman_no_photos_[1], bowler_no_photo_}) {
+        none->setAlignment(Qt::AlignCenter);
+        none->setWordWrap(true);
+        none->setStyleSheet("background: white; color: rgb(0, 128, 0); border: 1px solid rgb(180, 190, 180);");
+        none->hide();
+    }
+    for (auto* image : {batsman_photos_[0], batsman_photos_[1], bowler_photo_}) image->setAlignment(Qt::AlignCenter);
+    for (auto* b : {bowler_button_, other_end_button_, lower_batsman_button_, higher_batsman_button_})
+        b->setFont(game_font(8.5, true));
+
+    // Hidden in the first innings.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
+             first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_,
+             target_label_, initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
+        w->hide();
+    // The frames lie under their labels.
+    score_box->lower();
+    first_innings_frame_->lower();
+    target_frame_->lower();
+    chase_frame_->lower();
+
+    connect_controls();
+}
+
+// The bowler of the over and the bowler at the other end: names, photograph,
+// figures and aggression levels.
+void match_screen::build_bowling_side() {
+    bowling_team_label_ = named_label(*this, "bowling_team_label", "Bowling Team", 60, 60, 2940, 330);
     bowling_team_label_->setFont(game_font(10, true));
     bowling_team_label_->setAlignment(Qt::AlignCenter);
     bowling_team_label_->setStyleSheet(bowling_band);
@@ -162,18 +198,18 @@ void match_screen::build() {
     bowler_button_->setObjectName("bowler_button");
     place(*bowler_button_, 60, 450, 2940, 345);
     bowler_button_->setToolTip("Player Profile");
-    bowler_photo_ = make_label(*this, "bowler_photo", "", 60, 870, 1080, 1290);
-    bowler_no_photo_ = make_label(*this, "bowler_no_photo", "No Pic Available", 60, 870, 1080, 1290);
+    bowler_photo_ = named_label(*this, "bowler_photo", "", 60, 870, 1080, 1290);
+    bowler_no_photo_ = named_label(*this, "bowler_no_photo", "No Pic Available", 60, 870, 1080, 1290);
 
     // The bowler's overs, maidens, runs and wickets, top to bottom.
     const int fig_top = 870, fig_step = 285;
     const std::array<const char*, 4> bowler_captions{"O", "M", "R", "W"};
     for (int r = 0; r < 4; ++r) {
-        bowler_figure_captions_[r] = make_label(*this, QString("bowler_figure_caption_%1").arg(r), bowler_captions[r],
-                                               1260, fig_top + r * fig_step, 360, 285);
+        bowler_figure_captions_[r] = named_label(*this, QString("bowler_figure_caption_%1").arg(r),
+                                                 bowler_captions[r], 1260, fig_top + r * fig_step, 360, 285);
         bowler_figure_captions_[r]->setFont(game_font(8.25, true));
         bowler_figures_[r] =
-            make_label(*this, QString("bowler_figure_%1").arg(r), "", 1620, fig_top + r * fig_step, 780, 285);
+            named_label(*this, QString("bowler_figure_%1").arg(r), "", 1620, fig_top + r * fig_step, 780, 285);
         bowler_figures_[r]->setStyleSheet(value_colour);
     }
 
@@ -181,7 +217,7 @@ void match_screen::build() {
     other_end_button_->setObjectName("other_end_button");
     place(*other_end_button_, 60, 2280, 2940, 345);
     other_end_button_->setToolTip("Player Profile");
-    other_end_figures_label_ = make_label(*this, "other_end_figures_label", "", 120, 2700, 2280, 330);
+    other_end_figures_label_ = named_label(*this, "other_end_figures_label", "", 120, 2700, 2280, 330);
     other_end_figures_label_->setStyleSheet(value_colour);
 
     for (int i = 0; i < 2; ++i) {
@@ -192,54 +228,63 @@ void match_screen::build() {
     }
     place(*bowler_level_buttons_[0], 2460, 1110, 540, 540);
     place(*bowler_level_buttons_[1], 2460, 2685, 540, 375);
+}
 
-    figures_heading_ = make_label(*this, "figures_heading", "Bowling Figures", 60, 3150, 2940, 300);
+// "Bowling Figures": one row per bowler, hidden until he bowls.
+void match_screen::build_bowling_figures() {
+    figures_heading_ = named_label(*this, "figures_heading", "Bowling Figures", 60, 3150, 2940, 300);
     figures_heading_->setFont(game_font(8.25, true));
     figures_heading_->setAlignment(Qt::AlignCenter);
     figures_heading_->setStyleSheet(heading_band);
     for (int i = 0; i < 11; ++i) {
         const int y = 3480 + i * 255;
-        figure_names_[i] = make_label(*this, QString("figure_name_%1").arg(i), "", 120, y, 1560, 255);
-        figure_values_[i] = make_label(*this, QString("figure_value_%1").arg(i), "", 1740, y, 1260, 255);
+        figure_names_[i] = named_label(*this, QString("figure_name_%1").arg(i), "", 120, y, 1560, 255);
+        figure_values_[i] = named_label(*this, QString("figure_value_%1").arg(i), "", 1740, y, 1260, 255);
         figure_values_[i]->setStyleSheet(value_colour);
         figure_names_[i]->hide();
         figure_values_[i]->hide();
     }
+}
 
-    clock_caption_ = make_label(*this, "clock_caption", "Time", 60, 6480, 720, 345);
+// The match clock.
+void match_screen::build_clock() {
+    clock_caption_ = named_label(*this, "clock_caption", "Time", 60, 6480, 720, 345);
     clock_caption_->setFont(game_font(9, true));
-    clock_label_ = make_label(*this, "clock_label", "", 780, 6480, 1080, 345);
+    clock_label_ = named_label(*this, "clock_label", "", 780, 6480, 1080, 345);
     clock_label_->setFont(game_font(11, true));
     clock_label_->setStyleSheet("color: rgb(128, 16, 32);");
+}
 
-    // Middle: the score box.
+// The score box: the batting side's abbreviation, the score, the overs and
+// the run rates. Returns its frame, which build() lays under its labels.
+QFrame* match_screen::build_score_box() {
     auto* score_box = new QFrame(this);
     score_box->setObjectName("score_box");
     score_box->setStyleSheet("background: rgb(12, 60, 36); border: 2px solid rgb(200, 170, 60);");
     place(*score_box, 3090, 60, 3360, 1110);
-    auto text_label = [this](QLabel*& label, const QString& name, const char* text, int l, int t, int w, int h) {
-        label = make_label(*this, name, text, l, t, w, h);
-    };
-    text_label(team_abbreviation_label_, "team_abbreviation_label", "", 3180, 150, 900, 510);
+    team_abbreviation_label_ = named_label(*this, "team_abbreviation_label", "", 3180, 150, 900, 510);
     team_abbreviation_label_->setFont(game_font(15, true));
     team_abbreviation_label_->setStyleSheet("color: rgb(255, 214, 64);");
-    text_label(score_label_, "score_label", "", 4080, 105, 1500, 600);
+    score_label_ = named_label(*this, "score_label", "", 4080, 105, 1500, 600);
     score_label_->setFont(game_font(21, true));
     score_label_->setStyleSheet("color: white;");
-    text_label(overs_label_, "overs_label", "", 5400, 360, 990, 330);
+    overs_label_ = named_label(*this, "overs_label", "", 5400, 360, 990, 330);
     overs_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    text_label(run_rate_caption_, "run_rate_caption", "RR :", 3180, 780, 480, 300);
-    text_label(run_rate_label_, "run_rate_label", "", 3660, 780, 900, 300);
-    text_label(last_five_caption_, "last_five_caption", "Last 5 :", 4620, 780, 750, 300);
-    text_label(last_five_label_, "last_five_label", "", 5370, 780, 900, 300);
+    run_rate_caption_ = named_label(*this, "run_rate_caption", "RR :", 3180, 780, 480, 300);
+    run_rate_label_ = named_label(*this, "run_rate_label", "", 3660, 780, 900, 300);
+    last_five_caption_ = named_label(*this, "last_five_caption", "Last 5 :", 4620, 780, 750, 300);
+    last_five_label_ = named_label(*this, "last_five_label", "", 5370, 780, 900, 300);
     for (QLabel* l : {overs_label_, run_rate_caption_, last_five_caption_})
         l->setStyleSheet("color: rgb(200, 230, 200);");
     for (QLabel* l : {run_rate_label_, last_five_label_}) {
         l->setStyleSheet("color: white;");
         l->setFont(game_font(8.25, true));
     }
+    return score_box;
+}
 
-    // The first-innings summary and the chase's target (second innings).
+// The first-innings summary and the chase's target (second innings).
+void match_screen::build_first_innings_lines() {
     first_innings_frame_ = new QFrame(this);
     first_innings_frame_->setObjectName("first_innings_frame");
     first_innings_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
@@ -250,24 +295,26 @@ void match_screen::build() {
     place(*target_frame_, 3090, 1530, 3360, 300);
     for (int i = 0; i < 3; ++i)
         first_innings_summary_labels_[i] =
-            make_label(*this, QString("first_innings_summary_%1").arg(i), "", 0, 0, 0, 0);
+            named_label(*this, QString("first_innings_summary_%1").arg(i), "", 0, 0, 0, 0);
     place(*first_innings_summary_labels_[0], 3180, 1245, 600, 270);
     place(*first_innings_summary_labels_[1], 3780, 1245, 960, 270);
     place(*first_innings_summary_labels_[2], 4800, 1245, 1560, 270);
     first_innings_summary_labels_[0]->setFont(game_font(8.25, true));
-    text_label(target_caption_, "target_caption", "Target", 3180, 1545, 720, 270);
-    text_label(initial_rate_caption_, "initial_rate_caption", "Initial RR", 4620, 1545, 900, 270);
-    target_label_ = make_label(*this, "target_label", "", 3900, 1545, 660, 270);
-    initial_rate_label_ = make_label(*this, "initial_rate_label", "", 5520, 1545, 840, 270);
+    target_caption_ = named_label(*this, "target_caption", "Target", 3180, 1545, 720, 270);
+    initial_rate_caption_ = named_label(*this, "initial_rate_caption", "Initial RR", 4620, 1545, 900, 270);
+    target_label_ = named_label(*this, "target_label", "", 3900, 1545, 660, 270);
+    initial_rate_label_ = named_label(*this, "initial_rate_label", "", 5520, 1545, 840, 270);
     for (QLabel* l : {target_caption_, initial_rate_caption_}) l->setFont(game_font(8.25, true));
     for (QLabel* l : {target_label_, initial_rate_label_}) l->setStyleSheet(value_colour);
+}
 
-    // The ball strip and the over review.
-    strip_bowler_caption_ = make_label(*this, "strip_bowler_caption", "Bowler:", 3090, 1920, 720, 285);
+// The ball strip of the over and the over review's scroll bar.
+void match_screen::build_ball_strip() {
+    strip_bowler_caption_ = named_label(*this, "strip_bowler_caption", "Bowler:", 3090, 1920, 720, 285);
     strip_bowler_caption_->setFont(game_font(8.25, true));
-    strip_bowler_label_ = make_label(*this, "strip_bowler_label", "", 3810, 1920, 2340, 285);
+    strip_bowler_label_ = named_label(*this, "strip_bowler_label", "", 3810, 1920, 2340, 285);
     for (int i = 0; i < 6; ++i) {
-        ball_box_labels_[i] = make_label(*this, QString("ball_box_%1").arg(i), "", 3090 + i * 510, 2235, 450, 405);
+        ball_box_labels_[i] = named_label(*this, QString("ball_box_%1").arg(i), "", 3090 + i * 510, 2235, 450, 405);
         ball_box_labels_[i]->setAlignment(Qt::AlignCenter);
         ball_box_labels_[i]->setFont(game_font(10, true));
         ball_box_labels_[i]->setStyleSheet("background: white; border: 1px solid rgb(120, 140, 120);");
@@ -279,7 +326,11 @@ void match_screen::build() {
     over_review_bar_->setPageStep(1);
     over_review_bar_->setToolTip("Over review");
     place(*over_review_bar_, 6195, 1920, 255, 720);
+}
 
+// "Next Over", the five picture buttons and the line under them that names
+// the bowler of the over.
+void match_screen::build_buttons() {
     next_over_button_ = new QPushButton("Next Over", this);
     next_over_button_->setObjectName("next_over_button");
     next_over_button_->setFont(game_font(9, true));
@@ -300,24 +351,30 @@ void match_screen::build() {
         b->setIconSize(QSize(22, 22));
         place(*b, 4470 + i * 405, 2775, 375, 375);
     }
-    bowler_of_over_label_ = make_label(*this, "bowler_of_over_label", "", 3090, 3240, 3360, 270);
+    bowler_of_over_label_ = named_label(*this, "bowler_of_over_label", "", 3090, 3240, 3360, 270);
     bowler_of_over_label_->setAlignment(Qt::AlignCenter);
     bowler_of_over_label_->setStyleSheet("color: rgb(90, 90, 90);");
+}
 
-    // The projections (first innings) or the chase (second).
-    text_label(projection_heading_, "projection_heading", "Projected Scores @", 3090, 3540, 3360, 285);
+// The projections (first innings) or the chase (second).
+void match_screen::build_projections() {
+    projection_heading_ = named_label(*this, "projection_heading", "Projected Scores @", 3090, 3540, 3360, 285);
     projection_heading_->setFont(game_font(8.25, true));
     projection_heading_->setAlignment(Qt::AlignCenter);
     projection_heading_->setStyleSheet(heading_band);
     const std::array<const char*, 5> rows{"Current RR", "4 per over", "6 per over", "8 per over", "10 per over"};
     for (int k = 0; k < 5; ++k) {
         const int y = 3855 + k * 255;
-        text_label(projection_captions_[k], QString("projection_caption_%1").arg(k), rows[k], 3240, y, 1500, 255);
-        projection_values_[k] = make_label(*this, QString("projection_value_%1").arg(k), "", 4740, y, 1620, 255);
+        projection_captions_[k] =
+            named_label(*this, QString("projection_caption_%1").arg(k), rows[k], 3240, y, 1500, 255);
+        projection_values_[k] = named_label(*this, QString("projection_value_%1").arg(k), "", 4740, y, 1620, 255);
         projection_values_[k]->setStyleSheet(value_colour);
         projection_values_[k]->setFont(game_font(8.25, true));
     }
+}
 
+// The commentary, newest line last.
+void match_screen::build_commentary() {
     commentary_list_ = new QListWidget(this);
     commentary_list_->setObjectName("commentary_list");
     commentary_list_->setFont(game_font(8));
@@ -325,9 +382,12 @@ void match_screen::build() {
     commentary_list_->setWordWrap(true);
     commentary_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(*commentary_list_, 3090, 5175, 3360, 1725);
+}
 
-    // Right: the batting side.
-    batting_team_label_ = make_label(*this, "batting_team_label", "Batting Team", 6540, 60, 2985, 330);
+// The two batsmen, the lower batting position first: name, photograph,
+// figures, aggression level and how well he is set in.
+void match_screen::build_batting_side() {
+    batting_team_label_ = named_label(*this, "batting_team_label", "Batting Team", 6540, 60, 2985, 330);
     batting_team_label_->setFont(game_font(10, true));
     batting_team_label_->setAlignment(Qt::AlignCenter);
     batting_team_label_->setStyleSheet(batting_band);
@@ -339,19 +399,19 @@ void match_screen::build() {
         name->setToolTip("Player Profile");
         place(*name, 6540, top, 2985, 345);
         (slot == 0 ? lower_batsman_button_ : higher_batsman_button_) = name;
-        auto* image = make_label(*this, slot == 0 ? "lower_batsman_photo" : "higher_batsman_photo", "", 6540, top + 420,
-                                 1080, 1290);
-        auto* none = make_label(*this, slot == 0 ? "lower_batsman_no_photo" : "higher_batsman_no_photo",
-                                "No Pic Available", 6540, top + 420, 1080, 1290);
+        auto* image = named_label(*this, slot == 0 ? "lower_batsman_photo" : "higher_batsman_photo", "", 6540,
+                                  top + 420, 1080, 1290);
+        auto* none = named_label(*this, slot == 0 ? "lower_batsman_no_photo" : "higher_batsman_no_photo",
+                                 "No Pic Available", 6540, top + 420, 1080, 1290);
         (slot == 0 ? batsman_photos_[0] : batsman_photos_[1]) = image;
         (slot == 0 ? batsman_no_photos_[0] : batsman_no_photos_[1]) = none;
         for (int r = 0; r < 4; ++r) {
             batsman_figure_captions_[slot][r] =
-                make_label(*this, QString("batsman_figure_caption_%1_%2").arg(slot).arg(r), batsman_captions[r], 7740,
-                           top + 420 + r * 285, 660, 285);
+                named_label(*this, QString("batsman_figure_caption_%1_%2").arg(slot).arg(r), batsman_captions[r],
+                            7740, top + 420 + r * 285, 660, 285);
             batsman_figure_captions_[slot][r]->setFont(game_font(8.25, true));
-            batsman_figures_[slot][r] = make_label(*this, QString("batsman_figure_%1_%2").arg(slot).arg(r), "", 8400,
-                                                   top + 420 + r * 285, 540, 285);
+            batsman_figures_[slot][r] = named_label(*this, QString("batsman_figure_%1_%2").arg(slot).arg(r), "",
+                                                    8400, top + 420 + r * 285, 540, 285);
             batsman_figures_[slot][r]->setStyleSheet(value_colour);
         }
         batsman_level_buttons_[slot] = new QPushButton(slot == 0 ? "1" : "2", this);
@@ -370,49 +430,35 @@ void match_screen::build() {
         settled_bars_[slot]->setToolTip("Settled");
         place(*settled_bars_[slot], 7740, top + 1605, 0, 135);
     }
-    for (auto* none : {batsman_no_photos_[0], batsman_no_photos_[1], bowler_no_photo_}) {
-        none->setAlignment(Qt::AlignCenter);
-        none->setWordWrap(true);
-        none->setStyleSheet("background: white; color: rgb(0, 128, 0); border: 1px solid rgb(180, 190, 180);");
-        none->hide();
-    }
-    for (auto* image : {batsman_photos_[0], batsman_photos_[1], bowler_photo_}) image->setAlignment(Qt::AlignCenter);
-    for (auto* b : {bowler_button_, other_end_button_, lower_batsman_button_, higher_batsman_button_})
-        b->setFont(game_font(8.5, true));
+}
 
-    partnership_caption_ = make_label(*this, "partnership_caption", "Partnership :", 6540, 4140, 1200, 285);
+// The partnership and the last wicket.
+void match_screen::build_partnership() {
+    partnership_caption_ = named_label(*this, "partnership_caption", "Partnership :", 6540, 4140, 1200, 285);
     partnership_caption_->setFont(game_font(8.25, true));
-    partnership_label_ = make_label(*this, "partnership_label", "", 7740, 4140, 1785, 285);
+    partnership_label_ = named_label(*this, "partnership_label", "", 7740, 4140, 1785, 285);
     partnership_label_->setStyleSheet(value_colour);
-    text_label(last_wicket_heading_, "last_wicket_heading", "Last Wicket", 6540, 4470, 2985, 285);
+    last_wicket_heading_ = named_label(*this, "last_wicket_heading", "Last Wicket", 6540, 4470, 2985, 285);
     last_wicket_heading_->setFont(game_font(8.25, true));
     last_wicket_heading_->setStyleSheet(heading_band);
-    text_label(last_wicket_label_, "last_wicket_label", "", 6540, 4770, 2985, 555);
+    last_wicket_label_ = named_label(*this, "last_wicket_label", "", 6540, 4770, 2985, 555);
     last_wicket_label_->setWordWrap(true);
     last_wicket_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
+// The chase's three lines (second innings).
+void match_screen::build_chase() {
     chase_frame_ = new QFrame(this);
     chase_frame_->setObjectName("chase_frame");
     chase_frame_->setStyleSheet("background: rgb(255, 248, 214); border: 1px solid rgb(180, 150, 60);");
     place(*chase_frame_, 6540, 5430, 2985, 930);
-    text_label(chase_after_label_, "chase_after_label", "", 6630, 5475, 2835, 285);
+    chase_after_label_ = named_label(*this, "chase_after_label", "", 6630, 5475, 2835, 285);
     chase_after_label_->setFont(game_font(8.25, true));
-    text_label(chase_now_label_, "chase_now_label", "", 6630, 5760, 2835, 285);
-    text_label(chase_then_label_, "chase_then_label", "", 6630, 6045, 2835, 285);
+    chase_now_label_ = named_label(*this, "chase_now_label", "", 6630, 5760, 2835, 285);
+    chase_then_label_ = named_label(*this, "chase_then_label", "", 6630, 6045, 2835, 285);
+}
 
-
-    // Hidden in the first innings.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             first_innings_frame_, target_frame_, chase_frame_, first_innings_summary_labels_[0],
-             first_innings_summary_labels_[1], first_innings_summary_labels_[2], target_caption_, initial_rate_caption_,
-             target_label_, initial_rate_label_, chase_after_label_, chase_now_label_, chase_then_label_})
-        w->hide();
-    // The frames lie under their labels.
-    score_box->lower();
-    first_innings_frame_->lower();
-    target_frame_->lower();
-    chase_frame_->lower();
-
+void match_screen::connect_controls() {
     connect(next_over_button_, &QPushButton::clicked, this, &match_screen::on_next_over);
     connect(scorecard_button_, &QPushButton::clicked, this, &match_screen::on_scorecard);
     connect(change_bowler_button_, &QPushButton::clicked, this, &match_screen::on_change_bowler);

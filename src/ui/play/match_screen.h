@@ -174,7 +174,22 @@ private:
     QFrame* chase_frame_;
     QLabel *chase_after_label_, *chase_now_label_, *chase_then_label_;
 
+    // The controls, one builder per panel, in the order build() calls them
+    // (which is the order the controls lie over one another).
     void build();
+    void build_bowling_side();
+    void build_bowling_figures();
+    void build_clock();
+    QFrame* build_score_box();
+    void build_first_innings_lines();
+    void build_ball_strip();
+    void build_buttons();
+    void build_projections();
+    void build_commentary();
+    void build_batting_side();
+    void build_partnership();
+    void build_chase();
+    void connect_controls();
     void draw_batsmen();
     void draw_bowlers();
     void draw_figures();

@@ -16,11 +16,9 @@
 namespace bail::ui {
 namespace {
 
+// Every label of the selection is one line, 240 high.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
-    auto* l = plain_label(text, parent);
-    l->setObjectName(name);
-    place(*l, left, top, width, 240);
-    return l;
+    return named_label(*parent, name, text, left, top, width, 240);
 }
 
 QFrame* rule(QWidget* parent, const char* name, int top) {

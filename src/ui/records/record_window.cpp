@@ -40,13 +40,11 @@ records::team_stats record_window::read_career_stats(const settings::game_settin
 
 QLabel* record_window::make_label(const QString& name, const QString& text, int left, int top, int width,
                                   Qt::Alignment align) {
-    auto* label = plain_label(text, this);
-    label->setObjectName(name);
+    QLabel* label = named_label(*this, name, text, left, top, width, 255);
     label->setAlignment(align);
     // Each label carries the font itself: the window's style sheet keeps a
     // parent's font from reaching children that have style sheets of their own.
     label->setFont(font());
-    place(*label, left, top, width, 255);
     return label;
 }
 

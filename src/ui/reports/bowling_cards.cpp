@@ -20,10 +20,8 @@ constexpr std::array<int, 5> figure_left = {2760, 3540, 4200, 4860, 5520};
 constexpr std::array<int, 5> figure_width = {720, 600, 600, 600, 840};
 
 QLabel* cell(QWidget* parent, const QString& name, int left, int top, int width, bool right = false) {
-    auto* l = plain_label(parent);
-    l->setObjectName(name);
+    QLabel* l = named_label(*parent, name, QString(), left, top, width, 255);
     l->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    place(*l, left, top, width, 255);
     return l;
 }
 

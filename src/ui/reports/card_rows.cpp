@@ -13,10 +13,8 @@ namespace {
 
 QLabel* label(QWidget* parent, const QString& name, int left, int top, int width, int height = 240,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = plain_label(parent);
-    l->setObjectName(name);
+    QLabel* l = named_label(*parent, name, QString(), left, top, width, height);
     l->setAlignment(align);
-    place(*l, left, top, width, height);
     return l;
 }
 

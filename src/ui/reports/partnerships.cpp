@@ -24,10 +24,8 @@ constexpr column score_col{6420, 720, true};
 constexpr column overs_col{7200, 720, true};
 
 QLabel* cell(QWidget* parent, const QString& name, const column& c, int top) {
-    auto* l = plain_label(parent);
-    l->setObjectName(name);
+    QLabel* l = named_label(*parent, name, QString(), c.left, top, c.width, 255);
     l->setAlignment((c.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    place(*l, c.left, top, c.width, 255);
     return l;
 }
 

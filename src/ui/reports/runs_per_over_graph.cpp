@@ -21,13 +21,6 @@ const QColor upper_marker(0, 0, 255);
 const QColor lower_marker(192, 0, 0);
 const QColor axis_colour(128, 0, 0);
 
-QLabel* text_label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                   int height = 240) {
-    auto* l = plain_label(text, parent);
-    l->setObjectName(name);
-    place(*l, left, top, width, height);
-    return l;
-}
 
 }  // namespace
 
@@ -114,21 +107,21 @@ runs_per_over_graph::runs_per_over_graph(const engine::match_state& state, QWidg
         axis->setObjectName(key + "axis");
         for (int t = 0; t < 3; ++t) {
             new graph_line(this, t == 0 ? 720 : 660, f.tick_y[t], 840, f.tick_y[t], axis_colour, 1);
-            QLabel* mark = text_label(this, key + "mark_" + QString::number(run_marks[t]),
-                                      QString::number(run_marks[t]), 360, f.tick_y[t] - 120, 300);
+            QLabel* mark = named_label(*this, key + "mark_" + QString::number(run_marks[t]),
+                                       QString::number(run_marks[t]), 360, f.tick_y[t] - 120, 300, 240);
             mark->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        QLabel* runs_caption = text_label(this, key + "runs_caption", "R\nU\nN\nS", 120, f.axis_top + 600, 240, 1500);
+        QLabel* runs_caption = named_label(*this, key + "runs_caption", "R\nU\nN\nS", 120, f.axis_top + 600, 240, 1500);
         runs_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         for (int k = 0; k < 5; ++k) {
             const QString overs = QString::number(10 * (k + 1));
-            text_label(this, key + "over_" + overs, overs, over_x[k] - 60, f.baseline + 60, 420);
+            named_label(*this, key + "over_" + overs, overs, over_x[k] - 60, f.baseline + 60, 420, 240);
         }
-        captions[c] = text_label(this, key + "caption", "", 3780, f.caption_top, 3675, 285);
+        captions[c] = named_label(*this, key + "caption", "", 3780, f.caption_top, 3675, 285);
         captions[c]->setFont(game_font(9, true));
         captions[c]->setAlignment(Qt::AlignCenter);
     }
-    text_label(this, "overs_caption", "O V E R S", 4920, 7200, 1800)->setAlignment(Qt::AlignCenter);
+    named_label(*this, "overs_caption", "O V E R S", 4920, 7200, 1800, 240)->setAlignment(Qt::AlignCenter);
 
     // Bars and wicket markers, all hidden until an over has runs or a wicket.
     using over_shapes = std::array<graph_shape*, engine::overs_per_innings>;

@@ -26,14 +26,6 @@ const QColor side_colour[2] = {QColor(220, 0, 0), QColor(0, 0, 220)};
 constexpr int chart_left = 120, chart_top = 120, chart_width = 8415, chart_height = 6135;
 constexpr int plot_left = 900, plot_top = 1020, plot_width = 7275, plot_height = 4680;
 
-QLabel* text_label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                   int height = 240) {
-    auto* l = plain_label(text, parent);
-    l->setObjectName(name);
-    place(*l, left, top, width, height);
-    return l;
-}
-
 QWidget* match_screen_in_play() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "match_screen") return w;
@@ -85,24 +77,26 @@ worm_graph::worm_graph(const engine::worm_data& worm, QWidget* parent)
         const int row_top = legend_top + 300 * c;
         new graph_line(this, legend_left, row_top + 120, legend_left + 360, row_top + 120, side_colour[c], 2);
         const engine::worm_side& side = worm_.sides[static_cast<std::size_t>(c)];
-        QLabel* name = text_label(this, QString(side_keys[c]) + "_name", from_cp1252(side.team), legend_left + 480,
-                                  row_top, 2400);
-        QLabel* score = text_label(this, QString(side_keys[c]) + "_score", QString::fromStdString(engine::score_text(side)),
-                                   legend_left + 2940, row_top, 900);
+        QLabel* name = named_label(*this, QString(side_keys[c]) + "_name", from_cp1252(side.team), legend_left + 480,
+                                   row_top, 2400, 240);
+        QLabel* score = named_label(*this, QString(side_keys[c]) + "_score",
+                                    QString::fromStdString(engine::score_text(side)), legend_left + 2940, row_top, 900,
+                                    240);
         name->setFont(game_font(8, true));
         score->setFont(game_font(8, true));
     }
 
-    QLabel* runs_caption = text_label(this, "runs_caption", "R\nU\nN\nS", 60, chart_top + plot_top + 1200, 240, 1500);
+    QLabel* runs_caption = named_label(*this, "runs_caption", "R\nU\nN\nS", 60, chart_top + plot_top + 1200, 240, 1500);
     runs_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int k = 0; k < 6; ++k) {
         const int x = chart_left + plot_left + plot_width * k / 5;
-        QLabel* mark = text_label(this, "over_mark_" + QString::number(10 * k), QString::number(10 * k), x - 240,
-                                  chart_top + plot_top + plot_height + 60, 480);
+        QLabel* mark = named_label(*this, "over_mark_" + QString::number(10 * k), QString::number(10 * k), x - 240,
+                                   chart_top + plot_top + plot_height + 60, 480, 240);
         mark->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    QLabel* overs_caption = text_label(this, "overs_caption", "O V E R S", chart_left + plot_left + plot_width / 2 - 900,
-                                       chart_top + plot_top + plot_height + 300, 1800);
+    QLabel* overs_caption = named_label(*this, "overs_caption", "O V E R S",
+                                        chart_left + plot_left + plot_width / 2 - 900,
+                                        chart_top + plot_top + plot_height + 300, 1800, 240);
     overs_caption->setAlignment(Qt::AlignCenter);
 
     make_banner(*this, 120, 6540);

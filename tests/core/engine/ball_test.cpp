@@ -85,16 +85,17 @@ TEST(BallBands, BattingLevelsAndTheSettledValue) {
         float settled;
         double bpw, rpo;
     };
-    // A = 51, BPW 43.5, RPO 4.6029 at level 3 with W = 0.
-    const double rpo3 = (4.5 + 6.0 * 40 / 51) / 2;
+    // Worked by hand: S = 8, F = 236 / 300, A = 40 / 0.78667 = 50.85, so 51;
+    // BPW = (51 + 36) / 2 = 43.5; RPO = (4.5 + 6 x 40 / 51) / 2
+    // = (4.5 + 4.7058824) / 2 = 4.6029412 before the level.
     const Case cases[] = {
-        {1, 300, 43.5 + 0.5 * 51 + 2, rpo3 - 1.75 + 0.3},
-        {2, 0, 43.5 + 0.25 * 51, rpo3 - 1},
-        {3, 150, 44.5, rpo3 + 0.15},
-        {4, 0, 43.5 - 0.15 * 51, rpo3 + 0.75},
-        {5, 0, 43.5 - 0.4 * 51, rpo3 + 1},
-        {0, 900, 43.5, rpo3},  // outside 1 to 5: no change, settled value ignored
-        {6, 900, 43.5, rpo3},
+        {1, 300, 71.0, 3.1529412},   // 43.5 + 25.5 + 300/150;  4.6029412 - 1.75 + 300/1000
+        {2, 0, 56.25, 3.6029412},    // 43.5 + 12.75;           4.6029412 - 1
+        {3, 150, 44.5, 4.7529412},   // 43.5 + 150/150;         4.6029412 + 150/1000
+        {4, 0, 35.85, 5.3529412},    // 43.5 - 7.65;            4.6029412 + 0.75
+        {5, 0, 23.1, 5.6029412},     // 43.5 - 20.4;            4.6029412 + 1
+        {0, 900, 43.5, 4.6029412},   // outside 1 to 5: no change, settled value ignored
+        {6, 900, 43.5, 4.6029412},
     };
     for (const Case& c : cases) {
         match_state s = worked_example();
@@ -112,8 +113,12 @@ TEST(BallBands, TheStrikersSlotDecidesHisLevel) {
     s.non_striker = 1;  // the striker has the higher position: slot 1
     s.bat_aggression = {3, 5};
     s.settled_value = {0, 150};
-    const double a = round_half_even(30 / ((7.0 * 8 + 180) / 300));
-    EXPECT_NEAR(compute_ball_bands(s).bpw, (a + 36) / 2 - 0.4 * a + 1, 1e-5);
+    // The partner's average 30: A = 30 / 0.78667 = 38.14, so 38; BPW =
+    // (38 + 36) / 2 = 37, at level 5 37 - 0.4 x 38 + 150/150 = 22.8.
+    // RPO = (4.5 + 6 x 30 / 38) / 2 = 4.6184211, at level 5 + 1 + 0.15.
+    const ball_bands b = compute_ball_bands(s);
+    EXPECT_NEAR(b.bpw, 22.8, 1e-5);
+    EXPECT_NEAR(b.rpo, 5.7684211, 1e-5);
 }
 
 TEST(BallBands, BowlingLevels) {

@@ -1,5 +1,5 @@
-// Two believable elevens and a ground, built in code, for the engine's tests
-// and benchmarks.
+// Two believable elevens and a ground, built in code, for the engine's tests,
+// the match screen's tests and the benchmarks.
 #pragma once
 
 #include <string>

@@ -20,6 +20,7 @@
 #include "editor/ground_list.h"
 #include "editor_fixture.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/common/modal.h"
 
 using namespace bail::editor;
@@ -35,12 +36,6 @@ QStringList ground_names(int first, int last) {
     QStringList names;
     for (int g = first; g <= last; ++g) names << QString("Ground %1").arg(g);
     return names;
-}
-
-QStringList list_entries(const QComboBox& list) {
-    QStringList entries;
-    for (int i = 0; i < list.count(); ++i) entries << list.itemText(i);
-    return entries;
 }
 
 }  // namespace
@@ -105,7 +100,7 @@ private slots:
                 QVERIFY(control(g, "create_ground_button")->isVisible());
                 QVERIFY(control(g, "save_changes_button")->isHidden());
                 QVERIFY(control(g, "delete_button")->isVisible());
-                QCOMPARE(list_entries(*control<QComboBox>(g, "home_team_list")),
+                QCOMPARE(items(control<QComboBox>(g, "home_team_list")),
                          (QStringList{"India", "Kenya", "Neutral"}));
                 QCOMPARE(control<QComboBox>(g, "home_team_list")->currentIndex(), -1);
                 for (const char* rating : {"spin", "medium", "fast", "pitch", "bounce"})
@@ -369,7 +364,7 @@ private slots:
         in_ground_list([&](ground_list& list) {
             script_->next_window("ground_details", [](QDialog& w) {
                 auto& g = as<ground_details>(w);
-                QCOMPARE(list_entries(*control<QComboBox>(g, "home_team_list")),
+                QCOMPARE(items(control<QComboBox>(g, "home_team_list")),
                          (QStringList{"India", "Kenya", "Neutral", "Atlantis"}));
                 QCOMPARE(control<QComboBox>(g, "home_team_list")->currentText(), QString("Atlantis"));
                 control<QLineEdit>(g, "name_edit")->setText("New Oval");

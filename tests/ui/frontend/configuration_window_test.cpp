@@ -14,6 +14,7 @@
 
 #include "core/settings/settings.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/common/modal.h"
 #include "ui/frontend/folder_lists.h"
 #include "ui/frontend/configuration_window.h"
@@ -104,9 +105,7 @@ private slots:
         configuration_window window(game_);
         QCOMPARE(window.windowTitle(), QString("Configurations"));
         QCOMPARE(window.size(), QSize(343, 237));
-        QStringList names;
-        for (int i = 0; i < database_list(window)->count(); ++i) names << database_list(window)->itemText(i);
-        QCOMPARE(names, (QStringList{"my.db", "world"}));
+        QCOMPARE(bail::test::items(database_list(window)), (QStringList{"my.db", "world"}));
         QCOMPARE(database_list(window)->currentText(), QString("world"));
         QVERIFY(!database_list(window)->isEditable());
         QCOMPARE(banner(window)->pixmap().size(), QSize(152, 49));

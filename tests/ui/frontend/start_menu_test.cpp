@@ -17,6 +17,7 @@
 
 #include "core/settings/settings.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/common/modal.h"
 #include "ui/frontend/start_menu.h"
 
@@ -345,8 +346,7 @@ private slots:
         connect_stand_ins(menu);
         QStringList listed;
         script.on_window("configuration_window", [&](QDialog& w) {
-            auto* list = bail::test::child<QComboBox>(w, "database_list");
-            for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
+            listed = bail::test::items(bail::test::child<QComboBox>(w, "database_list"));
             w.reject();  // closed without OK
         });
         menu.load_settings();

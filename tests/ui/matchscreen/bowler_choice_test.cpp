@@ -32,6 +32,11 @@ private slots:
     void rows_skill_and_runs_per_over() {
         engine::match_state s;
         test::set_up_match(s, true, false);
+        // Figures whose skill halves to even or falls below 0, and a rate
+        // with two decimals.
+        s.bowling_side[9].bowl_sr = 27.5f;
+        s.bowling_side[10].bowl_rpo = 4.75f;
+        s.bowling_side[11].bowl_sr = 120;
         ui::bowler_choice d(s, [&s](int n) { return engine::bowler_selectable(s, bowler_dialog::first_opening, n); });
         QCOMPARE(d.windowTitle(), QString("Change Bowler"));
         QCOMPARE(row(d, 9)->text(), QString("S.Ninth"));

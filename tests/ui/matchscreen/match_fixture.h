@@ -17,6 +17,7 @@
 #include "core/engine/match_saver.h"
 #include "core/engine/match_state.h"
 #include "support/modal_script.h"
+#include "tests/core/engine/test_sides.h"
 #include "ui/play/batsman_choice.h"
 #include "ui/play/bowler_choice.h"
 
@@ -42,36 +43,6 @@ inline void grab_picture(QWidget& w, const char* name) {
     w.grab().save(QString("%1/%2.png").arg(QString::fromLocal8Bit(dir), name));
 }
 
-inline db::player_rec player(std::string name, int bat_avg, float bowl_sr, float bowl_rpo, std::string bat_type,
-                             std::string bowl_type, bool keeper = false) {
-    db::player_rec p;
-    p.name = std::move(name);
-    p.bat_avg = static_cast<std::int16_t>(bat_avg);
-    p.bowl_sr = bowl_sr;
-    p.bowl_rpo = bowl_rpo;
-    p.keeper = keeper;
-    p.bat_type = std::move(bat_type);
-    p.bowl_type = std::move(bowl_type);
-    return p;
-}
-
-// An eleven in batting order; names start with the initial given.
-inline engine::eleven_players make_eleven(const std::string& x) {
-    engine::eleven_players e;
-    e[1] = player(x + ".Opener", 40, 150, 7.0f, "RH Opener", "Medium Pacer");
-    e[2] = player(x + ".Second", 36, 160, 7.2f, "LH Opener", "Spinner");
-    e[3] = player(x + ".Third", 42, 90, 5.9f, "RH Middle Order", "Spinner");
-    e[4] = player(x + ".Fourth", 38, 120, 6.5f, "RH Middle Order", "Medium Pacer");
-    e[5] = player(x + ".Fifth", 33, 60, 5.4f, "LH Middle Order", "Spinner");
-    e[6] = player(x + ".Keeper", 27, 300, 9.0f, "RH Middle Order", "Medium Pacer", true);
-    e[7] = player(x + ".Seventh", 22, 40, 4.9f, "RH Lower Order", "Medium Pacer");
-    e[8] = player(x + ".Eighth", 15, 38, 4.6f, "LH Lower Order", "Spinner");
-    e[9] = player(x + ".Ninth", 11, 27.5f, 4.5f, "RH Lower Order", "Fast Bowler");
-    e[10] = player(x + ".Tenth", 8, 33, 4.75f, "RH Lower Order", "Fast Bowler");
-    e[11] = player(x + ".Last", 6, 120, 4.8f, "RH Lower Order", "Fast Bowler");
-    return e;
-}
-
 // Stored player names that a choice row must show as the person reads them:
 // an "&" as itself (never the mark of an access key), a control character
 // as a blank. The eleven's players 2 to 5 get them.
@@ -85,15 +56,16 @@ inline void give_awkward_names(engine::eleven_players& e) {
     for (std::size_t i = 0; i < std::size(awkward_names); ++i) e[static_cast<int>(i) + 2].name = awkward_names[i].stored;
 }
 
-// New Zealand bats first against South Africa at a ground that starts at 09:30.
+// New Zealand bats first against South Africa at a ground that starts at
+// 09:30, with the elevens and the ground of the engine's tests.
 inline void set_up_match(engine::match_state& s, bool first_cpu, bool second_cpu) {
     s.batting_team_name = "New Zealand";
     s.bowling_team_name = "South Africa";
     s.batting_cpu = first_cpu;
     s.bowling_cpu = second_cpu;
-    s.batting_side = make_eleven("N");
-    s.bowling_side = make_eleven("S");
-    s.match_ground = {"Neutral", "Test Oval", 2, 2, 2, 2, 2, 930};
+    s.batting_side = engine::testing::make_eleven("N");
+    s.bowling_side = engine::testing::make_eleven("S");
+    s.match_ground = engine::testing::test_ground();
     s.weather = 2;
     s.outfield = 2;
 }

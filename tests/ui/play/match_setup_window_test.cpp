@@ -9,18 +9,14 @@
 #include <fstream>
 
 #include "play_fixture.h"
+#include "support/shown_text.h"
 #include "ui/play/match_setup_window.h"
 
 using namespace bail;
 using bail::test::modal_script;
+using bail::test::items;
 
 namespace {
-
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
-    return out;
-}
 
 QComboBox* first_list(QDialog& w) { return test::child<QComboBox>(w, "first_team_list"); }
 QComboBox* second_list(QDialog& w) { return test::child<QComboBox>(w, "second_team_list"); }

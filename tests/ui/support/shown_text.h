@@ -3,12 +3,15 @@
 //
 //     QCOMPARE(bail::test::shown_caption(*row), QString("Amp & Co"));
 //     QCOMPARE(bail::test::shown_lines(*label), 1);
+//     QCOMPARE(bail::test::items(list), (QStringList{"Australia", "India"}));
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 
 #include <climits>
 
@@ -36,6 +39,13 @@ inline int shown_lines(const QLabel& label) {
     const QRect room(0, 0, label.wordWrap() ? label.contentsRect().width() : INT_MAX / 2, INT_MAX / 2);
     const int height = metrics.boundingRect(room, flags, label.text()).height();
     return (height + metrics.leading()) / metrics.lineSpacing();
+}
+
+// The entries of a list, top to bottom, as it shows them.
+inline QStringList items(const QComboBox* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    return out;
 }
 
 }  // namespace bail::test

@@ -9,22 +9,14 @@
 #include <algorithm>
 
 #include "tournament_fixture.h"
+#include "support/shown_text.h"
 #include "ui/frontend/start_menu.h"
 #include "ui/game/game_session.h"
 #include "ui/tournaments/world_cup_window.h"
 
 using namespace bail;
 using bail::test::modal_script;
-
-namespace {
-
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
-    return out;
-}
-
-}  // namespace
+using bail::test::items;
 
 class database_change_test : public QObject {
     Q_OBJECT

@@ -11,19 +11,15 @@
 #include <QTest>
 
 #include "tournament_fixture.h"
+#include "support/shown_text.h"
 #include "ui/tournaments/tournament_look.h"
 #include "ui/tournaments/world_cup_window.h"
 
 using namespace bail;
 using bail::test::modal_script;
+using bail::test::items;
 
 namespace {
-
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
-    return out;
-}
 
 QColor text_colour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 QColor text_colour(QObject& window, const QString& name) {
