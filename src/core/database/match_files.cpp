@@ -1,9 +1,11 @@
 #include "core/database/match_files.h"
 
-#include <system_error>
+#include <cstdint>
+#include <string>
 
 #include "core/database/record_file.h"
 #include "core/util/atomic_file.h"
+#include "core/util/input_file.h"
 
 namespace bail::db {
 
@@ -34,13 +36,28 @@ result<eleven> read_match_file(const std::filesystem::path& path) {
 status exchange_match_files(const std::filesystem::path& teams_folder) {
     const auto first = teams_folder / first_match_file;
     const auto second = teams_folder / second_match_file;
-    const auto swap = teams_folder / swap_match_file;
-    std::error_code ec;
-    // rename replaces a stale dummy.txt, so a leftover never blocks the exchange
-    std::filesystem::rename(second, swap, ec);
-    if (!ec) std::filesystem::rename(first, second, ec);
-    if (!ec) std::filesystem::rename(swap, first, ec);
-    if (ec) return error{"cannot exchange the match files in " + teams_folder.string() + ": " + ec.message()};
+    auto failed = [&](const std::string& why) {
+        return error{"cannot exchange the match files in " + teams_folder.string() + ": " + why};
+    };
+    // Each file whole, and no longer than the eleven it holds.
+    constexpr std::uintmax_t limit = std::uintmax_t{match_record_length} * eleven_size;
+    auto read_whole = [&](const std::filesystem::path& path) -> result<std::string> {
+        auto bytes = read_file_start(path, limit + 1);
+        if (!bytes) return failed(bytes.message());
+        if (bytes->size() > limit) return failed(path.filename().string() + " is longer than an eleven");
+        return bytes;
+    };
+    auto first_bytes = read_whole(first);
+    if (!first_bytes) return first_bytes.err();
+    auto second_bytes = read_whole(second);
+    if (!second_bytes) return second_bytes.err();
+
+    if (status s = save_file_atomically(first, *second_bytes); !s) return failed(s.message());
+    if (status s = save_file_atomically(second, *first_bytes); !s) {
+        // Back as it was where possible; the match does not start either way.
+        (void)save_file_atomically(first, *first_bytes);
+        return failed(s.message());
+    }
     return {};
 }
 

@@ -17,13 +17,20 @@ using eleven = std::array<player_rec, eleven_size>;
 
 inline constexpr const char* first_match_file = "team1r.txt";
 inline constexpr const char* second_match_file = "team2r.txt";
-inline constexpr const char* swap_match_file = "dummy.txt";
 
 // The eleven as it goes on file: morale and reserved texts empty.
 status write_match_file(const std::filesystem::path& path, const eleven& players);
 // Eleven records; a missing file reads as empty players and is not created.
 result<eleven> read_match_file(const std::filesystem::path& path);
-// team2r -> dummy, team1r -> team2r, dummy -> team1r, in the given folder.
+// Exchanges the contents of team1r.txt and team2r.txt in the given folder.
+// Both files are read first and each is then saved whole with the other's
+// bytes, so no temporary name of its own is needed and nothing else in the
+// folder (a leftover dummy.txt of an older exchange, file or folder) is
+// touched or in the way. A file that is missing, is not a regular file or is
+// longer than an eleven is refused before anything is written. When the
+// second save fails the first is put back where possible; either way the
+// error says why, and the caller must not start the match: the next match's
+// selections write both files afresh.
 status exchange_match_files(const std::filesystem::path& teams_folder);
 
 }  // namespace bail::db

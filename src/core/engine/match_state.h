@@ -387,13 +387,12 @@ struct milestone_lists {
     bool operator==(const milestone_lists&) const = default;
 };
 
-// The set-up windows' tables (match set-up and team selection); the match
-// reset empties them.
+// The set-up windows' tables; the match reset empties them. The squads and
+// elevens of a match are not kept here: play_match hands each squad to its
+// selection window, and the elevens go to the match files.
 struct match_setup {
     std::int16_t team_count = 0;  // survives the reset
     std::vector<db::team_rec> db_teams;  // element i (from 1) is db_teams[i - 1]; at most 20
-    one_based<db::player_rec, db::squad_slots> squad1, squad2;
-    eleven_players xi1, xi2;
 };
 
 // ---------------------------------------------------------------------------

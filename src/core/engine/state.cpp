@@ -92,10 +92,6 @@ void reset_match(match_state& s) {
     s.outfield = 0;
     s.milestones = {};
     s.setup.db_teams.clear();
-    for (auto& p : s.setup.squad1) clear_player(p);
-    for (auto& p : s.setup.squad2) clear_player(p);
-    for (auto& p : s.setup.xi1) clear_player(p);
-    for (auto& p : s.setup.xi2) clear_player(p);
     s.batting_team_name.clear();
     s.bowling_team_name.clear();
     s.ball_result = 0;

@@ -46,15 +46,13 @@ std::string computer_call_text(const std::string& first_name, int call);
 // second-listed side bats first and the sides must be exchanged.
 bool second_bats_first(listed_side chooser, bool bat);
 
-// The toss between two computer sides: coin 1, the first-listed side bats
-// first; 2, it bowls first.
-inline bool second_bats_first_between_computers(int coin) { return coin == 2; }
-
-// After the toss: when the second-listed side bats first, its match file
-// becomes team1r.txt (by renames through dummy.txt, which replace a stale
-// one) and the two names and computer flags are exchanged, so that the side
-// batting first is always `batting_team_name`, `batting_cpu` and team1r.txt.
-// When the files cannot be exchanged nothing else is, and the error says why.
+// After the toss: when the second-listed side bats first, the two match
+// files exchange their elevens (db::exchange_match_files) and the two names
+// and computer flags are exchanged, so that the side batting first is always
+// `batting_team_name`, `batting_cpu` and team1r.txt. When the files cannot
+// be exchanged the names and flags stay as they were and the error says
+// why; the match must not start then, since the files and the names may no
+// longer agree.
 status apply_toss(match_state& state, const std::filesystem::path& teams_folder, bool second_bats_first);
 
 // The person's toss in its draw order: reseed, the coin, then (only when the

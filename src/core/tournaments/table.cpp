@@ -124,9 +124,7 @@ std::vector<std::string> host_venues(const std::vector<db::ground_rec>& grounds,
 }
 
 bool play_fixture(tournament_context& ctx, const fixture& f) {
-    ctx.state.last_result.clear();
-    if (ctx.play) ctx.play(f);
-    return !ctx.state.last_result.empty();
+    return ctx.play && ctx.play(f) == engine::match_outcome::finished;
 }
 
 void clear_last_result(engine::match_state& state, bool and_rates) {

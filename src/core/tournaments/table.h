@@ -1,7 +1,8 @@
 // What every tournament shares: a points table's row and its rules, the
 // venue lists and the random venue, and the one way a fixture is played
-// (the game's way into a match, as for a single match, then the result read
-// from the last-result fields of the match state).
+// (the game's way into a match, as for a single match, which says how the
+// match went; the result of a finished one is then read from the last-result
+// fields of the match state).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "core/database/field_codec.h"
 #include "core/database/records.h"
+#include "core/engine/match_outcome.h"
 #include "core/engine/match_state.h"
 #include "core/engine/random_source.h"
 
@@ -86,10 +88,11 @@ struct fixture {
     bool operator==(const fixture&) const = default;
 };
 
-// Plays a match and returns when it is over; the result is then in the
-// last-result fields of the match state. In the game: the fixture as a
-// match request through the match windows; in tests: a headless match.
-using match_player = std::function<void(const fixture&)>;
+// Plays a match and returns when it is over, saying how it went; the result
+// of a finished match is then in the last-result fields of the match state.
+// In the game: the fixture as a match request through the match windows; in
+// tests: a headless match.
+using match_player = std::function<engine::match_outcome(const fixture&)>;
 
 // What a tournament's driver works with.
 struct tournament_context {
@@ -105,10 +108,10 @@ enum class tournament_end {
     unfinished,  // a match was left without a result; nothing further is played
 };
 
-// Plays one fixture. The margin text is emptied first, so that a match left
-// without a result (its chain closed early) is told apart from a finished
-// one: returns true when the match finished.
-bool play_fixture(tournament_context& ctx, const fixture& f);
+// Plays one fixture; true when the match finished. A match refused, left
+// unfinished or asked of teams that have changed ends the tournament, which
+// says so.
+[[nodiscard]] bool play_fixture(tournament_context& ctx, const fixture& f);
 
 // Empties the winner, the margin text and the venue of the last result
 // (the loser stays); `and_rates` also resets both run-rate entries.

@@ -24,13 +24,34 @@ namespace bail::ui {
 namespace {
 
 // Between two computer sides no window opens: the coin (1 or 2) decides
-// for the first-listed side, which bats on a 1 and bowls on a 2.
-void computer_toss(play_session& session, QWidget* owner) {
+// for the first-listed side, which bats on a 1 and bowls on a 2. False when
+// the match files could not be exchanged, after the message.
+bool computer_toss(play_session& session, QWidget* owner) {
     const int coin = engine::coin_from_draw(session.random.uniform());
     const bool exchange = engine::second_bats_first(engine::listed_side::first, coin == 1);
-    if (status s = engine::apply_toss(session.state, session.game.teams_folder, exchange); !s)
+    if (status s = engine::apply_toss(session.state, session.game.teams_folder, exchange); !s) {
         show_message(owner, from_cp1252(s.message()), "Error");
+        return false;
+    }
+    return true;
 }
+
+// Passes the match-end saving on and notes that the match reached its end
+// (the engine calls the saving once for every match it finishes, whether or
+// not the saving then succeeds).
+class end_watch final : public engine::match_saver {
+public:
+    explicit end_watch(engine::match_saver& saver) : saver_(saver) {}
+    engine::save_outcome save_match(const engine::match_state& finished) override {
+        reached_ = true;
+        return saver_.save_match(finished);
+    }
+    bool reached() const { return reached_; }
+
+private:
+    engine::match_saver& saver_;
+    bool reached_ = false;
+};
 
 // One side's selection window; true when its OK wrote that side's eleven.
 bool select_side(play_session& session, engine::listed_side side, const std::string& name,
@@ -43,18 +64,20 @@ bool select_side(play_session& session, engine::listed_side side, const std::str
 // The match itself, once both elevens are loaded: the match screen, shown
 // modally when a person captains a side; between two computer sides its
 // load plays the match behind the progress window. Returns when the match
-// is over, saved and reset.
-void start_match(play_session& session, QWidget* owner) {
+// is over, saved and reset: finished, or unfinished when the screen closed
+// before the match ended.
+match_outcome start_match(play_session& session, QWidget* owner) {
     const auto& paths = session.game.paths;
     records::match_end_saver database_saver(paths.rec_path, paths.ptr_path);
-    engine::match_saver* saver = session.saver ? session.saver : &database_saver;
-    play_match_screen(session.state, session.random, saver, settings::path_from_text(session.game.values.photo_path),
+    end_watch saver(session.saver ? *session.saver : database_saver);
+    play_match_screen(session.state, session.random, &saver, settings::path_from_text(session.game.values.photo_path),
                       owner, session.links, html_style_of(session.game.values));
+    return saver.reached() ? match_outcome::finished : match_outcome::unfinished;
 }
 
 }  // namespace
 
-void run_toss(play_session& session, QWidget* owner) {
+bool run_toss(play_session& session, QWidget* owner) {
     auto& state = session.state;
     const bool first_cpu = state.batting_cpu, second_cpu = state.bowling_cpu;
     if (first_cpu && !second_cpu) {
@@ -65,12 +88,14 @@ void run_toss(play_session& session, QWidget* owner) {
         toss_window window(session);
         window.prepare_computer_toss();
         run_modal(window, owner);
-    } else if (!first_cpu || !second_cpu) {
+        return window.settled();
+    }
+    if (!first_cpu || !second_cpu) {
         toss_window window(session);
         run_modal(window, owner);
-    } else {
-        computer_toss(session, owner);
+        return window.settled();
     }
+    return computer_toss(session, owner);
 }
 
 result<std::vector<db::ground_rec>> read_match_grounds(const std::filesystem::path& ground_path) {
@@ -80,7 +105,7 @@ result<std::vector<db::ground_rec>> read_match_grounds(const std::filesystem::pa
     return db::list_grounds(ground_path);
 }
 
-match_start play_match(play_session& session, const match_request& request, QWidget* owner) {
+match_outcome play_match(play_session& session, const match_request& request, QWidget* owner) {
     auto& state = session.state;
     auto& setup = state.setup;
     const auto& paths = session.game.paths;
@@ -129,22 +154,21 @@ match_start play_match(play_session& session, const match_request& request, QWid
     }
 
     state.batting_team_name = request.first.name;
-    setup.squad1.items = first;
-    if (!select_side(session, engine::listed_side::first, request.first.name, setup.squad1.items, owner))
-        return match_start::started;
+    if (!select_side(session, engine::listed_side::first, request.first.name, first, owner))
+        return match_outcome::unfinished;
 
     state.bowling_team_name = request.second.name;
-    setup.squad2.items = second;
-    if (!select_side(session, engine::listed_side::second, request.second.name, setup.squad2.items, owner))
-        return match_start::started;
+    if (!select_side(session, engine::listed_side::second, request.second.name, second, owner))
+        return match_outcome::unfinished;
 
-    run_toss(session, owner);
+    // A toss that could not settle who bats first has said why; the match
+    // does not start.
+    if (!run_toss(session, owner)) return match_outcome::refused;
     if (status s = engine::load_sides(state, session.game.teams_folder); !s) {
         show_message(owner, from_cp1252(s.message()), "Error");
-        return match_start::started;
+        return match_outcome::refused;
     }
-    start_match(session, owner);
-    return match_start::started;
+    return start_match(session, owner);
 }
 
 }  // namespace bail::ui

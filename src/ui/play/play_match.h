@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/database/records.h"
+#include "core/engine/match_outcome.h"
 #include "core/util/result.h"
 #include "ui/play/match_request.h"
 #include "ui/play/play_session.h"
@@ -19,28 +20,33 @@ class QWidget;
 
 namespace bail::ui {
 
-// How far a requested match went.
-enum class match_start {
-    started,        // the windows of the match opened (it may have been left unfinished)
-    refused,        // the request cannot make a match; the message said why
-    teams_changed,  // a side's team is no longer where the asker saw it; the message said so
-};
+// How a requested match went (finished, unfinished, refused, teams changed).
+// The set-up window still knows it by its older name.
+using engine::match_outcome;
+using match_start = engine::match_outcome;
 
-// Plays the requested match and returns when it is over. The teams are read
-// from the teams file as it is now, and each must still stand at the place
-// the request names under the name it gives. A request that cannot make a
-// match (no team, a team moved or gone, a squad short of eleven, an unknown
-// ground, a missing or unreadable file) is refused with a message owned by
-// `owner` and nothing starts; otherwise `owner` is hidden, owns the windows
-// of the match, and the request becomes the session's last request. The
-// match stops where a selection window closes without its OK.
-match_start play_match(play_session& session, const match_request& request, QWidget* owner);
+// Plays the requested match and returns when it is over, saying how it
+// went. The teams are read from the teams file as it is now, and each must
+// still stand at the place the request names under the name it gives. A
+// request that cannot make a match (no team, a team moved or gone, a squad
+// short of eleven, an unknown ground, a missing or unreadable file) is
+// refused with a message owned by `owner` and nothing starts; otherwise
+// `owner` is hidden, owns the windows of the match, and the request becomes
+// the session's last request. A match whose toss cannot settle who bats
+// first (the match files cannot be exchanged) or whose elevens cannot be
+// loaded is refused there too, after one message: nothing is played or
+// saved. The selection windows close only through their OK; should one
+// close otherwise all the same, the match stops there, unfinished.
+[[nodiscard]] match_outcome play_match(play_session& session, const match_request& request, QWidget* owner);
 
 // The toss, by the two computer flags: the toss window for a person's side
 // (after the computer's announced call when the computer is listed first),
 // or the computer's coin between two computer sides without a window. It
-// leaves the side batting first in team1r.txt and `batting_team_name`.
-void run_toss(play_session& session, QWidget* owner);
+// leaves the side batting first in team1r.txt and `batting_team_name` and
+// returns true; false when the match files could not be exchanged, after a
+// message saying why (the files and the names may then disagree, so the
+// match must not start).
+[[nodiscard]] bool run_toss(play_session& session, QWidget* owner);
 
 // The grounds of the database. A grounds file that does not exist is a
 // fault here (the game cannot place a match without one), said as such.

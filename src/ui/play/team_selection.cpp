@@ -145,7 +145,6 @@ void team_selection::on_ok() {
         show_message(this, from_cp1252(s.message()), "Error");
         return;
     }
-    (second ? session_.state.setup.xi2 : session_.state.setup.xi1).items = xi;
     accept();
 }
 

@@ -79,8 +79,12 @@ void toss_window::prepare_computer_toss() {
 
 void toss_window::on_choice(bool bat) {
     const bool exchange = engine::second_bats_first(chooser_, bat);
-    if (status s = engine::apply_toss(session_.state, session_.game.teams_folder, exchange); !s)
+    if (status s = engine::apply_toss(session_.state, session_.game.teams_folder, exchange); !s) {
         show_message(this, from_cp1252(s.message()), "Error");
+        reject();
+        return;
+    }
+    settled_ = true;
     accept();
 }
 

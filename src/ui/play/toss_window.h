@@ -3,7 +3,8 @@
 // person only the button that agrees). Bat and Bowl leave the side batting
 // first in team1r.txt, `batting_team_name` and `batting_cpu`. The toss is
 // decided by side, so a team may play itself. It cannot be closed other
-// than by Bat or Bowl.
+// than by Bat or Bowl. When the match files cannot be exchanged the window
+// says why and closes unsettled, and the match does not start.
 #pragma once
 
 #include "core/engine/toss_rules.h"
@@ -24,6 +25,10 @@ public:
     // side: the coin falls before the window opens.
     void prepare_computer_toss();
 
+    // Bat or Bowl has left the side batting first in team1r.txt and the
+    // match state; false before, and after an exchange that failed.
+    bool settled() const { return settled_; }
+
 private:
     // Heads or Tails: the toss by a person; which one does not matter.
     void on_call();
@@ -34,6 +39,7 @@ private:
     play_session& session_;
     // The side Bat and Bowl speak for.
     engine::listed_side chooser_ = engine::listed_side::first;
+    bool settled_ = false;
 
     QLabel* prompt_label_;
     QPushButton* heads_button_;

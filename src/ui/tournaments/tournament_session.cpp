@@ -25,27 +25,28 @@ std::optional<match_request> fixture_request(const std::vector<db::team_rec>& te
     return match_request{*first, *second, f.venue};
 }
 
-void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window) {
+engine::match_outcome play_fixture_window(tournament_session& session, const tournaments::fixture& f,
+                                          QDialog& tournament_window) {
     // The sides as the teams file holds them now.
     auto teams = db::read_game_teams(session.play.game.paths.team_path);
     if (!teams) {
         show_message(&tournament_window, from_cp1252(teams.message()), "Error");
-        return;  // nothing played: the tournament ends there
+        return engine::match_outcome::refused;  // nothing played: the tournament ends there
     }
     const std::optional<match_request> request = fixture_request(*teams, f);
     if (!request) {
         show_message(&tournament_window,
                      from_cp1252(f.team1 + " or " + f.team2 + " is not a team of the current database."), "Error");
-        return;
+        return engine::match_outcome::refused;
     }
     // The tournament's window hides until the tournament ends.
     tournament_window.hide();
-    play_match(session.play, *request, &tournament_window);
+    return play_match(session.play, *request, &tournament_window);
 }
 
 tournaments::tournament_context tournament_context_for(tournament_session& session, QDialog& tournament_window) {
     return {session.play.state, session.play.random, [&session, &tournament_window](const tournaments::fixture& f) {
-                play_fixture_window(session, f, tournament_window);
+                return play_fixture_window(session, f, tournament_window);
             }};
 }
 

@@ -5,8 +5,8 @@
 //
 // Every fixture goes through `play_fixture_window`: it becomes a match
 // request (fixture_request) and is played through `play_match`, the set-up
-// window's own way into a match, which returns when the match is over; New
-// Match then opens on it, as after any match.
+// window's own way into a match, which returns when the match is over and
+// says how it went; New Match then opens on it, as after any match.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/match_outcome.h"
 #include "core/tournaments/tournament_tables.h"
 #include "ui/play/match_request.h"
 #include "ui/play/play_session.h"
@@ -45,9 +46,12 @@ struct tournament_session {
 // (the first team of each name); none when a team is not among them.
 std::optional<match_request> fixture_request(const std::vector<db::team_rec>& teams, const tournaments::fixture& f);
 
-// Plays one fixture. The tournament's own window is hidden first and stays
-// hidden until the tournament ends; it owns the match's windows.
-void play_fixture_window(tournament_session& session, const tournaments::fixture& f, QDialog& tournament_window);
+// Plays one fixture and says how the match went. The tournament's own window
+// is hidden first and stays hidden until the tournament ends; it owns the
+// match's windows. A fixture whose teams cannot be read, or are not teams of
+// the database, is refused with a message.
+[[nodiscard]] engine::match_outcome play_fixture_window(tournament_session& session, const tournaments::fixture& f,
+                                                        QDialog& tournament_window);
 
 // The driver's context for a tournament window.
 tournaments::tournament_context tournament_context_for(tournament_session& session, QDialog& tournament_window);

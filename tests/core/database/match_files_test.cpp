@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
+#include "core/util/atomic_file.h"
+
 #include "test_folder.h"
 
 namespace bail::db {
@@ -32,14 +37,79 @@ TEST_F(MatchFiles, WrittenWithoutMoraleAndReadBack) {
     EXPECT_EQ(back, xi);
 }
 
-TEST_F(MatchFiles, ExchangeSwapsTheTwoFilesEvenWithAStaleDummy) {
-    ASSERT_TRUE(write_match_file(dir / first_match_file, side("A")).ok());
-    ASSERT_TRUE(write_match_file(dir / second_match_file, side("B")).ok());
-    std::ofstream(dir / swap_match_file) << "left over";
-    ASSERT_TRUE(exchange_match_files(dir).ok());
-    EXPECT_EQ(read_match_file(dir / first_match_file)->at(0).name, "B1");
-    EXPECT_EQ(read_match_file(dir / second_match_file)->at(0).name, "A1");
-    EXPECT_FALSE(std::filesystem::exists(dir / swap_match_file));
+// Whatever an older exchange left as dummy.txt (a file, or a folder of that
+// name) is neither in the way nor touched.
+TEST_F(MatchFiles, ExchangeSwapsTheTwoFilesWhateverDummyTxtIs) {
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "dummy.txt a folder" : "dummy.txt a file");
+        const auto dummy = dir / "dummy.txt";
+        std::filesystem::remove_all(dummy);
+        ASSERT_TRUE(write_match_file(dir / first_match_file, side("A")).ok());
+        ASSERT_TRUE(write_match_file(dir / second_match_file, side("B")).ok());
+        if (folder)
+            std::filesystem::create_directory(dummy);
+        else
+            std::ofstream(dummy) << "left over";
+        ASSERT_TRUE(exchange_match_files(dir).ok());
+        EXPECT_EQ(read_match_file(dir / first_match_file)->at(0).name, "B1");
+        EXPECT_EQ(read_match_file(dir / second_match_file)->at(0).name, "A1");
+        EXPECT_EQ(std::filesystem::is_directory(dummy), folder);
+        if (!folder) {
+            EXPECT_EQ(slurp(dummy), "left over");
+        }
+    }
+}
+
+// A failed exchange names the folder and why; when the second file cannot be
+// replaced the first is put back, so no eleven is lost.
+TEST_F(MatchFiles, AnExchangeThatFailsSaysWhyAndLeavesBothElevens) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* first_after;   // the first name in team1r.txt afterwards
+        const char* second_after;  // and in team2r.txt
+    };
+    static int refused_saves = 0;  // saves of team2r.txt the hook fails
+    const Case cases[] = {
+        {"team2r.txt missing", [](const std::filesystem::path& d) { std::filesystem::remove(d / second_match_file); },
+         "A1", nullptr},
+        {"team1r.txt a folder",
+         [](const std::filesystem::path& d) {
+             std::filesystem::remove(d / first_match_file);
+             std::filesystem::create_directory(d / first_match_file);
+         },
+         nullptr, "B1"},
+        {"team2r.txt longer than an eleven",
+         [](const std::filesystem::path& d) { std::ofstream(d / second_match_file, std::ios::app) << "x"; }, "A1", nullptr},
+        {"team2r.txt cannot be replaced", [](const std::filesystem::path&) { refused_saves = 1; }, "A1", "B1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(write_match_file(dir / first_match_file, side("A")).ok());
+        ASSERT_TRUE(write_match_file(dir / second_match_file, side("B")).ok());
+        c.spoil(dir);
+        set_write_fault_hook([](save_step step, const std::filesystem::path& file) -> status {
+            if (refused_saves > 0 && step == save_step::rename && file.filename().string().starts_with("team2r")) {
+                --refused_saves;
+                return error{"no room"};
+            }
+            return {};
+        });
+        const status s = exchange_match_files(dir);
+        set_write_fault_hook(nullptr);
+        refused_saves = 0;
+        ASSERT_FALSE(s.ok());
+        EXPECT_TRUE(s.message().starts_with("cannot exchange the match files in " + dir.string() + ": "))
+            << s.message();
+        if (c.first_after) {
+            EXPECT_EQ(read_match_file(dir / first_match_file)->at(0).name, c.first_after);
+        }
+        if (c.second_after) {
+            EXPECT_EQ(read_match_file(dir / second_match_file)->at(0).name, c.second_after);
+        }
+    }
 }
 
 TEST_F(MatchFiles, AMissingFileReadsAsElevenEmptyPlayers) {

@@ -45,8 +45,6 @@ TEST(Toss, EveryCaseAgainstWhoBatsFirst) {
         EXPECT_TRUE(c.press_bat ? c.setup.bat_enabled : c.setup.bowl_enabled);
         EXPECT_EQ(second_bats_first(c.setup.chooser, c.press_bat), c.second_bats_first);
     }
-    EXPECT_FALSE(second_bats_first_between_computers(1));
-    EXPECT_TRUE(second_bats_first_between_computers(2));
 }
 
 TEST(Toss, TextsAndTheButtonLeftToThePerson) {
@@ -113,8 +111,9 @@ protected:
 
 TEST_F(TossFiles, SecondSideBattingFirstExchangesFilesNamesAndFlags) {
     write_both();
-    // A leftover temporary file from an interrupted exchange does not block it.
-    ASSERT_TRUE(db::write_match_file(dir / "dummy.txt", side("Stale")).ok());
+    // A folder named dummy.txt (the temporary name of older exchanges) is
+    // neither in the way nor removed.
+    std::filesystem::create_directory(dir / "dummy.txt");
     match_state s;
     s.batting_team_name = "India";
     s.bowling_team_name = "Kenya";
@@ -127,7 +126,7 @@ TEST_F(TossFiles, SecondSideBattingFirstExchangesFilesNamesAndFlags) {
     EXPECT_FALSE(s.bowling_cpu);
     EXPECT_EQ(first_name_in("team1r.txt"), "Second1");
     EXPECT_EQ(first_name_in("team2r.txt"), "First1");
-    EXPECT_FALSE(std::filesystem::exists(dir / "dummy.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "dummy.txt"));
 }
 
 TEST_F(TossFiles, FirstSideBattingFirstChangesNothing) {

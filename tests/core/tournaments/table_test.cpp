@@ -168,18 +168,34 @@ TEST(VenueLists, HomeGroundsAndHostGroundsOnce) {
     EXPECT_EQ(host_venues(grounds, {"England", "India", ""}).size(), 5u);
 }
 
-TEST(PlayFixture, AMatchLeftWithoutAResultIsToldApart) {
+// Only a finished match counts, whatever the last-result fields hold: a
+// single match's result left in place does not make a fixture that did not
+// finish look played, and the fields are not emptied for the test.
+TEST(PlayFixture, OnlyAFinishedMatchCounts) {
+    using engine::match_outcome;
     engine::match_state s;
-    s.last_result = "  won by  3  runs";  // a single match's result left in place
     engine::random_source random(1);
-    int calls = 0;
-    tournament_context ctx{s, random, [&](const fixture&) { ++calls; }};
-    EXPECT_FALSE(play_fixture(ctx, test::fx("A", "B", "V")));
-    ctx.play = [&](const fixture& f) { test::write_result(s, f, outcome::tie); };
-    EXPECT_TRUE(play_fixture(ctx, test::fx("A", "B", "V")));
-    EXPECT_EQ(calls, 1);
+    for (match_outcome o : {match_outcome::finished, match_outcome::unfinished, match_outcome::refused,
+                            match_outcome::teams_changed}) {
+        s.last_result = "  won by  3  runs";
+        int calls = 0;
+        tournament_context ctx{s, random, [&](const fixture&) {
+                                   ++calls;
+                                   return o;
+                               }};
+        EXPECT_EQ(play_fixture(ctx, test::fx("A", "B", "V")), o == match_outcome::finished);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(s.last_result, "  won by  3  runs");
+    }
+    tournament_context nobody{s, random, {}};
+    EXPECT_FALSE(play_fixture(nobody, test::fx("A", "B", "V")));
+}
+
+TEST(ClearLastResult, EmptiesTheResultAndOnRequestTheRates) {
+    engine::match_state s;
+    test::write_result(s, test::fx("A", "B", "V"), outcome::tie);
     clear_last_result(s, false);
-    EXPECT_TRUE(s.last_result.empty());
+    EXPECT_TRUE(s.last_result.empty() && s.last_winner.empty() && s.last_venue.empty());
     EXPECT_EQ(s.nrr_first.team, "A");
     clear_last_result(s, true);
     EXPECT_EQ(s.nrr_first, engine::nrr_entry{});

@@ -61,7 +61,7 @@ struct headless_player {
     std::vector<db::ground_rec> grounds;
     std::vector<tournaments::fixture> played;
 
-    void operator()(const tournaments::fixture& f) {
+    engine::match_outcome operator()(const tournaments::fixture& f) {
         played.push_back(f);
         const db::team_rec* first = &teams.at(f.team1);
         const db::team_rec* second = &teams.at(f.team2);
@@ -82,6 +82,7 @@ struct headless_player {
         engine::computer_host host;
         engine::match_context ctx{s, random, host, nullptr};
         engine::load_match(ctx);
+        return engine::match_outcome::finished;
     }
 };
 
@@ -122,17 +123,19 @@ inline void write_result(engine::match_state& s, const tournaments::fixture& f, 
     }
 }
 
-// Answers fixtures from a script, in order; past its end team1 wins.
+// Answers fixtures from a script, in order; past its end team1 wins. An
+// unfinished match leaves the last-result fields as they were.
 struct scripted_player {
     engine::match_state& state;
     std::vector<std::pair<outcome, double>> script;
     std::vector<tournaments::fixture> played;
 
-    void operator()(const tournaments::fixture& f) {
+    engine::match_outcome operator()(const tournaments::fixture& f) {
         const std::size_t n = played.size();
         played.push_back(f);
         const auto step = n < script.size() ? script[n] : std::pair{outcome::first_wins, 0.5};
         write_result(state, f, step.first, step.second);
+        return step.first == outcome::unfinished ? engine::match_outcome::unfinished : engine::match_outcome::finished;
     }
 };
 

@@ -29,13 +29,14 @@ struct ranked_player {
     std::set<std::size_t> ties;
     std::vector<fixture> played;
 
-    void operator()(const fixture& f) {
+    engine::match_outcome operator()(const fixture& f) {
         const std::size_t n = played.size();
         played.push_back(f);
         const int a = rank.at(f.team1), b = rank.at(f.team2);
         const double gap = std::abs(a - b) / 10.0;
         if (a == b || ties.contains(n)) test::write_result(state, f, outcome::tie);
         else test::write_result(state, f, a > b ? outcome::first_wins : outcome::second_wins, gap);
+        return engine::match_outcome::finished;
     }
 };
 

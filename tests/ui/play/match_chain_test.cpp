@@ -3,6 +3,7 @@
 // simulation, the scorecard at each innings end and the result; and the
 // career statistics and records book of the database grown by that match.
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -46,6 +47,27 @@ database_totals totals(const settings::database_paths& paths) {
             t.team_results += static_cast<int>(records::value_number(team[k]));
     return t;
 }
+
+// Lets the two selections write their match files, then fails every later
+// save of a match file (the toss's exchange), whatever the cause would be.
+struct refused_exchange {
+    static inline int allowed = 0;
+    static inline int refused = 0;
+    refused_exchange() {
+        allowed = 2;
+        refused = 0;
+        set_write_fault_hook([](save_step step, const std::filesystem::path& file) -> status {
+            if (step != save_step::write_temporary || !file.filename().string().starts_with("team")) return {};
+            if (allowed > 0) {
+                --allowed;
+                return {};
+            }
+            ++refused;
+            return error{"Input/output error"};
+        });
+    }
+    ~refused_exchange() { set_write_fault_hook(nullptr); }
+};
 
 }  // namespace
 
@@ -161,7 +183,7 @@ private slots:
         request.ground = "Lord's";
         QWidget owner;
         owner.show();
-        QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_start::started);
+        QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::finished);
         QCOMPARE(script.window_names(),
                  (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
         QCOMPARE(QString::fromStdString(f.state.last_venue), QString("Lord's"));
@@ -173,6 +195,77 @@ private slots:
         QVERIFY(ui::loaded_match_setup_window(f.session) == nullptr);
     }
 
+    // With a folder named dummy.txt in the teams folder (the temporary name
+    // of older exchanges) the side listed second bats first when the toss
+    // says so; when the match files cannot be exchanged at all, the match
+    // does not start: one message, no match screen, nothing saved, and the
+    // next request plays.
+    void aTossThatCannotExchangeTheFilesStartsNoMatch() {
+        test::play_fixture f;
+        f.use_default_database();
+        const auto dummy = f.folder() / "dummy.txt";
+        std::filesystem::create_directory(dummy);
+        auto teams = db::read_game_teams(f.game.paths.team_path);
+        QVERIFY(teams.ok() && teams->size() >= 2);
+        const std::string first = (*teams)[0].name, second = teams->back().name;
+        // The running sequence from this seed sends the side listed second in.
+        constexpr std::uint64_t second_bats_seed = 6;
+        struct Case {
+            const char* what;
+            bool computers;
+            QStringList windows;
+        };
+        const Case cases[] = {
+            {"a person's toss that the side listed second wins or loses so that it bats", false,
+             {"conditions_window", "team_selection", "team_selection", "toss_window"}},
+            {"two computer sides", true, {"conditions_window", "team_selection", "team_selection"}},
+        };
+        for (const auto& c : cases) {
+            modal_script script;
+            test::answer_computer_match(script);
+            // Whoever wins, the side listed second bats first.
+            script.on_window("toss_window", [&first](QDialog& w) {
+                test::press(w, "heads_button");
+                const QString line = test::child<QLabel>(w, "prompt_label")->text();
+                const bool first_won = line.startsWith(QString::fromStdString(first) + " have won");
+                test::press(w, first_won ? "bowl_button" : "bat_button");
+            });
+            QWidget owner;
+            owner.show();
+            f.random = engine::random_source(second_bats_seed);
+            const ui::match_request request{{0, first, c.computers}, {static_cast<int>(teams->size()) - 1, second,
+                                                                       c.computers}, "Lord's"};
+            refused_exchange refusing;
+            QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::refused);
+            QVERIFY2(refused_exchange::refused > 0, c.what);
+            QCOMPARE(script.window_names(), c.windows);
+            const QStringList messages = script.message_texts();
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].startsWith("cannot exchange the match files in "), qPrintable(messages[0]));
+            for (const auto& e : script.log)
+                if (e.what == modal_script::kind::message) QCOMPARE(e.title, QString("Error"));
+            QVERIFY(!std::filesystem::exists(f.game.paths.rec_path));
+            QVERIFY(!std::filesystem::exists(f.game.paths.ptr_path));
+            QVERIFY(f.state.last_venue.empty());
+        }
+
+        // The same request once the files can be exchanged: the side listed
+        // second bats first, the folder dummy.txt stays, the match is saved.
+        modal_script script;
+        test::answer_computer_match(script);
+        QWidget owner;
+        owner.show();
+        f.random = engine::random_source(second_bats_seed);
+        const ui::match_request request{{0, first, true}, {static_cast<int>(teams->size()) - 1, second, true}, "Lord's"};
+        QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::finished);
+        QCOMPARE(script.window_names(),
+                 (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
+        for (const auto& e : script.log) QVERIFY(e.title != "Error");
+        QCOMPARE(f.state.nrr_first.team, second);  // the side that batted first
+        QVERIFY(std::filesystem::is_directory(dummy));
+        QCOMPARE(totals(f.game.paths).team_results, 2);
+    }
+
     void aRequestThatCannotMakeAMatchStartsNothing() {
         test::play_fixture f;
         f.use_default_database();
@@ -181,13 +274,13 @@ private slots:
         const std::string first = (*teams)[0].name, second = (*teams)[1].name, third = (*teams)[2].name;
         struct Case {
             ui::match_request request;
-            ui::match_start answer;
+            ui::match_outcome answer;
         };
         const Case cases[] = {
-            {{{0, first, true}, {1, second, true}, "No Such Ground"}, ui::match_start::refused},
+            {{{0, first, true}, {1, second, true}, "No Such Ground"}, ui::match_outcome::refused},
             // A team that is not the one at the place the request names.
-            {{{0, first, true}, {1, third, true}, "Lord's"}, ui::match_start::teams_changed},
-            {{{0, first, true}, {40, second, true}, "Lord's"}, ui::match_start::teams_changed},
+            {{{0, first, true}, {1, third, true}, "Lord's"}, ui::match_outcome::teams_changed},
+            {{{0, first, true}, {40, second, true}, "Lord's"}, ui::match_outcome::teams_changed},
         };
         for (const auto& c : cases) {
             modal_script script;

@@ -7,6 +7,7 @@
 
 #include "core/database/match_files.h"
 #include "core/engine/toss_rules.h"
+#include "core/util/atomic_file.h"
 #include "play_fixture.h"
 #include "ui/play/team_selection.h"
 #include "ui/play/play_match.h"
@@ -16,6 +17,27 @@ using namespace bail;
 using bail::test::modal_script;
 
 namespace {
+
+// Fails every save of a match file while armed: an exchange that cannot
+// write, whatever the cause.
+struct refused_match_files {
+    static inline bool armed = false;
+    static inline int attempts = 0;
+    refused_match_files() {
+        armed = true;
+        attempts = 0;
+        set_write_fault_hook([](save_step step, const std::filesystem::path& file) -> status {
+            if (!armed || step != save_step::write_temporary || !file.filename().string().starts_with("team"))
+                return {};
+            ++attempts;
+            return error{"Input/output error"};
+        });
+    }
+    ~refused_match_files() {
+        armed = false;
+        set_write_fault_hook(nullptr);
+    }
+};
 
 db::eleven side(const std::string& tag) {
     db::eleven xi;
@@ -99,7 +121,7 @@ private slots:
                 bowl_enabled = test::child<QPushButton>(w, "bowl_button")->isEnabled();
                 test::press(w, c.press);
             });
-            ui::run_toss(f->session, nullptr);
+            QVERIFY(ui::run_toss(f->session, nullptr));
             if (c.press) {
                 QCOMPARE(script.window_names(), QStringList{"toss_window"});
                 QCOMPARE(line_after, QString(c.message));
@@ -132,7 +154,7 @@ private slots:
             test::press(w, "heads_button");
             test::press(w, "bat_button");  // the second-listed India bat
         });
-        ui::run_toss(f->session, nullptr);
+        QVERIFY(ui::run_toss(f->session, nullptr));
         auto xi = db::read_match_file(f->folder() / "team1r.txt");
         QCOMPARE(QString::fromStdString((*xi)[0].name), QString("Other1"));
     }
@@ -151,8 +173,59 @@ private slots:
                 QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
             test::press(w, "bat_button");
         });
-        ui::run_toss(f->session, nullptr);
+        QVERIFY(ui::run_toss(f->session, nullptr));
         QCOMPARE(script.window_names(), QStringList{"toss_window"});
+    }
+
+    // A folder named dummy.txt (the temporary name of older exchanges) in
+    // the teams folder neither stops the exchange nor is removed.
+    void aFolderNamedDummyTxtDoesNotReverseTheToss() {
+        listed(false, false, {0.7});
+        std::filesystem::create_directory(f->folder() / "dummy.txt");
+        modal_script script;
+        script.on_window("toss_window", [](QDialog& w) {
+            test::press(w, "heads_button");
+            test::press(w, "bat_button");  // Kenya, listed second, win and bat
+        });
+        QVERIFY(ui::run_toss(f->session, nullptr));
+        QCOMPARE(script.window_names(), QStringList{"toss_window"});
+        QVERIFY(script.message_texts().isEmpty());
+        QCOMPARE(batting_first(), QString("Kenya"));
+        QVERIFY(f->state.bowling_cpu == false && f->state.batting_cpu == false);
+        QVERIFY(std::filesystem::is_directory(f->folder() / "dummy.txt"));
+    }
+
+    // When the match files cannot be exchanged the toss is not settled: one
+    // message says why, the toss window closes, and the names, flags and
+    // files stay as the set-up left them.
+    void anExchangeThatFailsIsNotSettled() {
+        struct Case {
+            const char* what;
+            bool first_cpu, second_cpu;
+            std::vector<double> draws;
+        };
+        const Case cases[] = {
+            {"people: Kenya win and bat", false, false, {0.7}},
+            {"computers: the coin sends Kenya in", true, true, {0.7}},
+        };
+        for (const auto& c : cases) {
+            listed(c.first_cpu, c.second_cpu, c.draws);
+            modal_script script;
+            script.on_window("toss_window", [&](QDialog& w) {
+                test::press(w, "heads_button");
+                test::press(w, "bat_button");
+            });
+            refused_match_files refused;
+            QVERIFY2(!ui::run_toss(f->session, nullptr), c.what);
+            QVERIFY2(refused.attempts > 0, c.what);
+            const QStringList messages = script.message_texts();
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].startsWith("cannot exchange the match files in "), qPrintable(messages[0]));
+            QVERIFY(messages[0].endsWith("Input/output error"));
+            QCOMPARE(f->state.batting_team_name, std::string("India"));
+            QCOMPARE(f->state.batting_cpu, c.first_cpu);
+            QCOMPARE(batting_first(), QString("India"));
+        }
     }
 
     void onlyBatOrBowlClosesTheWindow() {

@@ -69,7 +69,9 @@ private slots:
         };
         for (int tournament = 1; tournament <= 2; ++tournament) {
             script.clear();
-            ui::play_fixture_window(session, fixture_of((*teams)[0].name, teams->back().name), tournament_window);
+            QCOMPARE(ui::play_fixture_window(session, fixture_of((*teams)[0].name, teams->back().name),
+                                             tournament_window),
+                     engine::match_outcome::finished);
             QCOMPARE(script.window_names(),
                      (QStringList{"conditions_window", "team_selection", "team_selection", "scorecard", "scorecard"}));
             for (const auto& e : script.log)
@@ -103,7 +105,8 @@ private slots:
         modal_script script;
         QDialog tournament_window;
         tournament_window.show();
-        ui::play_fixture_window(session, fixture_of((*teams)[0].name, "Atlantis"), tournament_window);
+        QCOMPARE(ui::play_fixture_window(session, fixture_of((*teams)[0].name, "Atlantis"), tournament_window),
+                 engine::match_outcome::refused);
 
         QVERIFY(script.window_names().isEmpty());
         QCOMPARE(script.message_texts(), QStringList{QString::fromStdString((*teams)[0].name) +
