@@ -10,6 +10,7 @@
 #include "core/records/file_messages.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
+#include "core/util/code_page.h"
 
 namespace bail::records {
 
@@ -87,7 +88,8 @@ std::string left_out_notice(const std::vector<left_out_player>& left_out) {
     std::string text =
         "The match has been saved, but not in the careers of these players: the career statistics keep at most 20 "
         "players for a team, and their team has no place left for them.\n";
-    for (const auto& [team, players] : teams) text += "\n" + team + ": " + players;
+    // A line break in a name must not start a line of its own.
+    for (const auto& [team, players] : teams) text += "\n" + without_controls(team + ": " + players);
     return text;
 }
 
