@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "ui/common/text.h"
+
 namespace bail::editor {
 
 void no_default_buttons(QWidget& window) {
@@ -41,7 +43,25 @@ QFont fitting_font(const QFont& base, const QString& caption, int room) {
 void set_fitted_caption(QPushButton& button, const QString& caption) {
     button.setText(caption);
     const QFont base = button.parentWidget() ? button.parentWidget()->font() : button.font();
-    button.setFont(fitting_font(base, caption, caption_room(button)));
+    const int room = caption_room(button);
+    const QFont font = fitting_font(base, caption, room);
+    button.setFont(font);
+
+    // A caption too wide even in the smallest size is cut at its end, marked
+    // with an ellipsis; the whole of it is the button's tool tip.
+    QString drawn = caption;
+    drawn.replace("&&", "&");
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(drawn) <= room) {
+        button.setToolTip(QString());
+        return;
+    }
+    const QString ellipsis(QChar(0x2026));
+    QString shown = drawn;
+    while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > room) shown.chop(1);
+    shown += ellipsis;
+    button.setText(shown.replace("&", "&&"));
+    button.setToolTip(ui::plain_tool_tip(drawn));
 }
 
 }  // namespace bail::editor

@@ -6,9 +6,11 @@
 // Esc presses nothing either (the dialogs take close_policy::close_box):
 // one stray Esc must not throw away a squad of unsaved players; only Cancel
 // and the close box leave a window without its changes.
-// Names on the buttons (players, teams, grounds) are shown whole: a caption
-// wider than the room the style leaves inside the button is drawn in a
-// smaller size of the window's font until it fits.
+// Names on the buttons (players, teams, grounds) are shown whole where they
+// can be: a caption wider than the room the style leaves inside the button
+// is drawn in a smaller size of the window's font until it fits. One that is
+// wider even at the smallest size is cut at its end and marked with "…",
+// and the button's tool tip holds the whole name.
 #pragma once
 
 #include <QFont>
@@ -32,7 +34,9 @@ int caption_room(const QPushButton& button);
 QFont fitting_font(const QFont& base, const QString& caption, int room);
 
 // Gives the button its caption in the font of its parent window, or in a
-// smaller size of it when the caption would otherwise be cut.
+// smaller size of it when the caption would otherwise be cut; a caption
+// that still does not fit is shortened with "…" and is the tool tip. The
+// caption is as a button takes it (an ampersand doubled).
 void set_fitted_caption(QPushButton& button, const QString& caption);
 
 }  // namespace bail::editor

@@ -123,8 +123,8 @@ status list_teams(editor_session& session) {
 
 status open_teams_file(editor_session& session, const std::filesystem::path& path) {
     // Choosing a path that holds no file yet starts a new database: its
-    // empty teams file is made now. Its grounds file is made by its first
-    // ground; reading never creates a file.
+    // empty teams file is made now, its grounds file when the ground list
+    // first opens it.
     if (status s = db::create_empty_file(path); !s) return teams_write_error(s.err());
     int count = 0;
     std::vector<std::string> names;
@@ -273,6 +273,9 @@ void delete_player(editor_session& session, int k) {
 // --- Ground windows ---------------------------------------------------------------
 
 status load_ground_list(editor_session& session, ground_list_page& list) {
+    // A database without a grounds file gets an empty one; whatever is
+    // there already, a file or not, is left alone and read.
+    if (status s = db::create_empty_file(session.ground_path); !s) return grounds_write_error(s.err());
     list.next_enabled = false;
     list.prev_enabled = false;
     list.names.clear();

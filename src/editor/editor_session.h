@@ -120,7 +120,8 @@ struct ground_list_page {
 // Ground button `slot` (1 to 30) of the page shown holds ground 30 x page + slot.
 inline int ground_on_button(const ground_list_page& list, int slot) { return page_grounds * list.page + slot; }
 
-// Opening the list: count from the file, first page, "---->" while a second page exists.
+// Opening the list: count from the file, first page, "---->" while a second
+// page exists. A missing grounds file is made first, empty (a new database's).
 status load_ground_list(editor_session& session, ground_list_page& list);
 // "<----": the first page with the count fresh from the file.
 status show_first_page(editor_session& session, ground_list_page& list);

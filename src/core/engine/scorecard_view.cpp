@@ -111,12 +111,11 @@ batsman_details_texts first_innings_details(const match_state& s, int position) 
 }
 
 std::string caption_text(const std::string& stored) {
-    std::string out;
-    out.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        out += stored[i];
-        if (stored[i] == '&' && i + 1 < stored.size() && stored[i + 1] == '&') ++i;
-    }
+    // Only the game's own mark: the names around it are shown as stored.
+    constexpr std::string_view stored_mark = " c && b ", shown_mark = " c & b ";
+    std::string out = stored;
+    if (const auto at = out.find(stored_mark); at != std::string::npos)
+        out.replace(at, stored_mark.size(), shown_mark);
     return out;
 }
 

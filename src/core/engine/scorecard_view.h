@@ -53,8 +53,9 @@ batsman_details_texts scorecard_details(const match_state& state, int position);
 // Row `position` of the first innings' card.
 batsman_details_texts first_innings_details(const match_state& state, int position);
 
-// A stored dismissal text as a caption shows it: a doubled ampersand is the
-// mark of one ampersand (" c && b X" reads " c & b X").
+// A stored dismissal text, or a line holding one, as a caption shows it:
+// the caught-and-bowled mark " c && b " reads " c & b ". Names keep every
+// ampersand they have (" c && b A&&B" reads " c & b A&&B").
 std::string caption_text(const std::string& stored);
 
 }  // namespace bail::engine

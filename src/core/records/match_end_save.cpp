@@ -10,6 +10,7 @@
 #include "core/records/file_messages.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
+#include "core/util/code_page.h"
 #include "core/util/input_file.h"
 
 namespace bail::records {
@@ -100,7 +101,8 @@ std::string left_out_notice(const std::vector<left_out_player>& left_out) {
             else it->second += ", " + p.player;
         }
         std::string text;
-        for (const auto& [team, players] : teams) text += "\n" + team + ": " + players;
+        // A line break in a name must not start a line of its own.
+        for (const auto& [team, players] : teams) text += "\n" + without_controls(team + ": " + players);
         return text;
     };
     const std::string full = lines(reason::team_full);
@@ -113,11 +115,7 @@ std::string left_out_notice(const std::vector<left_out_player>& left_out) {
     if (too_long.empty()) return saved + ": " + full_why + ".\n" + full;
     if (full.empty()) return saved + ": " + too_long_why + ".\n" + too_long;
     // Both: each reason over its own players.
-    const auto heading = [](std::string why) {
-        why.front() = static_cast<char>(why.front() - 'a' + 'A');
-        return why + ":";
-    };
-    return saved + ".\n\n" + heading(full_why) + full + "\n\n" + heading(too_long_why) + too_long;
+    return saved + ".\n\n" + capitalised(full_why) + ":" + full + "\n\n" + capitalised(too_long_why) + ":" + too_long;
 }
 
 }  // namespace bail::records

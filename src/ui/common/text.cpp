@@ -12,6 +12,15 @@ QString from_cp1252(std::string_view bytes) { return exact_from_cp1252(without_c
 
 QString exact_from_cp1252(std::string_view bytes) { return QString::fromStdString(cp1252_to_utf8(bytes)); }
 
+QString lines_from_cp1252(std::string_view bytes) {
+    std::string kept(bytes);
+    for (char& c : kept) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 || u == 0x7F) && c != '\n') c = ' ';
+    }
+    return exact_from_cp1252(kept);
+}
+
 QString button_caption(std::string_view bytes) { return from_cp1252(bytes).replace('&', "&&"); }
 
 std::optional<std::string> to_cp1252(const QString& text) { return utf8_to_cp1252(text.toStdString()); }

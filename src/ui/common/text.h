@@ -24,6 +24,10 @@ QString from_cp1252(std::string_view bytes);
 // field that edits it (so that the person sees what is stored and can mend
 // it) and for a message whose lines the game breaks itself.
 QString exact_from_cp1252(std::string_view bytes);
+// A message whose lines the game breaks itself ("\n") and in which stored
+// texts stand: the line breaks are kept, every other control character
+// shows as a blank, as in from_cp1252.
+QString lines_from_cp1252(std::string_view bytes);
 // A stored name as the caption of a button (push, radio or tick box), where
 // a single "&" marks an access key: each "&" is doubled so that it shows as
 // itself ("Amp & Co" shows "Amp & Co", not "Amp _Co").

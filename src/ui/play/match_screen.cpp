@@ -664,13 +664,14 @@ void match_screen::close_match_screen() {
     accept();
 }
 
-// The saving's messages keep the lines they are written in.
+// The saving's messages keep the lines they are written in; a control
+// character of a name in them shows as a blank.
 void match_screen::save_failed(const std::string& message) {
-    show_message(draws_ ? this : nullptr, exact_from_cp1252(message), "Error", message_icon::information);
+    show_message(draws_ ? this : nullptr, lines_from_cp1252(message), "Error", message_icon::information);
 }
 
 void match_screen::save_notice(const std::string& message) {
-    show_message(draws_ ? this : nullptr, exact_from_cp1252(message), "Match saved", message_icon::information);
+    show_message(draws_ ? this : nullptr, lines_from_cp1252(message), "Match saved", message_icon::information);
 }
 
 // --- Drawing ---------------------------------------------------------------------------

@@ -50,8 +50,8 @@ class simulation_progress;
 
 // --- Shared by the match screen and its dialogs --------------------------------
 
-// A stored text for a label or a list line: the doubled ampersand of a
-// caption (" c && b ") shows as one.
+// A stored text for a label or a list line: the caught-and-bowled mark
+// " c && b " of a dismissal shows with one ampersand; names show as stored.
 QString label_text(std::string_view cp1252);
 // A whole number for a label.
 QString number_label(long long value);

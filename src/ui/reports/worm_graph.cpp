@@ -59,6 +59,7 @@ worm_graph::worm_graph(const engine::worm_data& worm, QWidget* parent)
         QLineSeries* s = side_lines_[static_cast<std::size_t>(c)] = new QLineSeries;
         s->setName(titles[c]);
         s->setPen(QPen(side_colour[c], 2));
+        s->setMarkerSize(8);  // the dot of a side with one point
         chart->addSeries(s);
         s->attachAxis(overs_axis_);
         s->attachAxis(runs_axis_);
@@ -115,7 +116,11 @@ void worm_graph::draw_side(int side) {
     const auto& runs = worm_.sides[static_cast<std::size_t>(side)].runs;
     for (int r = 1; r <= engine::worm_rows; ++r)
         if (const auto& v = runs[static_cast<std::size_t>(r - 1)]) points.append(QPointF(r - 1, *v));
-    side_lines_[static_cast<std::size_t>(side)]->replace(points);
+    QLineSeries* line = side_lines_[static_cast<std::size_t>(side)];
+    line->replace(points);
+    // A line needs two points: a side with one (a chase won on its first
+    // ball) shows it as a dot in its colour.
+    line->setPointsVisible(points.size() == 1);
 
     // The run scale grows in steps of fifty with the higher score.
     int top = 0;

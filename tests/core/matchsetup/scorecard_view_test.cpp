@@ -63,6 +63,10 @@ TEST(ScorecardView, DuringAnInningsAndAfterTenWickets) {
     EXPECT_EQ(t.run_rate, "4.68");  // 120 / 154 * 6 = 4.675...
     EXPECT_EQ(t.rows[0].how_out, " c && b Odoyo");  // out: no mark
     EXPECT_EQ(caption_text(t.rows[0].how_out), " c & b Odoyo");
+    // Only the mark reads with one ampersand; names keep theirs.
+    EXPECT_EQ(caption_text(" c && b Y.R.J&&agtiani"), " c & b Y.R.J&&agtiani");
+    EXPECT_EQ(caption_text("A&&B  c && b C  12 (20)."), "A&&B  c & b C  12 (20).");
+    EXPECT_EQ(caption_text("Y.R.J&&agtiani"), "Y.R.J&&agtiani");
     EXPECT_EQ(t.rows[2].how_out, " b Odoyo");  // the striker is out here and keeps his dismissal
     EXPECT_EQ(t.rows[1].how_out, "  Not Out   ");
     EXPECT_EQ(t.extras, "Extras ( No Balls 1 Wides 3 Leg Byes 2 Byes 0 ) ");

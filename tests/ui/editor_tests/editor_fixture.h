@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <filesystem>
 #include <string>
@@ -172,16 +173,40 @@ inline QStringList visible_captions(const std::vector<QPushButton*>& buttons) {
     return names;
 }
 
-// The button shows `name` whole: its caption as drawn is the name, and its
-// width in the button's font lies within the room the style leaves for it.
-inline void verify_caption_fits(QPushButton& b, const QString& name) {
-    QCOMPARE(shown_caption(b), name);
+// The width the button's style leaves for its caption.
+inline int caption_width(QPushButton& b) {
     QStyleOptionButton option;
     option.initFrom(&b);
     option.text = b.text();
     if (b.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-    const QRect room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b);
-    QVERIFY2(QFontMetrics(b.font()).horizontalAdvance(name) <= room.width(), qPrintable(name));
+    return b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b).width();
+}
+
+// The button shows `name` whole: its caption as drawn is the name, and its
+// width in the button's font lies within the room the style leaves for it.
+// Nothing is cut, so no tool tip repeats it.
+inline void verify_caption_fits(QPushButton& b, const QString& name) {
+    QCOMPARE(shown_caption(b), name);
+    QVERIFY2(QFontMetrics(b.font()).horizontalAdvance(name) <= caption_width(b), qPrintable(name));
+    QCOMPARE(b.toolTip(), QString());
+}
+
+// A tool tip as the person reads it.
+inline QString shown_tool_tip(const QWidget& w) {
+    QTextDocument document;
+    document.setHtml(w.toolTip());
+    return document.toPlainText();
+}
+
+// The button shows the beginning of `name`, cut and marked with an ellipsis,
+// within its room and in the smallest size; its tool tip is the whole name.
+inline void verify_caption_shortened(QPushButton& b, const QString& name) {
+    const QString shown = shown_caption(b);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.size() > 1 && name.startsWith(shown.chopped(1)), qPrintable(shown));
+    QVERIFY2(QFontMetrics(b.font()).horizontalAdvance(shown) <= caption_width(b), qPrintable(shown));
+    QCOMPARE(b.font().pointSizeF(), 5.0);
+    QCOMPARE(shown_tool_tip(b), name);
 }
 
 // Esc in a Rosterkit window presses nothing: the window stays open.

@@ -230,6 +230,19 @@ private slots:
         QCOMPARE(control(main, "team_button_5")->font().pointSizeF(), main.font().pointSizeF());
     }
 
+    void a_team_name_too_long_for_its_button_is_shortened() {
+        modal_script script;
+        const QString file = path("long.team");
+        const std::string long_name = "Royal Honourable Company of Cricketers of Trinidad & Tobago.";  // 60
+        QCOMPARE(long_name.size(), std::size_t{60});
+        write_teams(file, {make_team(long_name, 1), make_team("Oman", 1)});
+        editor_main_window main;
+        main.show();
+        choose(main, script, file);
+        verify_caption_shortened(*control(main, "team_button_1"), QString::fromStdString(long_name));
+        verify_caption_fits(*control(main, "team_button_2"), "Oman");
+    }
+
     void a_file_of_twenty_teams_shows_sixteen_and_takes_no_more() {
         modal_script script;
         const QString file = path("big.team");

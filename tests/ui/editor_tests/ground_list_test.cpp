@@ -4,6 +4,8 @@
 // in a field (which writes nothing), and the choices the windows make where
 // a ground or a count is unusual.
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "../../core/database/unwritable_file.h"
 #include "core/util/atomic_file.h"
@@ -87,7 +91,12 @@ private slots:
         in_ground_list([&](ground_list& list) {
             QCOMPARE(list.windowTitle(), "Ground Editor ( " + grounds_ + " )");
             QCOMPARE(list.parentWidget(), main_.get());
-            QVERIFY(!QFile::exists(grounds_));  // listing reads; the first ground makes the file
+            // Opening the list made the new database's grounds file, empty.
+            QVERIFY(QFileInfo(grounds_).isFile());
+            auto count = db::read_ground_count(fs_path(grounds_));
+            QVERIFY(count.ok());
+            QCOMPARE(*count, 0);
+            const QByteArray empty = file_bytes(grounds_);
             QVERIFY(visible_buttons(list).isEmpty());
             QVERIFY(!control(list, "next_page_button")->isEnabled());
             QVERIFY(!control(list, "previous_page_button")->isEnabled());
@@ -120,7 +129,7 @@ private slots:
                 QCOMPARE(script_->message_texts(), QStringList{"Please Enter Team Name"});
                 QCOMPARE(script_->log.back().title, QString("Error.."));
                 QCOMPARE(script_->log.back().icon, message_icon::none);
-                QVERIFY(!QFile::exists(grounds_));  // a refused ground makes no file
+                QCOMPARE(file_bytes(grounds_), empty);  // a refused ground writes nothing
 
                 control<QComboBox>(g, "home_team_list")->setCurrentIndex(0);
                 press(g, "create_ground_button");
@@ -179,6 +188,25 @@ private slots:
             verify_caption_fits(*control(list, "ground_button_4"), "Eden Gardens");
         });
         QCOMPARE(ground_on_file(grounds_, 4).name, std::string("Eden Gardens"));
+    }
+
+    // A name too long for its button even in the smallest size is cut with
+    // "…" and whole in the tool tip; once mended it shows whole again.
+    void a_ground_name_too_long_for_its_button_is_shortened() {
+        const std::string long_name = "Dr. Y. S. Rajasekhara Reddy ACA-VDCA International Stadium &";  // 60
+        QCOMPARE(long_name.size(), std::size_t{60});
+        QVERIFY(db::create_ground(fs_path(grounds_), 0, make_ground(long_name)).ok());
+        QVERIFY(db::create_ground(fs_path(grounds_), 1, make_ground("Lord's")).ok());
+        in_ground_list([&](ground_list& list) {
+            verify_caption_shortened(*control(list, "ground_button_1"), QString::fromStdString(long_name));
+            verify_caption_fits(*control(list, "ground_button_2"), "Lord's");
+            script_->next_window("ground_details", [&](QDialog& g) {
+                control<QLineEdit>(g, "name_edit")->setText("Visakhapatnam");
+                press(g, "save_changes_button");
+            });
+            press(list, "ground_button_1");
+            verify_caption_fits(*control(list, "ground_button_1"), "Visakhapatnam");
+        });
     }
 
     void the_thirty_first_ground_opens_the_second_page() {
@@ -392,8 +420,14 @@ private slots:
         in_ground_list([&](ground_list& list) {
             QCOMPARE(list.windowTitle(), "Ground Editor ( " + dir_->path() + "/leaguegrd )");
         });
-        QVERIFY(!QFile::exists(dir_->path() + "/leaguegrd"));  // not made by listing
         QVERIFY(QFile::exists(dat));
+        // New File, then the ground list: the new database's grounds file,
+        // holding no grounds.
+        const QString made = dir_->path() + "/leaguegrd";
+        QVERIFY(QFileInfo(made).isFile());
+        auto count = db::read_ground_count(fs_path(made));
+        QVERIFY(count.ok());
+        QCOMPARE(*count, 0);
     }
 
     // A grounds file that cannot be written still lists; a new ground that
@@ -433,6 +467,39 @@ private slots:
             QCOMPARE(main_->session().ground_count, 3);
             script_->clear();
         }
+    }
+
+    // Opening the list makes a grounds file only where nothing is: a folder
+    // or a named pipe at its path is left as it is, and the list refused.
+    void no_grounds_file_is_made_over_what_is_not_a_file() {
+        for (const bool pipe : {false, true}) {
+            QVERIFY(!QFile::exists(grounds_));
+            if (pipe) QCOMPARE(::mkfifo(QFile::encodeName(grounds_).constData(), 0600), 0);
+            else QVERIFY(QDir().mkdir(grounds_));
+            press(*main_, "grounds_button");
+            QCOMPARE(script_->window_names(), QStringList{});
+            QCOMPARE(script_->message_texts().size(), 1);
+            QVERIFY2(script_->message_texts()[0].startsWith("The grounds file could not be read."),
+                     qPrintable(script_->message_texts()[0]));
+            const QFileInfo still(grounds_);
+            QVERIFY(pipe ? !still.isFile() && !still.isDir() && still.exists() : still.isDir());
+            if (pipe) QVERIFY(QFile::remove(grounds_));
+            else QVERIFY(QDir().rmdir(grounds_));
+            script_->clear();
+        }
+    }
+
+    // A new database's grounds file that cannot be made: said so, and no
+    // list of a file that is not there.
+    void a_grounds_file_that_cannot_be_made_is_reported() {
+        bail::set_write_fault_hook(full_disk);
+        press(*main_, "grounds_button");
+        bail::set_write_fault_hook(nullptr);
+        QCOMPARE(script_->window_names(), QStringList{});
+        QCOMPARE(script_->message_texts().size(), 1);
+        QVERIFY2(script_->message_texts()[0].startsWith("The grounds file could not be written.\n"),
+                 qPrintable(script_->message_texts()[0]));
+        QVERIFY(!QFile::exists(grounds_));
     }
 
     void a_grounds_file_that_cannot_be_read_is_reported_and_not_shown() {

@@ -99,6 +99,18 @@ private slots:
         QCOMPARE(d.level(), 4);
         QVERIFY(d.for_bowler());
     }
+
+    // A name reads as stored: its ampersands are no dismissal's mark.
+    void a_name_with_ampersands_shows_as_stored() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        s.bowler = 9;
+        s.next_bowler = 10;
+        s.bowl_card[9] = {"Y.R.J&&agtiani", 12, 0, 9, 0};
+        ui::aggression_dialog d(s, "NZ");
+        d.prepare_bowler(s, 0, 3);
+        QCOMPARE(test::child<QLabel>(d, "name_label")->text(), QString(" Y.R.J&&agtiani "));
+    }
 };
 
 QTEST_MAIN(aggression_dialog_test)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/engine/random_source.h"
+#include "core/records/match_end_save.h"
 #include "match_fixture.h"
 #include "support/modal_script.h"
 #include "ui/play/simulation_progress.h"
@@ -210,6 +211,42 @@ private slots:
         bar.show_call(100);
         // At 100 the bar's right edge meets the frame's.
         QCOMPARE(test::frame(bar, "bar")->geometry().right(), test::frame(bar, "frame")->geometry().right());
+    }
+
+    // The saving's failure and notice name the sides and players of the
+    // match: a control character in a name shows as a blank, and only the
+    // lines the message is written in begin new lines.
+    void the_saving_messages_show_control_characters_in_names_as_blanks() {
+        struct naming_saver : engine::match_saver {
+            engine::save_outcome save_match(const engine::match_state& finished) override {
+                records::left_out_player p;
+                p.team = finished.batting_team_name;
+                p.player = "S.Line\nBreak";
+                return {error{"The career statistics have no room for another team (" + finished.bowling_team_name +
+                              ")."},
+                        records::left_out_notice({p})};
+            }
+        };
+        engine::match_state s;
+        test::set_up_match(s, true, true);
+        s.batting_team_name = "New\aZealand";
+        s.bowling_team_name = "South\tAfrica";
+        engine::random_source random(3);
+        naming_saver saver;
+        modal_script script;
+        script.on_window("scorecard", [](QDialog& w) { press(w, "ok_button"); });
+
+        ui::play_match_screen(s, random, &saver, {}, nullptr);
+
+        QString failure, notice;
+        for (const auto& e : script.log) {
+            if (e.what != modal_script::kind::message) continue;
+            if (e.title == "Error") failure = e.name;
+            if (e.title == "Match saved") notice = e.name;
+        }
+        QCOMPARE(failure, QString("The career statistics have no room for another team (New Zealand)."));
+        QVERIFY2(notice.endsWith("\n\nSouth Africa: S.Line Break"), qPrintable(notice));
+        for (const QChar c : notice) QVERIFY(c == '\n' || c >= ' ');
     }
 
     void exit_ends_the_program_and_saves_nothing() {

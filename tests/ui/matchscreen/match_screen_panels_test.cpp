@@ -18,6 +18,7 @@
 #include "core/engine/random_source.h"
 #include "match_fixture.h"
 #include "support/modal_script.h"
+#include "support/shown_text.h"
 #include "ui/common/geometry.h"
 #include "ui/play/match_screen.h"
 
@@ -256,6 +257,46 @@ private slots:
         m.draw();
         QCOMPARE(text(test::label(m, "last_wicket_label")), QString("N.Opener   c & b S.Ninth 23(31) at 40."));
         QCOMPARE(text(test::label(m, "last_wicket_heading")), QString("Last Wicket"));
+    }
+
+    // Names read as stored on every button and label of the screen and in
+    // the aggression dialog; only the caught-and-bowled mark of a dismissal
+    // shows one ampersand.
+    void names_show_as_stored() {
+        ui::match_screen& m = load();
+        const std::string batsman = "Y.R.J&&agtiani", partner = "Amp & Co", bowler = "B&&W", other = "&Lead";
+        s_.batting_team_name = "T&&T Side";
+        s_.bowling_team_name = "A&B";
+        s_.striker = 1;
+        s_.non_striker = 2;
+        s_.bat_card[1].name = batsman;
+        s_.bat_card[2].name = partner;
+        s_.bowl_card[s_.bowler].name = bowler;
+        s_.bowl_card[s_.next_bowler].name = other;
+        s_.bat_card[3] = {"N.Third", 23, 31, 2, 0, 1, 0, 15, 13, " c && b " + bowler, ""};
+        s_.last_wicket_batsman = 3;
+        s_.last_wicket_score = 40;
+        s_.bowling_order.clear();
+        s_.bowling_order.push_back({bowler, 6, 0, 4, 1});
+        m.draw();
+        QCOMPARE(test::shown_caption(*test::button(m, "lower_batsman_button")), QString("Y.R.J&&agtiani *"));
+        QCOMPARE(test::shown_caption(*test::button(m, "higher_batsman_button")), QString("Amp & Co"));
+        QCOMPARE(test::shown_caption(*test::button(m, "bowler_button")), QString("B&&W"));
+        QCOMPARE(test::shown_caption(*test::button(m, "other_end_button")), QString("&Lead"));
+        QCOMPARE(text(test::label(m, "bowler_of_over_label")), QString("B&&W"));
+        QCOMPARE(text(test::label(m, "batting_team_label")), QString("T&&T Side"));
+        QCOMPARE(text(test::label(m, "bowling_team_label")), QString("A&B"));
+        QCOMPARE(text(test::label(m, "team_abbreviation_label")), QString("TS"));
+        QCOMPARE(text(test::label(m, "figure_name", 0)), QString("B&&W"));
+        QCOMPARE(text(test::label(m, "last_wicket_label")), QString("N.Third   c & b B&&W 23(31) at 40."));
+
+        QString in_dialog;
+        script_->next_window("aggression_dialog", [&](QDialog& w) {
+            in_dialog = test::child<QLabel>(w, "name_label")->text();
+            test::press(w, "batsman_ok_button");
+        });
+        test::button(m, "batsman_level_button", 0)->click();
+        QCOMPARE(in_dialog, QString(" Y.R.J&&agtiani "));
     }
 
     void over_review_of_a_completed_over() {

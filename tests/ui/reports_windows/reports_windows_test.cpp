@@ -2,12 +2,14 @@
 // partnerships, the runs-per-over graph, the worm graph) and the three ways
 // of saving a report, on the small matches of the report tests.
 #include <QChartView>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -232,6 +234,38 @@ private slots:
         QCOMPARE(shown, 2);
         QCOMPARE(script.log[1].owner, &match_screen);
         QCOMPARE(script.log[2].owner, &match_screen);
+    }
+
+    // A side with one point, such as a chase won on its first ball, shows
+    // that point in its colour; a line of two points shows no dots.
+    void aWormOfOnePointShowsThatPoint() {
+        const QColor colours[2] = {QColor(220, 0, 0), QColor(0, 0, 220)};
+        // Pixels of the chart near a side's colour.
+        const auto pixels_of = [](QDialog& w, QColor colour) {
+            const QImage picture = bail::test::child<QChartView>(w, "worm_chart")->grab().toImage();
+            int found = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                            std::abs(c.blue() - colour.blue()) < 60)
+                        ++found;
+                }
+            return found;
+        };
+        for (int side = 0; side < 2; ++side) {
+            engine::worm_data worm = engine::new_worm("India", "Kenya");
+            if (side == 1) {  // India made 3 in its whole innings
+                for (int balls = 1; balls <= 300; ++balls) QVERIFY(engine::add_worm_point(worm, 0, balls, 3, 2));
+            }
+            QVERIFY(engine::add_worm_point(worm, side, 1, 4, 0));
+            ui::worm_graph w(worm);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(worm_line(w, side)->count(), 1);
+            QVERIFY2(pixels_of(w, colours[side]) >= 20, qPrintable(QString("side %1").arg(side)));
+            if (side == 1) QVERIFY(!worm_line(w, 0)->pointsVisible());
+        }
     }
 
     void eachMatchHasAFreshWormGraph() {
