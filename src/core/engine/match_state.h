@@ -390,8 +390,6 @@ struct milestone_lists {
 // The set-up windows' tables (match set-up and team selection); the match
 // reset empties them.
 struct match_setup {
-    std::int16_t team_count = 0;  // survives the reset
-    std::vector<db::team_rec> db_teams;  // element i (from 1) is db_teams[i - 1]; at most 20
     one_based<db::player_rec, db::squad_slots> squad1, squad2;
     eleven_players xi1, xi2;
 };

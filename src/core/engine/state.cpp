@@ -91,7 +91,6 @@ void reset_match(match_state& s) {
     s.weather = 0;
     s.outfield = 0;
     s.milestones = {};
-    s.setup.db_teams.clear();
     for (auto& p : s.setup.squad1) clear_player(p);
     for (auto& p : s.setup.squad2) clear_player(p);
     for (auto& p : s.setup.xi1) clear_player(p);

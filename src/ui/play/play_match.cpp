@@ -99,6 +99,11 @@ match_start play_match(play_session& session, const match_request& request, QWid
         return refuse("The teams file has changed since the teams were listed. Please choose the teams again.",
                       match_start::teams_changed);
     }
+    // A side gone from the file is named as gone before a side that moved.
+    for (const match_side* side : {&request.first, &request.second})
+        if (!db::find_team(*teams, side->name))
+            return refuse(engine::gone_side(side->name) + " Please choose the teams again.",
+                          match_start::teams_changed);
     for (const match_side* side : {&request.first, &request.second}) {
         const auto at = static_cast<std::size_t>(side->team);
         if (at >= teams->size() || (*teams)[at].name != side->name)
@@ -106,11 +111,8 @@ match_start play_match(play_session& session, const match_request& request, QWid
                               " is no longer where it was listed. Please choose the teams again.",
                           match_start::teams_changed);
     }
-    // The shared team table takes the teams as read now.
-    setup.db_teams = std::move(*teams);
-    setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
-    const auto first = engine::display_order(setup.db_teams[static_cast<std::size_t>(request.first.team)].players);
-    const auto second = engine::display_order(setup.db_teams[static_cast<std::size_t>(request.second.team)].players);
+    const auto first = engine::display_order((*teams)[static_cast<std::size_t>(request.first.team)].players);
+    const auto second = engine::display_order((*teams)[static_cast<std::size_t>(request.second.team)].players);
     auto grounds = read_match_grounds(paths.ground_path);
     if (!grounds) return refuse(grounds.message());
     const db::ground_rec* ground = request.ground.empty() ? nullptr : db::find_ground(*grounds, request.ground);
