@@ -1,6 +1,7 @@
 #include "core/database/teams_file.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/database/record_file.h"
 
@@ -251,6 +252,10 @@ result<int> delete_ground(const fs::path& path, int g, int ground_count) {
 }
 
 result<std::vector<team_rec>> read_game_teams(const fs::path& team_path) {
+    // The game cannot list or play a match without its teams file.
+    std::error_code ec;
+    if (!fs::exists(team_path, ec))
+        return error{"The teams file " + team_path.filename().string() + " cannot be found.", failure::read};
     auto file = open_db(team_path);
     if (!file) return file.err();
     auto count = read_count(*file, teams);
@@ -265,6 +270,11 @@ std::vector<std::string> grounds_for_match(const std::vector<ground_rec>& ground
         if (g.home_team == team1 || g.home_team == team2 || g.home_team == neutral_ground)
             names.push_back(g.name);
     return names;
+}
+
+const team_rec* find_team(const std::vector<team_rec>& teams, const std::string& name) {
+    auto it = std::find_if(teams.begin(), teams.end(), [&](const team_rec& t) { return t.name == name; });
+    return it == teams.end() ? nullptr : &*it;
 }
 
 const ground_rec* find_ground(const std::vector<ground_rec>& grounds, const std::string& name) {

@@ -77,13 +77,17 @@ result<int> delete_ground(const std::filesystem::path& path, int g, int ground_c
 
 // --- What the game reads ---------------------------------------------------
 
-// The database's teams as the game holds them: at most the first 20.
+// The database's teams as the game holds them: at most the first 20. Unlike
+// the editor's readers, the game does not read a missing teams file as
+// empty: it is refused ("The teams file NAME cannot be found.").
 result<std::vector<team_rec>> read_game_teams(const std::filesystem::path& team_path);
 
 // The names of the grounds open to a match between two teams: home team
 // equal to either name or "Neutral", in file order (names may repeat).
 std::vector<std::string> grounds_for_match(const std::vector<ground_rec>& grounds,
                                            const std::string& team1, const std::string& team2);
+// The first team of the file with this name, or nothing.
+const team_rec* find_team(const std::vector<team_rec>& teams, const std::string& name);
 // The last ground of the file with this name, or nothing.
 const ground_rec* find_ground(const std::vector<ground_rec>& grounds, const std::string& name);
 

@@ -387,14 +387,6 @@ struct milestone_lists {
     bool operator==(const milestone_lists&) const = default;
 };
 
-// The set-up windows' tables; the match reset empties them. The squads and
-// elevens of a match are not kept here: play_match hands each squad to its
-// selection window, and the elevens go to the match files.
-struct match_setup {
-    std::int16_t team_count = 0;  // survives the reset
-    std::vector<db::team_rec> db_teams;  // element i (from 1) is db_teams[i - 1]; at most 20
-};
-
 // ---------------------------------------------------------------------------
 // The match state.
 
@@ -478,10 +470,9 @@ struct match_state {
     // The first innings' lines, then a blank line and "end of byb".
     std::vector<commentary_item> commentary_1st;
 
-    // --- Computer captain, milestones, set-up ---------------------------------
+    // --- Computer captain, milestones ------------------------------------------
     cpu_bowling_memory cpu;
     milestone_lists milestones;
-    match_setup setup;
 
     // --- Last result (written at the end of a match; survives the reset) -----
     std::string last_venue;

@@ -184,6 +184,8 @@ std::optional<std::string> short_side(const squad& players, const std::string& n
     return name + " has fewer than eleven players.";
 }
 
+std::string gone_side(const std::string& name) { return name + " is no longer in the teams file."; }
+
 std::optional<int> default_position(int wanted, int count) {
     if (count <= 0) return std::nullopt;
     return wanted < count ? wanted : count - 1;

@@ -81,6 +81,10 @@ int named_players(const squad& players);
 // that starts a match from a database's squads refuses it this way.
 std::optional<std::string> short_side(const squad& players, const std::string& name);
 
+// "<name> is no longer in the teams file.": a side chosen from a list of
+// the teams that the file no longer holds.
+std::string gone_side(const std::string& name);
+
 // The set-up's default position in a list of `count` entries: the wanted
 // position when it exists, else the last entry, else none.
 std::optional<int> default_position(int wanted, int count);

@@ -91,7 +91,6 @@ void reset_match(match_state& s) {
     s.weather = 0;
     s.outfield = 0;
     s.milestones = {};
-    s.setup.db_teams.clear();
     s.batting_team_name.clear();
     s.bowling_team_name.clear();
     s.ball_result = 0;

@@ -58,8 +58,11 @@ match_setup_window::match_setup_window(play_session& session, QWidget* message_o
 
     // What cannot be read is said over the window that asked for this one.
     QWidget* owner = message_owner ? message_owner : this;
+    loaded_on_ = session_.game.paths;
+    const auto teams = load_team_table(session_, owner);
+    list_teams(teams ? *teams : std::vector<db::team_rec>{});
     // (Without teams there are no grounds to list: OK says so.)
-    if (load_teams(owner) && first_.list->count() > 0) {
+    if (first_.list->count() > 0) {
         if (auto why = rebuild_grounds()) show_message(owner, from_cp1252(*why), "Error");
     }
     // Another team, other grounds: the list follows every change of team.
@@ -69,35 +72,38 @@ match_setup_window::match_setup_window(play_session& session, QWidget* message_o
     connect(cancel_button_, &QPushButton::clicked, this, [this] { on_cancel(); });
 }
 
-bool match_setup_window::load_teams(QWidget* owner) {
-    loaded_on_ = session_.game.paths;
-    const bool read = load_team_table(session_, owner);
-    const auto& setup = session_.state.setup;
+void match_setup_window::list_teams(const std::vector<db::team_rec>& teams) {
     for (QComboBox* list : {first_.list, second_.list}) {
         const QSignalBlocker quiet(list);  // one ground list rebuild, by the caller
         list->clear();
-        for (std::size_t j = 0; j < setup.db_teams.size(); ++j) {
-            list->addItem(from_cp1252(setup.db_teams[j].name), static_cast<int>(j) + 2);  // its record number
-            keep_stored_name(*list, list->count() - 1, setup.db_teams[j].name);
+        for (std::size_t j = 0; j < teams.size(); ++j) {
+            list->addItem(from_cp1252(teams[j].name), static_cast<int>(j) + 2);  // its record number
+            keep_stored_name(*list, list->count() - 1, teams[j].name);
         }
         list->setCurrentIndex(-1);
     }
-    const int count = static_cast<int>(setup.db_teams.size());
+    const int count = static_cast<int>(teams.size());
     for (auto [list, wanted] : {std::pair{first_.list, 1}, std::pair{second_.list, 2}}) {
         const QSignalBlocker quiet(list);
         if (auto p = engine::default_position(wanted, count)) list->setCurrentIndex(*p);
     }
-    return read;
 }
 
 void match_setup_window::reload_teams() {
+    const auto teams = db::read_game_teams(session_.game.paths.team_path);
+    if (!teams) return;
     const std::string first = selected_name(*first_.list), second = selected_name(*second_.list);
-    load_teams(this);
+    const std::string ground = selected_name(*ground_list_);
+    list_teams(*teams);
+    bool both_kept = true;
     for (auto [list, name] : {std::pair{first_.list, &first}, std::pair{second_.list, &second}}) {
         const QSignalBlocker quiet(list);
-        select_name(*list, *name);
+        both_kept = select_name(*list, *name) && both_kept;
     }
+    // A grounds file that cannot be read leaves the ground list as it was.
+    if (!read_match_grounds(session_.game.paths.ground_path)) return;
     rebuild_grounds();
+    if (!select_name(*ground_list_, ground) && both_kept) add_venue(ground);
 }
 
 void match_setup_window::add_ground(const std::string& name) {
@@ -149,10 +155,14 @@ void match_setup_window::show_request(const match_request& request) {
     }
     // The venue joins the list once, and only a ground the database has.
     if (select_name(*ground_list_, request.ground)) return;
+    add_venue(request.ground);
+}
+
+bool match_setup_window::add_venue(const std::string& name) {
     auto grounds = read_match_grounds(session_.game.paths.ground_path);
-    if (!grounds || !db::find_ground(*grounds, request.ground)) return;
-    add_ground(request.ground);
-    select_name(*ground_list_, request.ground);
+    if (!grounds || !db::find_ground(*grounds, name)) return false;
+    add_ground(name);
+    return select_name(*ground_list_, name);
 }
 
 match_setup_window::team_box match_setup_window::make_team_box(const QString& side, const QString& caption, int top) {
@@ -173,7 +183,9 @@ match_setup_window::team_box match_setup_window::make_team_box(const QString& si
 }
 
 void match_setup_window::on_ok() {
-    if (play_match(session_, request(), this) == match_start::teams_changed) reload_teams();
+    // Refused: the teams file may have changed since it was listed.
+    const match_outcome outcome = play_match(session_, request(), this);
+    if (outcome == match_outcome::refused || outcome == match_outcome::teams_changed) reload_teams();
 }
 
 void match_setup_window::on_cancel() {
@@ -201,18 +213,13 @@ void unload_match_setup_window(play_session& session) {
     }
 }
 
-bool load_team_table(play_session& session, QWidget* owner) {
-    auto& setup = session.state.setup;
-    setup.db_teams.clear();
-    setup.team_count = 0;
+std::optional<std::vector<db::team_rec>> load_team_table(const play_session& session, QWidget* owner) {
     auto teams = db::read_game_teams(session.game.paths.team_path);
     if (!teams) {
         show_message(owner, from_cp1252(teams.message()), "Error");
-        return false;
+        return std::nullopt;
     }
-    setup.db_teams = std::move(*teams);
-    setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
-    return true;
+    return std::move(*teams);
 }
 
 void open_new_match(play_session& session, QWidget* menu) {

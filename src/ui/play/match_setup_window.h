@@ -5,12 +5,16 @@
 // or by a tournament (show_request); Cancel unloads it, and a change of
 // database makes the next use load it afresh. A kept window may list the
 // teams file as it was: OK plays a team only while it still stands where the
-// list saw it, and otherwise reads the lists again and lets the person
-// choose again.
+// list saw it, and otherwise says why, reads the lists again keeping every
+// choice that still stands (the teams by name, the ground, who captains),
+// and lets the person choose again.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/database/records.h"
 
 #include "ui/common/modal_dialog.h"
 #include "ui/play/play_match.h"
@@ -50,17 +54,21 @@ protected:
 private:
     void on_ok();
     void on_cancel();
-    // Reads the teams into both lists and selects the default pair; false,
-    // after the message (owned by `owner`), when the teams file cannot be read.
-    bool load_teams(QWidget* owner);
-    // The teams file changed behind the lists: reads them again, keeping
-    // the chosen teams where the file still has them.
+    // Lists the teams in both lists and selects the default pair.
+    void list_teams(const std::vector<db::team_rec>& teams);
+    // After OK refused: reads the teams file again and lists it, keeping the
+    // chosen teams where the file still has them and the chosen ground where
+    // the new ground list (or, for the same two teams, the grounds file)
+    // still has it. A file that cannot be read changes nothing (OK said why).
     void reload_teams();
     // Rebuilds the ground list for the teams chosen now; the reason when
     // the grounds file cannot be read.
     std::optional<std::string> rebuild_grounds();
     // Adds a stored ground name where the list's alphabetical order puts it.
     void add_ground(const std::string& name);
+    // Adds a ground of the grounds file that the list lacks (a tournament's
+    // venue), once, and selects it; false when the file has no such ground.
+    bool add_venue(const std::string& name);
     // The match the lists and options describe.
     match_request request() const;
 
@@ -99,10 +107,11 @@ match_setup_window* loaded_match_setup_window(const play_session& session);
 // Unloads it (after Cancel); the next use loads it afresh.
 void unload_match_setup_window(play_session& session);
 
-// Reads the current database's teams into the shared team table (emptied
-// first), for the set-up window and the tournaments' set-up windows. Shows
-// the reason and returns false when the teams file cannot be read.
-bool load_team_table(play_session& session, QWidget* owner);
+// The current database's teams as the teams file holds them now, for the
+// set-up window and the tournaments' set-up windows, each of which keeps
+// its own list of them. Nothing, after the reason (owned by `owner`), when
+// the teams file is missing or cannot be read.
+std::optional<std::vector<db::team_rec>> load_team_table(const play_session& session, QWidget* owner);
 
 // The menu's "New Match": shows the set-up window modally, owned by the
 // menu, on the last match asked for since it was last shown, and unloads it

@@ -107,11 +107,10 @@ result<std::vector<db::ground_rec>> read_match_grounds(const std::filesystem::pa
 
 match_outcome play_match(play_session& session, const match_request& request, QWidget* owner) {
     auto& state = session.state;
-    auto& setup = state.setup;
     const auto& paths = session.game.paths;
 
     // What the match needs before anything of it starts.
-    auto refuse = [&](const std::string& why, match_start answer = match_start::refused) {
+    auto refuse = [&](const std::string& why, match_outcome answer = match_outcome::refused) {
         show_message(owner, from_cp1252(why), "Error");
         return answer;
     };
@@ -122,20 +121,22 @@ match_outcome play_match(play_session& session, const match_request& request, QW
     if (request.first.team < 0 || request.second.team < 0) {
         if (teams->empty()) return refuse("There are no teams in this database.");
         return refuse("The teams file has changed since the teams were listed. Please choose the teams again.",
-                      match_start::teams_changed);
+                      match_outcome::teams_changed);
     }
+    // A side gone from the file is named as gone before a side that moved.
+    for (const match_side* side : {&request.first, &request.second})
+        if (!db::find_team(*teams, side->name))
+            return refuse(engine::gone_side(side->name) + " Please choose the teams again.",
+                          match_outcome::teams_changed);
     for (const match_side* side : {&request.first, &request.second}) {
         const auto at = static_cast<std::size_t>(side->team);
         if (at >= teams->size() || (*teams)[at].name != side->name)
             return refuse("The teams file has changed: " + side->name +
                               " is no longer where it was listed. Please choose the teams again.",
-                          match_start::teams_changed);
+                          match_outcome::teams_changed);
     }
-    // The shared team table takes the teams as read now.
-    setup.db_teams = std::move(*teams);
-    setup.team_count = static_cast<std::int16_t>(setup.db_teams.size());
-    const auto first = engine::display_order(setup.db_teams[static_cast<std::size_t>(request.first.team)].players);
-    const auto second = engine::display_order(setup.db_teams[static_cast<std::size_t>(request.second.team)].players);
+    const auto first = engine::display_order((*teams)[static_cast<std::size_t>(request.first.team)].players);
+    const auto second = engine::display_order((*teams)[static_cast<std::size_t>(request.second.team)].players);
     auto grounds = read_match_grounds(paths.ground_path);
     if (!grounds) return refuse(grounds.message());
     const db::ground_rec* ground = request.ground.empty() ? nullptr : db::find_ground(*grounds, request.ground);

@@ -21,9 +21,7 @@ class QWidget;
 namespace bail::ui {
 
 // How a requested match went (finished, unfinished, refused, teams changed).
-// The set-up window still knows it by its older name.
 using engine::match_outcome;
-using match_start = engine::match_outcome;
 
 // Plays the requested match and returns when it is over, saying how it
 // went. The teams are read from the teams file as it is now, and each must

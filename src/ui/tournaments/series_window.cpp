@@ -62,12 +62,13 @@ series_window::series_window(tournament_session& session, QWidget* message_owner
 }
 
 void series_window::load() {
-    if (load_team_table(session_.play, message_owner_)) {
-        fill_team_list(session_, *home_.team_list);
-        fill_team_list(session_, *away_.team_list);
-    }
-    select_entry(*home_.team_list, 1);
-    select_entry(*away_.team_list, 2);
+    const auto teams = load_team_table(session_.play, message_owner_);
+    list_teams(teams ? *teams : std::vector<db::team_rec>{});
+}
+
+void series_window::list_teams(const std::vector<db::team_rec>& teams) {
+    refill_team_list(teams, *home_.team_list, 1);
+    refill_team_list(teams, *away_.team_list, 2);
     on_home_team_changed();
 }
 
@@ -78,6 +79,9 @@ void series_window::on_home_team_changed() {
 int series_window::matches() const { return matches_.count(); }
 
 void series_window::on_ok() {
+    // The sides as the teams file holds them now.
+    const auto teams = load_team_table(session_.play, this);
+    if (!teams) return;
     series_setup setup;
     setup.home = selected_name(*home_.team_list);
     setup.away = selected_name(*away_.team_list);
@@ -85,11 +89,10 @@ void series_window::on_ok() {
     setup.away_side = away_.captain();
     setup.matches = matches();
     setup.venues = venues_;
-    if (setup.home.empty() || setup.away.empty()) {
-        show_message(this, "There are no teams in this database.", "Error");
+    if (refuse_sides(*teams, {setup.home, setup.away}, this)) {
+        list_teams(*teams);  // the person chooses again from the file as it is
         return;
     }
-    if (refuse_sides(session_, {setup.home, setup.away}, this)) return;
     if (setup.venues.empty()) {
         show_message(this, from_cp1252(no_grounds_message(setup.home)), "Error");
         return;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -33,12 +34,14 @@ engine::match_outcome play_fixture_window(tournament_session& session, const tou
         show_message(&tournament_window, from_cp1252(teams.message()), "Error");
         return engine::match_outcome::refused;  // nothing played: the tournament ends there
     }
-    const std::optional<match_request> request = fixture_request(*teams, f);
-    if (!request) {
-        show_message(&tournament_window,
-                     from_cp1252(f.team1 + " or " + f.team2 + " is not a team of the current database."), "Error");
+    // The person can no longer choose other teams: the message says why
+    // this fixture cannot be played.
+    if (auto why = tournaments::fixture_refusal(*teams, f.team1, f.team2)) {
+        show_message(&tournament_window, from_cp1252(*why), "Error");
         return engine::match_outcome::refused;
     }
+    const std::optional<match_request> request = fixture_request(*teams, f);
+    if (!request) return engine::match_outcome::refused;  // (both teams were just found)
     // The tournament's window hides until the tournament ends.
     tournament_window.hide();
     return play_match(session.play, *request, &tournament_window);
@@ -50,14 +53,14 @@ tournaments::tournament_context tournament_context_for(tournament_session& sessi
             }};
 }
 
-bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner) {
-    const auto why = tournaments::chosen_sides_refusal(session.play.state.setup.db_teams, chosen);
+bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<std::string>& chosen, QWidget* owner) {
+    const auto why = tournaments::chosen_sides_refusal(teams, chosen);
     if (why) show_message(owner, from_cp1252(*why), "Error");
     return why.has_value();
 }
 
-void fill_team_list(const tournament_session& session, QComboBox& list) {
-    for (const db::team_rec& t : session.play.state.setup.db_teams) {
+void fill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list) {
+    for (const db::team_rec& t : teams) {
         list.addItem(from_cp1252(t.name));
         keep_stored_name(list, list.count() - 1, t.name);
     }
@@ -65,6 +68,16 @@ void fill_team_list(const tournament_session& session, QComboBox& list) {
 
 void select_entry(QComboBox& list, int index) {
     if (index >= 0 && index < list.count()) list.setCurrentIndex(index);
+}
+
+void refill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list, int index) {
+    const QSignalBlocker quiet(list);
+    const std::string chosen = selected_name(list);
+    list.clear();
+    fill_team_list(teams, list);
+    if (!chosen.empty() && select_name(list, chosen)) return;
+    if (index < 0) list.setCurrentIndex(-1);
+    select_entry(list, index);
 }
 
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {

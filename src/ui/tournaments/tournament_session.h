@@ -58,18 +58,22 @@ tournaments::tournament_context tournament_context_for(tournament_session& sessi
 
 // --- Helpers of the set-up windows ------------------------------------------
 
-// The teams are read into the shared team table by load_team_table
-// (match_setup_window.h).
-// Adds every team of the shared table, in file order, to a list; each entry
-// keeps the name's stored bytes.
-void fill_team_list(const tournament_session& session, QComboBox& list);
+// Each set-up window reads the teams with load_team_table
+// (match_setup_window.h) and keeps its own list of them.
+// Adds every team of `teams`, in file order, to a list; each entry keeps the
+// name's stored bytes.
+void fill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list);
 // Selects entry `index` (from 0) when the list has it.
 void select_entry(QComboBox& list, int index);
-// Shows why the chosen teams cannot play a tournament (one chosen twice, one
-// the database does not have, or one with fewer than eleven players) and
-// returns true; false when they can. The teams are those of the shared
-// team table.
-bool refuse_sides(const tournament_session& session, const std::vector<std::string>& chosen, QWidget* owner);
+// Lists `teams` afresh, keeping the team chosen where `teams` still has it;
+// otherwise selects entry `index` as select_entry does (-1: no entry). The
+// list's signals are held back: the caller acts on the new choice.
+void refill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list, int index);
+// Shows why the chosen teams cannot play a tournament (none chosen, one
+// chosen twice, one that `teams` no longer has, or one with fewer than
+// eleven players) and returns true; false when they can. `teams` is the
+// teams file as read at OK.
+bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<std::string>& chosen, QWidget* owner);
 // The grounds of the current database (an empty list, after a message,
 // when the file is missing or cannot be read).
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner);

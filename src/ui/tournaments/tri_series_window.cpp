@@ -54,11 +54,14 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* messa
 }
 
 void tri_series_window::load() {
-    if (load_team_table(session_.play, message_owner_))
-        for (const side_choice* side : {&home_, &first_away_, &second_away_}) fill_team_list(session_, *side->team_list);
-    select_entry(*home_.team_list, 1);
-    select_entry(*first_away_.team_list, 2);
-    select_entry(*second_away_.team_list, 3);
+    const auto teams = load_team_table(session_.play, message_owner_);
+    list_teams(teams ? *teams : std::vector<db::team_rec>{});
+}
+
+void tri_series_window::list_teams(const std::vector<db::team_rec>& teams) {
+    refill_team_list(teams, *home_.team_list, 1);
+    refill_team_list(teams, *first_away_.team_list, 2);
+    refill_team_list(teams, *second_away_.team_list, 3);
     on_home_team_changed();
 }
 
@@ -69,18 +72,19 @@ void tri_series_window::on_home_team_changed() {
 int tri_series_window::stages() const { return stages_.count(); }
 
 void tri_series_window::on_ok() {
+    // The sides as the teams file holds them now.
+    const auto teams = load_team_table(session_.play, this);
+    if (!teams) return;
     tri_setup setup;
     setup.teams = {selected_name(*home_.team_list), selected_name(*first_away_.team_list),
                    selected_name(*second_away_.team_list)};
     setup.sides = {home_.captain(), first_away_.captain(), second_away_.captain()};
     setup.stages = stages();
     setup.venues = venues_;
-    for (const auto& t : setup.teams)
-        if (t.empty()) {
-            show_message(this, "There are no teams in this database.", "Error");
-            return;
-        }
-    if (refuse_sides(session_, std::vector<std::string>(setup.teams.begin(), setup.teams.end()), this)) return;
+    if (refuse_sides(*teams, std::vector<std::string>(setup.teams.begin(), setup.teams.end()), this)) {
+        list_teams(*teams);  // the person chooses again from the file as it is
+        return;
+    }
     if (setup.venues.empty()) {
         show_message(this, from_cp1252(no_grounds_message(setup.teams[0])), "Error");
         return;

@@ -37,6 +37,8 @@ public:
 
 private:
     void load();
+    // Lists the teams, keeping each side chosen where `teams` still has it.
+    void list_teams(const std::vector<db::team_rec>& teams);
     void on_home_team_changed();
     void on_ok();  // plays the tri-series
     void on_cancel();

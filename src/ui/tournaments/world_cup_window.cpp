@@ -94,26 +94,27 @@ world_cup_window::world_cup_window(tournament_session& session, QWidget* message
 
 void world_cup_window::load() {
     loaded_on_ = session_.play.game.paths;
-    if (!load_team_table(session_.play, message_owner_)) {
+    const auto teams = load_team_table(session_.play, message_owner_);
+    if (!teams) {
         refused_ = true;
         return;
     }
-    if (session_.play.state.setup.team_count < world_cup_teams) {
+    if (teams->size() < static_cast<std::size_t>(world_cup_teams)) {
         show_message(message_owner_, "Not enough teams in current database to play the World cup", "Error");
         refused_ = true;
         return;
     }
-    for (const group_place& p : group_a_) fill_team_list(session_, *p.team_list);
-    for (const group_place& p : group_b_) fill_team_list(session_, *p.team_list);
-    for (QComboBox* list : host_lists_) fill_team_list(session_, *list);
-    // Group A the first five teams of the file, group B the next five.
+    list_teams(*teams);
+}
+
+void world_cup_window::list_teams(const std::vector<db::team_rec>& teams) {
+    // By default group A the first five teams of the file, group B the next
+    // five, the first team the only host.
     for (int k = 0; k < 5; ++k) {
-        select_entry(*group_a_[static_cast<std::size_t>(k)].team_list, k);
-        select_entry(*group_b_[static_cast<std::size_t>(k)].team_list, k + 5);
+        refill_team_list(teams, *group_a_[static_cast<std::size_t>(k)].team_list, k);
+        refill_team_list(teams, *group_b_[static_cast<std::size_t>(k)].team_list, k + 5);
     }
-    select_entry(*host_lists_[0], 0);
-    host_lists_[1]->setCurrentIndex(-1);
-    host_lists_[2]->setCurrentIndex(-1);
+    for (int k = 0; k < 3; ++k) refill_team_list(teams, *host_lists_[static_cast<std::size_t>(k)], k == 0 ? 0 : -1);
 }
 
 void world_cup_window::on_ok() {
@@ -127,10 +128,14 @@ void world_cup_window::on_ok() {
     {
         // The window may have been kept since an earlier world cup: the
         // sides are checked against the teams file as it is now.
-        if (!load_team_table(session_.play, this)) return;
+        const auto teams = load_team_table(session_.play, this);
+        if (!teams) return;
         std::vector<std::string> sides(setup.group_a.begin(), setup.group_a.end());
         sides.insert(sides.end(), setup.group_b.begin(), setup.group_b.end());
-        if (refuse_sides(session_, sides, this)) return;
+        if (refuse_sides(*teams, sides, this)) {
+            list_teams(*teams);  // the person chooses again from the file as it is
+            return;
+        }
     }
     // The venues: the grounds of the host nations.
     std::vector<std::string> hosts;

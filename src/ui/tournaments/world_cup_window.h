@@ -53,6 +53,8 @@ private:
     };
 
     void load();
+    // Lists the teams, keeping each choice where `teams` still has it.
+    void list_teams(const std::vector<db::team_rec>& teams);
     void on_ok();  // plays the world cup
     void on_cancel();
 

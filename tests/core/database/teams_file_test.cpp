@@ -162,14 +162,17 @@ TEST_F(TeamsFile, ReadersNeedNoWritePermissionAndCreateNothing) {
     for (const auto& r : readers) {
         status on_read_only = r.read(teams, grounds, match);
         EXPECT_TRUE(on_read_only.ok()) << r.name << " on read-only files: " << on_read_only.message();
-        // Missing files, and files in a folder that does not exist, read as empty.
+        // Missing files, and files in a folder that does not exist, read as
+        // empty; the game's list of its teams says the file is missing.
+        const bool game_list = std::string(r.name) == "read_game_teams";
         status missing = r.read(dir / "none.team", dir / "none.grd", dir / "none.txt");
-        EXPECT_TRUE(missing.ok()) << r.name << ": " << missing.message();
+        EXPECT_EQ(missing.ok(), !game_list) << r.name << ": " << missing.message();
         status no_folder = r.read(dir / "no" / "x.team", dir / "no" / "x.grd", dir / "no" / "x.txt");
-        EXPECT_TRUE(no_folder.ok()) << r.name << ": " << no_folder.message();
+        EXPECT_EQ(no_folder.ok(), !game_list) << r.name << ": " << no_folder.message();
     }
     EXPECT_EQ(listing(dir), before) << "reading created or changed a file";
     EXPECT_EQ(list_teams(dir / "none.team")->size(), 0u);
+    EXPECT_EQ(read_game_teams(dir / "none.team").message(), "The teams file none.team cannot be found.");
     EXPECT_EQ(read_game_teams(teams)->size(), 3u);
 }
 

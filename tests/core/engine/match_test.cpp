@@ -595,8 +595,6 @@ TEST(Reset, ClearsTheMatchButKeepsTheResultAndFlagsBothSidesAsComputer) {
     s.last_winner = "Somebody";
     s.cpu.change_pending = true;
     s.milestones.fifty_list.push_back("N.Opener");
-    s.setup.db_teams.resize(3);
-    s.setup.team_count = 3;
     reset_match(s);
     EXPECT_TRUE(s.batting_cpu && s.bowling_cpu);
     EXPECT_EQ(s.bat_card, batting_card{});
@@ -604,8 +602,6 @@ TEST(Reset, ClearsTheMatchButKeepsTheResultAndFlagsBothSidesAsComputer) {
     EXPECT_EQ(s.last_winner, "Somebody");
     EXPECT_FALSE(s.cpu.change_pending);  // never announced in the next match
     EXPECT_TRUE(s.milestones.fifty_list.empty());
-    EXPECT_TRUE(s.setup.db_teams.empty());
-    EXPECT_EQ(s.setup.team_count, 3);
     EXPECT_EQ(s.live_runs, 240);  // a screen value: left alone
 }
 

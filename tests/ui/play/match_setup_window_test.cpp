@@ -116,7 +116,11 @@ private slots:
             std::function<void(test::play_fixture&)> build;
         };
         const Case cases[] = {
-            {"no teams", [](test::play_fixture& p) { p.use_empty_database(); }},
+            {"no teams",
+             [](test::play_fixture& p) {
+                 p.use_empty_database();
+                 QVERIFY(db::create_empty_file(p.game.paths.team_path).ok());
+             }},
             {"a squad of ten",
              [](test::play_fixture& p) {
                  p.use_empty_database();
@@ -152,6 +156,8 @@ private slots:
             std::function<std::string(test::play_fixture&)> message;  // said at the loading and again at OK
         };
         const Case cases[] = {
+            {"no teams file", [](test::play_fixture& p) { std::filesystem::remove(p.game.paths.team_path); },
+             [](test::play_fixture&) { return std::string("The teams file test.team cannot be found."); }},
             {"no grounds file",
              [](test::play_fixture& p) { std::filesystem::remove(p.game.paths.ground_path); },
              [](test::play_fixture&) { return std::string("The grounds file test.grd cannot be found."); }},
@@ -193,7 +199,8 @@ private slots:
              {make_team("Namibia"), make_team("Kenya"), make_team("India"), make_team("Australia")},
              changed,
              {"Namibia", "Kenya", "India", "Australia"}},
-            {"India gone", {make_team("Australia"), make_team("Kenya"), make_team("Namibia")}, changed,
+            {"India gone", {make_team("Australia"), make_team("Kenya"), make_team("Namibia")},
+             "India is no longer in the teams file. Please choose the teams again.",
              {"Australia", "Kenya", "Namibia"}},
             {"India cut to ten players",
              {make_team("Australia"), make_team("India", 10), make_team("Kenya"), make_team("Namibia")},

@@ -1,7 +1,7 @@
 // A tournament fixture goes into the match the way the set-up window's OK
 // does: the match played over the hidden tournament window, and New Match
 // then opening on its sides, captains and venue; a fixture whose teams the
-// current database does not have plays nothing.
+// current database does not have, or not with eleven players, plays nothing.
 #include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
@@ -95,25 +95,46 @@ private slots:
         QCOMPARE(new_match().lords, qsizetype{1});
     }
 
-    void aTeamTheDatabaseDoesNotHavePlaysNothing() {
-        test::play_fixture f;
-        f.use_default_database();
-        tournaments::tournament_tables tables;
-        ui::tournament_session session{f.session, tables};
-        auto teams = db::read_game_teams(f.game.paths.team_path);
-        QVERIFY(teams.ok() && !teams->empty());
-        modal_script script;
-        QDialog tournament_window;
-        tournament_window.show();
-        QCOMPARE(ui::play_fixture_window(session, fixture_of((*teams)[0].name, "Atlantis"), tournament_window),
-                 engine::match_outcome::refused);
+    void aFixtureWhoseTeamCannotTakeTheFieldPlaysNothingAndSaysWhy() {
+        struct Case {
+            const char* what;
+            std::string second;  // the fixture's second team
+            bool cut_to_ten;     // the second team loses players in the file first
+            std::string why;
+        };
+        const Case cases[] = {
+            {"a team the database does not have", "Atlantis", false, "Atlantis is no longer in the teams file."},
+            {"a team cut to ten", "", true, " has fewer than eleven players."},
+        };
+        for (const auto& c : cases) {
+            test::play_fixture f;
+            f.use_default_database();
+            tournaments::tournament_tables tables;
+            ui::tournament_session session{f.session, tables};
+            auto teams = db::read_game_teams(f.game.paths.team_path);
+            QVERIFY(teams.ok() && teams->size() >= 2);
+            const std::string first = (*teams)[0].name;
+            std::string second = c.second, why = c.why;
+            if (c.cut_to_ten) {
+                db::team_rec cut = (*teams)[1];
+                for (std::size_t k = 10; k < cut.players.size(); ++k) cut.players[k] = {};
+                QVERIFY(db::save_team(f.game.paths.team_path, 2, cut).ok());
+                second = cut.name;
+                why = second + why;
+            }
+            modal_script script;
+            QDialog tournament_window;
+            tournament_window.show();
+            QCOMPARE(ui::play_fixture_window(session, fixture_of(first, second), tournament_window),
+                     engine::match_outcome::refused);
 
-        QVERIFY(script.window_names().isEmpty());
-        QCOMPARE(script.message_texts(), QStringList{QString::fromStdString((*teams)[0].name) +
-                                                     " or Atlantis is not a team of the current database."});
-        QCOMPARE(script.log[0].title, QString("Error"));
-        QCOMPARE(script.log[0].owner, &tournament_window);
-        QVERIFY(f.state.last_venue.empty());
+            QVERIFY2(script.window_names().isEmpty(), c.what);
+            const std::string message = "The match " + first + " v " + second + " cannot be played: " + why;
+            QCOMPARE(script.message_texts(), QStringList{QString::fromStdString(message)});
+            QCOMPARE(script.log[0].title, QString("Error"));
+            QCOMPARE(script.log[0].owner, &tournament_window);
+            QVERIFY(f.state.last_venue.empty());
+        }
     }
 };
 

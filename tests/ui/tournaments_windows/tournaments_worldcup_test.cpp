@@ -145,7 +145,7 @@ private slots:
         };
         const Case cases[] = {
             {"a side cut to ten", 4, 10, "Team4 has fewer than eleven players. Please choose another team."},
-            {"a side gone", 9, 0, "Team9 is not a team of the current database. Please choose another team."},
+            {"a side gone", 9, 0, "Team9 is no longer in the teams file. Please choose the teams again."},
         };
         for (const auto& c : cases) {
             f = std::make_unique<test::tournament_fixture>();
