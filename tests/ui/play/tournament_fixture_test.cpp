@@ -18,6 +18,20 @@ using bail::test::modal_script;
 class tournament_fixture_test : public QObject {
     Q_OBJECT
 
+    // The default database, a tournament session over it and its teams as
+    // the file holds them.
+    struct on_default_database {
+        test::play_fixture f;
+        tournaments::tournament_tables tables;
+        ui::tournament_session session{f.session, tables};
+        result<std::vector<db::team_rec>> teams = teams_of_default_database(f);
+
+        static result<std::vector<db::team_rec>> teams_of_default_database(test::play_fixture& f) {
+            f.use_default_database();
+            return db::read_game_teams(f.game.paths.team_path);
+        }
+    };
+
     static tournaments::fixture fixture_of(const std::string& a, const std::string& b) {
         tournaments::fixture f;
         f.team1 = a;
@@ -31,11 +45,8 @@ class tournament_fixture_test : public QObject {
 private slots:
 
     void aFixtureIsPlayedOverTheHiddenTournamentWindowAndNewMatchShowsIt() {
-        test::play_fixture f;
-        f.use_default_database();
-        tournaments::tournament_tables tables;
-        ui::tournament_session session{f.session, tables};
-        auto teams = db::read_game_teams(f.game.paths.team_path);
+        on_default_database d;
+        auto& [f, tables, session, teams] = d;
         QVERIFY(teams.ok() && teams->size() >= 2);
         const QString first = QString::fromStdString((*teams)[0].name);
         const QString second = QString::fromStdString(teams->back().name);
@@ -107,11 +118,8 @@ private slots:
             {"a team cut to ten", "", true, " has fewer than eleven players."},
         };
         for (const auto& c : cases) {
-            test::play_fixture f;
-            f.use_default_database();
-            tournaments::tournament_tables tables;
-            ui::tournament_session session{f.session, tables};
-            auto teams = db::read_game_teams(f.game.paths.team_path);
+            on_default_database d;
+            auto& [f, tables, session, teams] = d;
             QVERIFY(teams.ok() && teams->size() >= 2);
             const std::string first = (*teams)[0].name;
             std::string second = c.second, why = c.why;
