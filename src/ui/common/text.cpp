@@ -13,10 +13,14 @@ QString from_cp1252(std::string_view bytes) { return exact_from_cp1252(without_c
 QString exact_from_cp1252(std::string_view bytes) { return QString::fromStdString(cp1252_to_utf8(bytes)); }
 
 QString lines_from_cp1252(std::string_view bytes) {
-    std::string kept(bytes);
-    for (char& c : kept) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 || u == 0x7F) && c != '\n') c = ' ';
+    // Each line as from_cp1252 shows it, the game's own breaks between them.
+    std::string kept;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = bytes.find('\n', start);
+        kept += without_controls(bytes.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        kept += '\n';
+        start = end + 1;
     }
     return exact_from_cp1252(kept);
 }
