@@ -16,6 +16,15 @@ using namespace bail;
 class aggression_dialog_test : public QObject {
     Q_OBJECT
 
+    // A match whose bowling side (a person's) has players 9 and 10 on.
+    static engine::match_state bowling_nine_and_ten() {
+        engine::match_state s;
+        test::set_up_match(s, true, false);
+        s.bowler = 9;
+        s.next_bowler = 10;
+        return s;
+    }
+
 private slots:
     void before_the_first_ball() {
         engine::match_state s;
@@ -74,10 +83,7 @@ private slots:
     }
 
     void a_bowler_at_the_other_end() {
-        engine::match_state s;
-        test::set_up_match(s, true, false);
-        s.bowler = 9;
-        s.next_bowler = 10;
+        engine::match_state s = bowling_nine_and_ten();
         s.bowl_card[10] = {"S.Tenth", 27, 1, 20, 2};
         ui::aggression_dialog d(s, "NZ");
         d.prepare_bowler(s, 1, 4);
@@ -102,10 +108,7 @@ private slots:
 
     // A name reads as stored: its ampersands are no dismissal's mark.
     void a_name_with_ampersands_shows_as_stored() {
-        engine::match_state s;
-        test::set_up_match(s, true, false);
-        s.bowler = 9;
-        s.next_bowler = 10;
+        engine::match_state s = bowling_nine_and_ten();
         s.bowl_card[9] = {"Y.R.J&&agtiani", 12, 0, 9, 0};
         ui::aggression_dialog d(s, "NZ");
         d.prepare_bowler(s, 0, 3);
