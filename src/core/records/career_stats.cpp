@@ -8,7 +8,6 @@
 #include "core/records/career_files.h"
 #include "core/records/file_messages.h"
 #include "core/records/record_io.h"
-#include "core/util/input_file.h"
 
 namespace bail::records {
 
@@ -107,28 +106,10 @@ status encode_team_stats(const team_stats& stats, db::record_image& image) {
 }
 
 result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_path) {
-    constexpr auto length = static_cast<std::size_t>(career_record_length);
-    auto opened = input_file::open_if_present(rec_path);
-    if (!opened) return opened.err();
-    if (!*opened) return db::record_image(career_record_length);
-    const input_file& file = **opened;
-    auto contents = file.read(0, length);
-    if (!contents) return contents.err();
-    // A count that cannot be read leaves record 1 alone, for the decoder to
-    // say what is wrong with it. Otherwise the teams are read one at a time
-    // and checked as they come: the reading stops where the file ends and
-    // at the first bad team, which the decoder then names, so that a count
-    // far past the real teams never has the file's tail read.
-    if (auto teams = detail::read_team_count(*contents, length, 1)) {
-        for (int t = 1; t <= *teams; ++t) {
-            auto record = file.read(static_cast<std::uintmax_t>(t) * length, length);
-            if (!record) return record.err();
-            if (record->empty()) break;
-            contents->append(*record);
-            if (!read_team(*contents, length, t, *teams)) break;
-        }
-    }
-    return db::record_image::of_bytes(career_record_length, std::move(*contents));
+    const auto team_ok = [](std::string_view all, int t, int teams) {
+        return read_team(all, static_cast<std::size_t>(career_record_length), t, teams).ok();
+    };
+    return detail::load_counted_image(rec_path, career_record_length, 1, 1, team_ok);
 }
 
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,6 +17,7 @@
 
 #include "core/database/field_codec.h"
 #include "core/database/record_file.h"
+#include "core/util/input_file.h"
 #include "core/util/result.h"
 
 namespace bail::records::detail {
@@ -72,6 +74,38 @@ inline result<int> read_team_count(std::string_view all, std::size_t length, int
 
 inline result<int> read_team_count(const db::record_image& image, int n) {
     return read_team_count(image.contents(), static_cast<std::size_t>(image.record_length()), n);
+}
+
+// The image of a career file whose records 1 to `count_record` hold its
+// head (the count of teams in `count_record`), followed by the teams, each
+// `team_records` records long. Nothing past the teams that the count covers
+// is read, and the teams are read one at a time and checked as they come
+// (`team_ok(contents, t, teams)`): the reading stops where the file ends and
+// after the first bad team, which the decoder then names, so that a count
+// far past the real teams never has the file's tail read. A count that
+// cannot be read leaves the head alone, for the decoder to say what is wrong
+// with it. A missing file is an empty image.
+template <class TeamOk>
+result<db::record_image> load_counted_image(const std::filesystem::path& path, int record_length, int count_record,
+                                            int team_records, TeamOk team_ok) {
+    const auto length = static_cast<std::size_t>(record_length);
+    auto opened = input_file::open_if_present(path);
+    if (!opened) return opened.err();
+    if (!*opened) return db::record_image(record_length);
+    const input_file& file = **opened;
+    auto contents = file.read(0, static_cast<std::size_t>(count_record) * length);
+    if (!contents) return contents.err();
+    if (auto teams = read_team_count(*contents, length, count_record)) {
+        const std::size_t team_size = static_cast<std::size_t>(team_records) * length;
+        for (int t = 1; t <= *teams; ++t) {
+            auto team = file.read(contents->size(), team_size);
+            if (!team) return team.err();
+            if (team->empty()) break;
+            contents->append(*team);
+            if (!team_ok(*contents, t, *teams)) break;
+        }
+    }
+    return db::record_image::of_bytes(record_length, std::move(*contents));
 }
 
 // Shortens the longest of `texts`, each cut to one common length, until

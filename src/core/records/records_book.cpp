@@ -9,7 +9,6 @@
 #include "core/records/career_files.h"
 #include "core/records/file_messages.h"
 #include "core/records/record_io.h"
-#include "core/util/input_file.h"
 
 namespace bail::records {
 
@@ -257,30 +256,10 @@ status encode_records_book(const records_book& book, db::record_image& image) {
 }
 
 result<db::record_image> load_records_book_image(const std::filesystem::path& ptr_path) {
-    constexpr auto length = static_cast<std::size_t>(book_record_length);
-    auto opened = input_file::open_if_present(ptr_path);
-    if (!opened) return opened.err();
-    if (!*opened) return db::record_image(book_record_length);
-    const input_file& file = **opened;
-    auto contents = file.read(0, ranked_team_count_record * length);
-    if (!contents) return contents.err();
-    // A count that cannot be read leaves the lists and the count alone, for
-    // the decoder to say what is wrong with them. Otherwise the teams are
-    // read one at a time and checked as they come: the reading stops where
-    // the file ends and after the first bad team, which the decoder then
-    // names, so that a count far past the real teams never has the file's
-    // tail read.
-    if (auto teams = detail::read_team_count(*contents, length, ranked_team_count_record)) {
-        for (int t = 1; t <= *teams; ++t) {
-            auto values = file.read(static_cast<std::uintmax_t>(team_value_record(t, 0) - 1) * length,
-                                    team_value_count * length);
-            if (!values) return values.err();
-            if (values->empty()) break;
-            contents->append(*values);
-            if (!read_team(*contents, length, t, *teams)) break;
-        }
-    }
-    return db::record_image::of_bytes(book_record_length, std::move(*contents));
+    const auto team_ok = [](std::string_view all, int t, int teams) {
+        return read_team(all, static_cast<std::size_t>(book_record_length), t, teams).ok();
+    };
+    return detail::load_counted_image(ptr_path, book_record_length, ranked_team_count_record, team_value_count, team_ok);
 }
 
 result<records_book> load_records_book(const std::filesystem::path& ptr_path) {
