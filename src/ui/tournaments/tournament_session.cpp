@@ -4,8 +4,6 @@
 #include <QDialog>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 #include "core/database/teams_file.h"
 #include "core/tournaments/sides.h"
 #include "ui/common/modal.h"
@@ -17,9 +15,9 @@ namespace bail::ui {
 std::optional<match_request> fixture_request(const std::vector<db::team_rec>& teams, const tournaments::fixture& f) {
     // A fixture plays the first team of each name in the file.
     auto side = [&teams](const std::string& name, const tournaments::captaincy& c) -> std::optional<match_side> {
-        const auto at = std::find_if(teams.begin(), teams.end(), [&](const db::team_rec& t) { return t.name == name; });
-        if (at == teams.end()) return std::nullopt;
-        return match_side{static_cast<int>(at - teams.begin()), name, c.cpu};
+        const db::team_rec* team = db::find_team(teams, name);
+        if (!team) return std::nullopt;
+        return match_side{static_cast<int>(team - teams.data()), name, c.cpu};
     };
     auto first = side(f.team1, f.side1), second = side(f.team2, f.side2);
     if (!first || !second) return std::nullopt;

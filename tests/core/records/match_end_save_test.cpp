@@ -401,13 +401,17 @@ protected:
     }
     // The return match saved over the old files, cut between its renames.
     void cut_between_renames() {
+        EXPECT_FALSE(save_failing_at(second_rename).ok());
+    }
+    // The return match saved over the old files, failing at step n.
+    match_save_result save_failing_at(int n) {
         put_back_old();
         steps_seen = 0;
-        chosen_step = second_rename;
+        chosen_step = n;
         set_write_fault_hook(fail_at_chosen_step);
         const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
         set_write_fault_hook(nullptr);
-        EXPECT_FALSE(s.ok());
+        return s;
     }
     void put_back_old() {
         std::ofstream(rec(), std::ios::binary | std::ios::trunc) << rec_old;
@@ -425,12 +429,7 @@ protected:
 TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNextOpen) {
     for (int n = 1; n <= save_steps; ++n) {
         const std::string what = "failure at step " + std::to_string(n);
-        put_back_old();
-        steps_seen = 0;
-        chosen_step = n;
-        set_write_fault_hook(fail_at_chosen_step);
-        const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
-        set_write_fault_hook(nullptr);
+        const match_save_result s = save_failing_at(n);
         if (n < second_rename) {
             EXPECT_EQ(s.message(), "The match could not be saved: injected failure.") << what;
             expect_pair(false, what);
