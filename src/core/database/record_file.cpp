@@ -87,7 +87,7 @@ status record_image::write_bytes(int n, const bytes& record) {
 
 status record_image::save(const fs::path& path) const {
     if (status s = check_replaceable(path); !s)
-        return error{"cannot write " + path.string() + ": " + s.message(), failure::write};
+        return error{"cannot write " + path.filename().string() + ": " + s.message(), failure::write};
     if (status s = save_file_atomically(path, data_); !s) return error{s.message(), failure::write};
     return {};
 }

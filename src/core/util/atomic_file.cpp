@@ -32,25 +32,36 @@ std::string system_reason() { return std::strerror(errno); }
 
 // --- Plain file operations -------------------------------------------------
 
+// How a message names a file: by the name the person knows, without its
+// folder ("world.grd"), once; never by the temporary name beside it.
+std::string shown(const fs::path& file) {
+    const fs::path name = file.filename();
+    return name.empty() ? file.string() : name.string();
+}
+
 // Writes `bytes` to a new file at `file` (anything already there is removed
 // first, a link included, so nothing is written through it) and flushes it
 // to the disk. The file takes the permissions of `mode_from` when that
-// exists. A failure removes what was written.
-status write_flushed(const fs::path& file, std::string_view bytes, const fs::path& mode_from,
+// exists. A failure removes what was written and says that `named` (the file
+// the bytes are for) could not be written; a test hook's failure stands for
+// the system's reason.
+status write_flushed(const fs::path& file, const fs::path& named, std::string_view bytes, const fs::path& mode_from,
                      save_step write_step = save_step::write_temporary,
                      save_step flush_step = save_step::flush_temporary) {
-    if (status s = step(write_step, file); !s) return s;
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
-        return error{"cannot create " + file.string() + ": " + system_reason()};
+    auto cannot_write = [&](const std::string& why) -> status {
+        return error{"cannot write " + shown(named) + ": " + why};
+    };
+    if (status s = step(write_step, file); !s) return cannot_write(s.message());
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return cannot_write(system_reason());
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return error{"cannot create " + file.string() + ": " + system_reason()};
+    if (fd < 0) return cannot_write(system_reason());
     struct stat target_stat {};
     if (::stat(mode_from.c_str(), &target_stat) == 0) (void)::fchmod(fd, target_stat.st_mode & 07777);
 
     auto fail = [&](const std::string& why) -> status {
         ::close(fd);
         ::unlink(file.c_str());
-        return error{why};
+        return cannot_write(why);
     };
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -58,15 +69,15 @@ status write_flushed(const fs::path& file, std::string_view bytes, const fs::pat
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n == 0) errno = ENOSPC;  // nothing written, yet no error given
-        if (n <= 0) return fail("cannot write " + file.string() + ": " + system_reason());
+        if (n <= 0) return fail(system_reason());
         p += n;
         left -= static_cast<std::size_t>(n);
     }
     if (status s = step(flush_step, file); !s) return fail(s.message());
-    if (::fsync(fd) != 0) return fail("cannot write " + file.string() + ": " + system_reason());
+    if (::fsync(fd) != 0) return fail(system_reason());
     if (::close(fd) != 0) {
         ::unlink(file.c_str());
-        return error{"cannot write " + file.string() + ": " + system_reason()};
+        return cannot_write(system_reason());
     }
     return {};
 }
@@ -110,7 +121,7 @@ status only_regular(const std::vector<fs::path>& files) {
 // the end of `target`'s links. Nothing is written when this refuses.
 status refuse_unless_replaceable_kind(const fs::path& target, const fs::path& resolved) {
     if (std::string why = why_not_regular(resolved); !why.empty())
-        return error{"cannot save " + target.string() + ": " + why, failure::write};
+        return error{"cannot save " + shown(target) + ": " + why, failure::write};
     return {};
 }
 
@@ -284,14 +295,14 @@ status save_file_atomically(const fs::path& target, std::string_view bytes) {
     // lock keeps two programs saving the same file out of each other's
     // temporary file.
     folder_lock lock(resolved.parent_path());
-    if (!lock.held()) return error{"cannot save " + target.string() + ": " + lock.held().message(), failure::write};
+    if (!lock.held()) return error{"cannot save " + shown(target) + ": " + lock.held().message(), failure::write};
     if (status s = refuse_unless_replaceable_kind(target, resolved); !s) return s;
     fs::path temporary = resolved;
     temporary += ".tmp";
-    if (status s = write_flushed(temporary, bytes, resolved); !s) return s;
+    if (status s = write_flushed(temporary, target, bytes, resolved); !s) return s;
     status renamed = step(save_step::rename, temporary);
     if (renamed && ::rename(temporary.c_str(), resolved.c_str()) != 0)
-        renamed = error{"cannot replace " + target.string() + ": " + system_reason()};
+        renamed = error{"cannot replace " + shown(target) + ": " + system_reason()};
     if (!renamed) remove_quietly(temporary);
     return renamed;
 }
@@ -319,8 +330,8 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
     // the save is committed (a temporary file whose entry did not make it is
     // found missing by the finish, which then withdraws the save).
     for (std::size_t i = 0; i < files.size(); ++i)
-        if (status s = write_flushed(temporaries[i], files[i].bytes, resolved[i]); !s) return withdraw(s);
-    if (status s = write_flushed(journal, journal_text(entries), fs::path(), save_step::write_journal,
+        if (status s = write_flushed(temporaries[i], files[i].target, files[i].bytes, resolved[i]); !s) return withdraw(s);
+    if (status s = write_flushed(journal, journal, journal_text(entries), fs::path(), save_step::write_journal,
                                  save_step::flush_journal);
         !s)
         return withdraw(s);
@@ -333,7 +344,7 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
     for (std::size_t i = 0; i < files.size(); ++i) {
         status renamed = step(save_step::rename, resolved[i]);
         if (renamed && ::rename(temporaries[i].c_str(), resolved[i].c_str()) != 0)
-            renamed = error{"cannot replace " + files[i].target.string() + ": " + system_reason()};
+            renamed = error{"cannot replace " + shown(files[i].target) + ": " + system_reason()};
         if (renamed) continue;
         if (i == 0) {
             remove_leftovers(journal, resolved);
@@ -397,7 +408,7 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
         // the flush). With nothing replaced yet the save is withdrawn.
         remove_leftovers(journal, resolved);
         if (!any_in_place) return {};
-        return error{"an interrupted save of " + targets.front().string() + " left a damaged copy behind"};
+        return error{"an interrupted save of " + shown(targets.front()) + " left a damaged copy behind"};
     }
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -405,13 +416,13 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
         const fs::path temporary = temporary_of(resolved[i]);
         status renamed = step(save_step::rename, resolved[i]);
         if (renamed && ::rename(temporary.c_str(), resolved[i].c_str()) != 0)
-            renamed = error{"cannot replace " + targets[i].string() + ": " + system_reason()};
+            renamed = error{"cannot replace " + shown(targets[i]) + ": " + system_reason()};
         if (!renamed) return renamed;
     }
     flush_folders_of(resolved);
     if (status s = step(save_step::remove_journal, journal); !s) return s;
     if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
-        return error{"cannot remove " + journal.string() + ": " + system_reason()};
+        return error{"cannot remove " + shown(journal) + ": " + system_reason()};
     return {};
 }
 

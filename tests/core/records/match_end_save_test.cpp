@@ -229,7 +229,7 @@ int failing_write = 0;
 int writes_seen = 0;
 status fail_on_chosen_write(save_step step, const std::filesystem::path&) {
     if (step == save_step::write_temporary && ++writes_seen == failing_write)
-        return error{"cannot write: No space left on device"};
+        return error{"No space left on device"};
     return {};
 }
 
@@ -244,7 +244,8 @@ TEST_F(MatchEndSave, AFailedWriteOfEitherTemporaryFileLeavesBothFilesUnchanged) 
         match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
         set_write_fault_hook(nullptr);
         ASSERT_FALSE(s.ok()) << "write " << n;
-        EXPECT_EQ(s.message(), "The match could not be saved: cannot write: No space left on device.");
+        EXPECT_EQ(s.message(), std::string("The match could not be saved: cannot write ") +
+                                   (n == 1 ? "world.rec" : "world.ptr") + ": No space left on device.");
         EXPECT_EQ(slurp(rec()), rec_before) << "write " << n;
         EXPECT_EQ(slurp(ptr()), ptr_before) << "write " << n;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
@@ -431,7 +432,14 @@ TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNe
         const std::string what = "failure at step " + std::to_string(n);
         const match_save_result s = save_failing_at(n);
         if (n < second_rename) {
-            EXPECT_EQ(s.message(), "The match could not be saved: injected failure.") << what;
+            // A write or flush names the file it was for; the first rename
+            // says only why.
+            const char* const failed[] = {"world.rec", "world.rec", "world.ptr", "world.ptr", "world.journal",
+                                          "world.journal"};
+            EXPECT_EQ(s.message(), n <= 6 ? std::string("The match could not be saved: cannot write ") +
+                                                failed[n - 1] + ": injected failure."
+                                          : std::string("The match could not be saved: injected failure."))
+                << what;
             expect_pair(false, what);
         } else if (n == second_rename) {
             EXPECT_EQ(s.message(),

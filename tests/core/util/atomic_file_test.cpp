@@ -118,18 +118,18 @@ TEST_F(AtomicFile, ASaveAtTheFileSizeLimitFailsAndLeavesNothingBehind) {
     const struct {
         const char* what;
         std::function<std::string()> save;
+        const char* names;  // the file the message names
     } cases[] = {
-        {"one file", [&] { return save_file_atomically(a, big).message(); }},
+        {"one file", [&] { return save_file_atomically(a, big).message(); }, "a.rec"},
         {"two files, the second too big",
-         [&] { return save_files_together(journal, {{a, "new a"}, {b, big}}).outcome.message(); }},
+         [&] { return save_files_together(journal, {{a, "new a"}, {b, big}}).outcome.message(); }, "a.ptr"},
         {"two files, the first too big",
-         [&] { return save_files_together(journal, {{a, big}, {b, "new b"}}).outcome.message(); }},
+         [&] { return save_files_together(journal, {{a, big}, {b, "new b"}}).outcome.message(); }, "a.rec"},
     };
     for (const auto& c : cases) {
         write_old();
         const std::string said = testing::save_under_size_limit(8192, c.save);
-        EXPECT_NE(said.find("cannot write"), std::string::npos) << c.what << ": " << said;
-        EXPECT_NE(said.find(std::strerror(EFBIG)), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(said, "cannot write " + std::string(c.names) + ": " + std::strerror(EFBIG)) << c.what;
         EXPECT_EQ(slurp(a), "old a") << c.what;
         EXPECT_EQ(slurp(b), "old b") << c.what;
         EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"})) << c.what << ": leftovers";
@@ -137,6 +137,50 @@ TEST_F(AtomicFile, ASaveAtTheFileSizeLimitFailsAndLeavesNothingBehind) {
     // Within the limit the same saves go through.
     EXPECT_EQ(testing::save_under_size_limit(8192, [&] { return save_new().outcome.ok() ? "saved" : "failed"; }),
               "saved");
+}
+
+// A write or flush that fails names the file being saved as the person knows
+// it, once: its name, not its temporary copy's nor its folder's path.
+status full_disk_at_write(save_step s, const fs::path&) {
+    if (s == save_step::write_temporary) return error{"No space left on device"};
+    return {};
+}
+status full_disk_at_flush(save_step s, const fs::path& file) {
+    if (s == save_step::flush_temporary && file.filename() == "a.ptr.new") return error{"No space left on device"};
+    return {};
+}
+
+TEST_F(AtomicFile, AFailedWriteNamesTheFileBeingSavedOnce) {
+    const struct {
+        const char* what;
+        write_fault_hook fault;
+        std::function<status()> save;
+        const char* says;
+    } cases[] = {
+        {"one file, its write", full_disk_at_write, [&] { return save_file_atomically(a, "new a"); },
+         "cannot write a.rec: No space left on device"},
+        {"one file through a link, its write", full_disk_at_write,
+         [&] {
+             fs::create_symlink(a, dir / "linked.rec");
+             return save_file_atomically(dir / "linked.rec", "new a");
+         },
+         "cannot write linked.rec: No space left on device"},
+        {"two files, the first's write", full_disk_at_write, [&] { return save_new().outcome; },
+         "cannot write a.rec: No space left on device"},
+        {"two files, the second's flush", full_disk_at_flush, [&] { return save_new().outcome; },
+         "cannot write a.ptr: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        write_old();
+        set_write_fault_hook(c.fault);
+        const status saved = c.save();
+        set_write_fault_hook(nullptr);
+        EXPECT_EQ(saved.message(), c.says) << c.what;
+        EXPECT_EQ(slurp(a), "old a") << c.what;
+        EXPECT_EQ(slurp(b), "old b") << c.what;
+        fs::remove(dir / "linked.rec");
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"})) << c.what << ": leftovers";
+    }
 }
 
 // Only a regular file is ever replaced. A target that is a named pipe, a
@@ -170,7 +214,7 @@ TEST_F(AtomicFile, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
                 together ? save_files_together(journal, {{b, "new b"}, {a, "new a"}}).outcome
                          : save_file_atomically(a, "new a");
             ASSERT_FALSE(saved.ok());
-            EXPECT_EQ(saved.message(), "cannot save " + a.string() + ": " + c.says);
+            EXPECT_EQ(saved.message(), std::string("cannot save a.rec: ") + c.says);
             EXPECT_EQ(fs::status(real).type(),
                       std::string(c.real) == "pipe" ? fs::file_type::fifo : fs::file_type::directory);
             if (c.linked) {
@@ -197,8 +241,7 @@ TEST_F(AtomicFile, ASaveGivesUpWhenAnotherProgramHoldsTheFoldersLock) {
     const auto waited = std::chrono::steady_clock::now() - started;
     set_folder_lock_wait(default_folder_lock_wait);
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.message(), "cannot save " + a.string() + ": another program is saving the database in " +
-                                   fs::canonical(dir).string());
+    EXPECT_EQ(saved.message(), "cannot save a.rec: another program is saving the database in " + fs::canonical(dir).string());
     EXPECT_GE(waited, std::chrono::milliseconds(200));
     EXPECT_LT(waited, std::chrono::seconds(3));
     {

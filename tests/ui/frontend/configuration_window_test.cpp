@@ -275,8 +275,8 @@ private slots:
         configuration_window window(game_);
         script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
-        QCOMPARE(script.message_texts(), QStringList{"The settings could not be saved.\ncannot save " + teams() +
-                                                     "/options.mc: it is a named pipe, not a regular file"});
+        QCOMPARE(script.message_texts(), QStringList{"The settings could not be saved.\ncannot save options.mc: it is a named pipe, "
+                                                     "not a regular file"});
         QCOMPARE(script.log.back().title, QString("Error"));
         QCOMPARE(QFileInfo(pipe).isFile(), false);
         QCOMPARE(QFileInfo(teams() + "/options.mc").symLinkTarget(), pipe);

@@ -131,8 +131,7 @@ private slots:
         test::press(w, "auto_select_button");
         test::press(w, "ok_button");
         QCOMPARE(script.message_texts(),
-                 QStringList{QString::fromStdString("cannot save " + (f->folder() / "team1r.txt").string() +
-                                                    ": it is a named pipe, not a regular file")});
+                 QStringList{"cannot save team1r.txt: it is a named pipe, not a regular file"});
         QCOMPARE(script.log.back().title, QString("Error"));
         QCOMPARE(w.result(), 0);
         QVERIFY(std::filesystem::is_symlink(f->folder() / "team1r.txt"));
