@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -20,6 +21,7 @@ namespace bail::ui {
 namespace {
 
 const QColor side_colour[2] = {QColor(220, 0, 0), QColor(0, 0, 220)};
+constexpr qreal dot_diameter = 8;
 
 // The chart's plot area inside the chart view, in twips of the view: fixed,
 // so that the over labels under it stand where their overs are.
@@ -59,16 +61,24 @@ worm_graph::worm_graph(const engine::worm_data& worm, QWidget* parent)
         QLineSeries* s = side_lines_[static_cast<std::size_t>(c)] = new QLineSeries;
         s->setName(titles[c]);
         s->setPen(QPen(side_colour[c], 2));
-        s->setMarkerSize(8);  // the dot of a side with one point
         chart->addSeries(s);
         s->attachAxis(overs_axis_);
         s->attachAxis(runs_axis_);
+        // The chart clips its lines (and their markers) to the plot, where
+        // a first point stands on the upright axis: a dot of its own.
+        QGraphicsEllipseItem* dot = side_dots_[static_cast<std::size_t>(c)] = new QGraphicsEllipseItem(chart);
+        dot->setRect(-dot_diameter / 2, -dot_diameter / 2, dot_diameter, dot_diameter);
+        dot->setPen(Qt::NoPen);
+        dot->setBrush(side_colour[c]);
+        dot->setZValue(1000);  // over the plot and its axes
+        dot->hide();
     }
     chart_view_ = new QChartView(chart, this);
     chart_view_->setObjectName("worm_chart");
     chart_view_->setRenderHint(QPainter::Antialiasing);
     place(*chart_view_, chart_left, chart_top, chart_width, chart_height);
     chart->setPlotArea(QRectF(twips_rect(plot_left, plot_top, plot_width, plot_height)));
+    connect(chart, &QChart::plotAreaChanged, this, &worm_graph::place_dots);
 
     // The legend box at the top left of the plot: a line in the side's
     // colour, its name and its score, one row per side.
@@ -109,6 +119,7 @@ worm_graph::worm_graph(const engine::worm_data& worm, QWidget* parent)
 
     draw_side(0);
     draw_side(1);
+    place_dots();
 }
 
 void worm_graph::draw_side(int side) {
@@ -118,9 +129,6 @@ void worm_graph::draw_side(int side) {
         if (const auto& v = runs[static_cast<std::size_t>(r - 1)]) points.append(QPointF(r - 1, *v));
     QLineSeries* line = side_lines_[static_cast<std::size_t>(side)];
     line->replace(points);
-    // A line needs two points: a side with one (a chase won on its first
-    // ball) shows it as a dot in its colour.
-    line->setPointsVisible(points.size() == 1);
 
     // The run scale grows in steps of fifty with the higher score.
     int top = 0;
@@ -131,6 +139,26 @@ void worm_graph::draw_side(int side) {
     if (runs_axis_->max() != range) {
         runs_axis_->setRange(0, range);
         runs_axis_->setTickCount(range / 50 + 1);
+    }
+}
+
+// A line needs two points: a side with one (a chase won on its first ball)
+// shows it as a dot in its colour, placed where the chart puts that point.
+void worm_graph::place_dots() {
+    const QRectF plot = chart_view_->chart()->plotArea();
+    const auto along = [](qreal value, const QValueAxis* axis) {
+        return (value - axis->min()) / (axis->max() - axis->min());
+    };
+    for (std::size_t c = 0; c < 2; ++c) {
+        QGraphicsEllipseItem* dot = side_dots_[c];
+        if (side_lines_[c]->count() != 1) {
+            dot->hide();
+            continue;
+        }
+        const QPointF point = side_lines_[c]->at(0);
+        dot->setPos(plot.left() + along(point.x(), overs_axis_) * plot.width(),
+                    plot.bottom() - along(point.y(), runs_axis_) * plot.height());
+        dot->show();
     }
 }
 

@@ -27,6 +27,7 @@
 
 class QPushButton;
 class QChartView;
+class QGraphicsEllipseItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -41,12 +42,17 @@ public:
 
 private:
     void draw_side(int side);
+    void place_dots();
     void on_ok() { accept(); }
 
     engine::worm_data worm_;
     QChartView* chart_view_;
     // The chart's two lines (side 0 red, side 1 blue) and its axes.
     std::array<QLineSeries*, 2> side_lines_{};
+    // The dot of a side with a single point, drawn over the chart rather
+    // than inside its plot, so that a point on the plot's edge or corner
+    // shows whole.
+    std::array<QGraphicsEllipseItem*, 2> side_dots_{};
     QValueAxis* overs_axis_;
     QValueAxis* runs_axis_;
     QPushButton* ok_button_;

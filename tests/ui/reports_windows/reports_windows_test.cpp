@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,34 +238,54 @@ private slots:
     }
 
     // A side with one point, such as a chase won on its first ball, shows
-    // that point in its colour; a line of two points shows no dots.
-    void aWormOfOnePointShowsThatPoint() {
+    // that point as a whole dot in its colour, also where it stands on the
+    // plot's upright axis or in its corner (no run off the first ball); a
+    // line of many points shows no dots.
+    void aWormOfOnePointShowsItsWholeDot() {
         const QColor colours[2] = {QColor(220, 0, 0), QColor(0, 0, 220)};
-        // Pixels of the chart near a side's colour.
-        const auto pixels_of = [](QDialog& w, QColor colour) {
-            const QImage picture = bail::test::child<QChartView>(w, "worm_chart")->grab().toImage();
-            int found = 0;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x) {
+        // The pixels near `colour` in each quarter around `centre` (left
+        // above, right above, left below, right below), within 6 pixels.
+        const auto quarters = [](const QImage& picture, QPointF centre, QColor colour) {
+            std::array<int, 4> found{};
+            const QPoint middle = centre.toPoint();
+            for (int y = middle.y() - 6; y <= middle.y() + 6; ++y)
+                for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
+                    if (!picture.rect().contains(x, y)) continue;
                     const QColor c = picture.pixelColor(x, y);
                     if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                            std::abs(c.blue() - colour.blue()) < 60)
-                        ++found;
+                            std::abs(c.blue() - colour.blue()) >= 60)
+                        continue;
+                    // The side of the centre the pixel's own centre lies on.
+                    const bool right = x + 0.5 > centre.x(), below = y + 0.5 > centre.y();
+                    ++found[static_cast<std::size_t>((right ? 1 : 0) + (below ? 2 : 0))];
                 }
             return found;
         };
-        for (int side = 0; side < 2; ++side) {
+        const struct {
+            int side;
+            int runs;  // off the side's first ball
+        } cases[] = {{0, 0}, {0, 4}, {1, 0}, {1, 4}};
+        for (const auto& c : cases) {
+            const QString what = QString("side %1, %2 runs").arg(c.side).arg(c.runs);
             engine::worm_data worm = engine::new_worm("India", "Kenya");
-            if (side == 1) {  // India made 3 in its whole innings
+            if (c.side == 1) {  // India made 3 in its whole innings
                 for (int balls = 1; balls <= 300; ++balls) QVERIFY(engine::add_worm_point(worm, 0, balls, 3, 2));
             }
-            QVERIFY(engine::add_worm_point(worm, side, 1, 4, 0));
+            QVERIFY(engine::add_worm_point(worm, c.side, 1, c.runs, 0));
             ui::worm_graph w(worm);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QCOMPARE(worm_line(w, side)->count(), 1);
-            QVERIFY2(pixels_of(w, colours[side]) >= 20, qPrintable(QString("side %1").arg(side)));
-            if (side == 1) QVERIFY(!worm_line(w, 0)->pointsVisible());
+            QCOMPARE(worm_line(w, c.side)->count(), 1);
+            auto* view = bail::test::child<QChartView>(w, "worm_chart");
+            const QImage picture = view->grab().toImage();
+            // Where the chart puts the point, in the grabbed picture.
+            const QPointF at = view->chart()->mapToPosition(worm_line(w, c.side)->at(0), worm_line(w, c.side));
+            const QPointF centre = view->viewportTransform().map(view->chart()->mapToScene(at)) +
+                                   QPointF(view->viewport()->mapTo(view, QPoint(0, 0)));
+            const std::array<int, 4> found = quarters(picture, centre, colours[c.side]);
+            for (std::size_t q = 0; q < 4; ++q)
+                QVERIFY2(found[q] >= 6, qPrintable(what + QString(": quarter %1 has %2 pixels").arg(q).arg(found[q])));
+            if (c.side == 1) QVERIFY(!worm_line(w, 0)->pointsVisible());
         }
     }
 
