@@ -61,7 +61,7 @@ void set_fitted_caption(QPushButton& button, const QString& caption) {
     while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > room) shown.chop(1);
     shown += ellipsis;
     button.setText(shown.replace("&", "&&"));
-    button.setToolTip(ui::plain_tool_tip(drawn));
+    button.setToolTip(ui::wrapping_tool_tip(drawn));
 }
 
 }  // namespace bail::editor

@@ -10,7 +10,9 @@
 // can be: a caption wider than the room the style leaves inside the button
 // is drawn in a smaller size of the window's font until it fits. One that is
 // wider even at the smallest size is cut at its end and marked with "…",
-// and the button's tool tip holds the whole name.
+// and the button's tool tip holds the whole name, wrapped into lines of a
+// bounded width so that even a name of thousands of characters shows whole
+// on the screen.
 #pragma once
 
 #include <QFont>

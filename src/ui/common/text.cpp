@@ -42,6 +42,26 @@ void make_plain(QLabel& label) { label.setTextFormat(Qt::PlainText); }
 
 QString plain_tool_tip(const QString& text) { return Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap); }
 
+QString wrapping_tool_tip(const QString& text) {
+    // A line may break at a blank; a run of this many characters without
+    // one gets an invisible place to break (a zero-width space) after it.
+    constexpr int longest_run = 20;
+    const QChar may_break(0x200B);
+    QString breakable;
+    int run = 0;
+    for (const QChar c : text) {
+        breakable += c;
+        if (c.isSpace()) run = 0;
+        else if (++run >= longest_run && !c.isHighSurrogate()) {
+            breakable += may_break;
+            run = 0;
+        }
+    }
+    // A paragraph is rich text, which a tool tip wraps; the name's own
+    // characters are escaped, never read as markup.
+    return "<p style=\"white-space:pre-wrap\">" + breakable.toHtmlEscaped() + "</p>";
+}
+
 QColor colour_from_value(std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));

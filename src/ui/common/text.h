@@ -48,6 +48,11 @@ void make_plain(QLabel& label);
 // A tool tip that shows `text` as it stands (tool tips, like labels, take
 // text that looks like HTML as markup).
 QString plain_tool_tip(const QString& text);
+// The same for a text that may be longer than a screen is wide (a whole
+// name that its button shows cut): it wraps to a bounded width, the width a
+// tool tip gives a paragraph, breaking within a long run without blanks too,
+// and keeps its blanks as they are.
+QString wrapping_tool_tip(const QString& text);
 
 // Lists of stored names (teams, grounds): an entry shows the name and keeps
 // its stored bytes, so that a choice finds exactly the name on file.

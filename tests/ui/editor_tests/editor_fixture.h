@@ -98,7 +98,7 @@ inline void write_teams(const QString& path, const std::vector<db::team_rec>& te
     int count = 0;
     for (const auto& t : teams) {
         auto made = db::create_team(fs_path(path), count, t);
-        QVERIFY(made.ok());
+        QVERIFY2(made.ok(), made.ok() ? "" : made.message().c_str());
         count = *made;
     }
 }
@@ -191,11 +191,12 @@ inline void verify_caption_fits(QPushButton& b, const QString& name) {
     QCOMPARE(b.toolTip(), QString());
 }
 
-// A tool tip as the person reads it.
+// A tool tip as the person reads it (without the invisible places where a
+// long run of characters may break).
 inline QString shown_tool_tip(const QWidget& w) {
     QTextDocument document;
     document.setHtml(w.toolTip());
-    return document.toPlainText();
+    return document.toPlainText().remove(QChar(0x200B));
 }
 
 // The button shows the beginning of `name`, cut and marked with an ellipsis,

@@ -1,7 +1,11 @@
 // The main window through its real controls: the no-file state, Open and
 // New File through the file dialog (cancelled, new, existing, unreadable),
 // the team buttons, and the windows its buttons open.
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +245,52 @@ private slots:
         choose(main, script, file);
         verify_caption_shortened(*control(main, "team_button_1"), QString::fromStdString(long_name));
         verify_caption_fits(*control(main, "team_button_2"), "Oman");
+    }
+
+    // The tool tip of a name far wider than the screen, as a hover shows it:
+    // wrapped into lines of a bounded width, on the screen, the whole name
+    // in it, and a name that looks like markup shown as it stands.
+    void a_very_long_name_shows_whole_in_a_wrapped_tool_tip() {
+        // As long as a team's record holds: some ten times the screen's width.
+        QString words;
+        while (words.size() < 880) words += "Royal Honourable Company of Cricketers ";
+        const std::string names[] = {
+            words.left(880).toStdString(),           // blanks to break at
+            std::string(880, 'W'),                   // none: the widest letter, 880 times
+            "<b>Bold</b> " + std::string(860, 'x'),  // looks like markup
+        };
+        for (const std::string& name : names) {
+            modal_script script;
+            const QString file = path("long.team");
+            QFile::remove(file);
+            write_teams(file, {make_team(name, 0)});
+            editor_main_window main;
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            choose(main, script, file);
+            QPushButton& button = *control(main, "team_button_1");
+            QCOMPARE(shown_tool_tip(button), QString::fromStdString(name));
+
+            // Hovered: the tool tip the person sees.
+            const QPoint at = button.rect().center();
+            QHelpEvent hover(QEvent::ToolTip, at, button.mapToGlobal(at));
+            QApplication::sendEvent(&button, &hover);
+            QLabel* tip = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "qtooltip_label" && w->isVisible()) tip = qobject_cast<QLabel*>(w);
+            QVERIFY(tip);
+            QCOMPARE(tip->text(), button.toolTip());
+            const QRect screen = button.screen()->geometry();
+            QVERIFY2(screen.contains(tip->geometry()),
+                     qPrintable(QString("%1x%2 at %3,%4").arg(tip->width()).arg(tip->height()).arg(tip->x()).arg(
+                         tip->y())));
+            // Bounded: no wider than the eighty average characters a
+            // tool tip gives a paragraph, and so in many lines.
+            const QFontMetrics metrics(tip->font());
+            QVERIFY2(tip->width() <= metrics.averageCharWidth() * 80 + 20, qPrintable(QString::number(tip->width())));
+            QVERIFY2(tip->height() >= 10 * metrics.lineSpacing(), qPrintable(QString::number(tip->height())));
+            QToolTip::hideText();
+        }
     }
 
     void a_file_of_twenty_teams_shows_sixteen_and_takes_no_more() {
