@@ -16,9 +16,10 @@
 //   * A player number of 0 (`striker`, `bowler`, ...) means "none yet".
 //
 // Texts are single-byte Windows-1252 strings exactly as stored on file.
-// Values that the original screen kept in its controls are typed fields
-// here; the functions in panels.h turn them into the exact texts a window
-// shows, when it draws them.
+// What the match screen shows of the innings in play (the live score, the
+// aggression levels, the settled values, the projections, the commentary)
+// is held here as typed fields; the functions in panels.h turn them into
+// the exact texts a window shows, when it draws them.
 #pragma once
 
 #include <array>

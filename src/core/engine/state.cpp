@@ -98,8 +98,9 @@ void reset_match(match_state& s) {
     s.maiden_flag = false;
     s.batting_cpu = true;
     s.bowling_cpu = true;
-    // Beyond the original list: the innings number (which stands in for a
-    // first-innings total of 0) and the pending bowling change start afresh.
+    // The innings number goes back to 1 (it, not an empty first-innings
+    // total, tells that the first innings is in play) and a pending bowling
+    // change is dropped.
     s.innings = 1;
     s.cpu.change_pending = false;
     s.cpu.replaced_bowler = 0;

@@ -14,11 +14,14 @@ namespace bail::engine {
 // empty players; a damaged one is reported and leaves both sides as they were.
 status load_sides(match_state& state, const std::filesystem::path& teams_folder);
 
-// Clears the match and set-up state after a match. Leaves alone the last
-// result, `innings_over_flag`, the number of teams, the computer's opening
-// bowlers and pending change (a pending change is dropped, see below), and
-// the values the screen shows (live score, aggression, settled values,
-// projection, panels). Both computer flags end true.
+// Clears the match after it has ended: the two sides' names and elevens,
+// the ground and the conditions, the clock, both innings' cards, fall of
+// wickets and grids, the first innings' commentary, the milestones and the
+// computer's bowler candidates; the innings number goes back to 1 and both
+// computer flags end true. Leaves alone the last result, `innings_over_flag`,
+// the computer's opening bowlers, the worm (the next match starts its own)
+// and the values the screen shows (live score, aggression, settled values,
+// projection, panels).
 //
 // A pending bowling change is cleared too: it belongs to the finished match
 // and must never be announced in the next one.
