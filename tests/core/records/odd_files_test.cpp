@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../database/odd_node.h"
 #include "../database/test_folder.h"
 #include "core/database/match_files.h"
 #include "core/database/teams_file.h"
@@ -126,18 +127,25 @@ TEST_F(OddFiles, EveryReaderRefusesANamedPipeAtOnceAndNamesIt) {
     }
 }
 
-TEST_F(OddFiles, ADeviceIsRefusedAndALinkToARegularFileIsRead) {
-    fs::create_symlink("/dev/zero", dir / "options.mc");
-    fs::create_symlink("/dev/zero", rec());
+// A link to a device (or, where the test may not make one, to a named pipe)
+// made elsewhere in the test's folder.
+TEST_F(OddFiles, ALinkToADeviceIsRefusedAndALinkToARegularFileIsRead) {
+    fs::create_directories(dir / "elsewhere");
+    const bail::testing::odd_node node = bail::testing::make_odd_node(dir / "elsewhere" / "node");
+    ASSERT_NE(node, bail::testing::odd_node::none);
+    fs::create_symlink(dir / "elsewhere" / "node", dir / "options.mc");
+    fs::create_symlink(dir / "elsewhere" / "node", rec());
     settings::settings s;
     {
         hang_guard guard(10);
         status read = settings::read_options(dir, s);
         ASSERT_FALSE(read);
-        EXPECT_NE(read.message().find("options.mc: it is a device"), std::string::npos) << read.message();
+        EXPECT_NE(read.message().find("options.mc: " + bail::testing::kind_of(node)), std::string::npos)
+            << read.message();
         auto career = load_team_stats(rec());
         ASSERT_FALSE(career);
-        EXPECT_NE(career.message().find("world.rec: it is a device"), std::string::npos) << career.message();
+        EXPECT_NE(career.message().find("world.rec: " + bail::testing::kind_of(node)), std::string::npos)
+            << career.message();
     }
     std::ofstream(dir / "real.mc", std::ios::binary) << "p\r\nworld\r\n00FF00\r\n000000\r\nArial\r\n";
     fs::remove(dir / "options.mc");

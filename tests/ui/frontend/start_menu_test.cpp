@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "../../core/database/odd_node.h"
 #include "core/settings/settings.h"
 #include "support/modal_script.h"
 #include "support/shown_text.h"
@@ -70,8 +71,9 @@ class start_menu_test : public QObject {
 
     QString teams() const { return dir_->path(); }
 
-    // A stand-in for each window that later parts of the game build: a
-    // dialog named after it, opened the way those windows will be.
+    // A stand-in for each window the menu opens (each is tested on its own):
+    // a dialog named after it, opened modally with the menu as owner, as the
+    // real window is.
     static void open_stand_in(const QString& name, QWidget& owner) {
         QDialog window;
         window.setObjectName(name);
@@ -302,7 +304,11 @@ private slots:
     void settings_that_cannot_end_open_the_configuration_window() {
         const std::string options = (teams() + "/options.mc").toStdString();
         const std::vector<std::function<void()>> spoil = {
-            [&] { std::filesystem::create_symlink("/dev/zero", options); },
+            [&] {  // a link to a device (or a named pipe) made beside it
+                std::filesystem::remove(options + ".node");
+                QVERIFY(bail::testing::make_odd_node(options + ".node") != bail::testing::odd_node::none);
+                std::filesystem::create_symlink(options + ".node", options);
+            },
             [&] { QCOMPARE(::mkfifo(options.c_str(), 0600), 0); },
             [&] { write_file(teams() + "/options.mc", QByteArray(1 << 20, 'x') + "\r\nworld\r\nFF8000\r\n0000FF\r\nArial\r\n"); },
         };
