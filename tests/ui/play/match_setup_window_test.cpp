@@ -223,8 +223,19 @@ private slots:
             QVERIFY2(script.window_names().isEmpty(), c.what);  // nothing of a match started
             QCOMPARE(script.message_texts(), QStringList{c.message});
             QCOMPARE(items(first_list(w)), c.listed_after);
-            // The team chosen stays chosen where the file still has it.
+            // The team chosen stays chosen where the file still has it; a
+            // team gone leaves its list without a choice, and OK asks for
+            // one rather than play another team.
             QCOMPARE(second_list(w)->currentText(), QString("Kenya"));
+            QCOMPARE(first_list(w)->currentText(), c.listed_after.contains("India") ? QString("India") : QString());
+            if (!c.listed_after.contains("India")) {
+                QCOMPARE(first_list(w)->currentIndex(), -1);
+                script.clear();
+                test::press(w, "ok_button");
+                QCOMPARE(script.message_texts(), QStringList{"The teams file has changed since the teams were "
+                                                             "listed. Please choose the teams again."});
+                QVERIFY2(script.window_names().isEmpty(), c.what);
+            }
 
             // OK again plays what the window shows now.
             script.clear();
@@ -237,6 +248,38 @@ private slots:
             QCOMPARE(script.log[1].title, QString::fromStdString(first) + " - Team Selection ");
             ui::unload_match_setup_window(f->session);
         }
+    }
+
+    void aGroundGoneIsNamedAndLeftUnchosen() {
+        four_teams();
+        modal_script script;
+        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
+        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+        QCOMPARE(ground_list(w)->currentText(), QString("Mombasa"));
+
+        // Mombasa (the fifth of six grounds) deleted behind the window.
+        QVERIFY(db::delete_ground(f->game.paths.ground_path, 5, 6).ok());
+        test::press(w, "ok_button");
+        QCOMPARE(script.message_texts(),
+                 QStringList{"Mombasa is no longer in the grounds file. Please choose a ground."});
+        QVERIFY(script.window_names().isEmpty());
+        QCOMPARE(items(ground_list(w)), (QStringList{"eden Gardens", "Nairobi Gymkhana", "Sharjah", "Sharjah"}));
+        QCOMPARE(ground_list(w)->currentIndex(), -1);
+        QCOMPARE(ground_list(w)->currentText(), QString());
+        QCOMPARE(first_list(w)->currentText(), QString("India"));
+        QCOMPARE(second_list(w)->currentText(), QString("Kenya"));
+
+        // OK again asks for a ground; with one chosen, it plays there.
+        script.clear();
+        test::press(w, "ok_button");
+        QCOMPARE(script.message_texts(), QStringList{"There is no ground for this match. Please choose a ground."});
+        QVERIFY(script.window_names().isEmpty());
+        script.clear();
+        ground_list(w)->setCurrentText("Nairobi Gymkhana");
+        test::press(w, "ok_button");
+        QCOMPARE(script.window_names(), (QStringList{"conditions_window", "team_selection"}));
+        QCOMPARE(QString::fromStdString(f->state.match_ground.name), QString("Nairobi Gymkhana"));
     }
 
     void aSelectionLeftWithoutOkEndsTheSetUp() {
