@@ -213,7 +213,8 @@ std::optional<std::string> chosen_side_refusal(const std::vector<db::team_rec>& 
     if (at) {
         const auto place = static_cast<std::size_t>(*at);
         if (*at < 0 || place >= teams.size() || teams[place].name != name)
-            return "The teams file has changed: " + name + " is no longer where it was listed. Please choose the teams again.";
+            return "The teams file has changed: " + name +
+                   " is no longer where it was listed. Please choose the teams again.";
         team = &teams[place];
     }
     if (auto why = short_side(team->players, team->name)) return *why + " Please choose another team.";

@@ -36,7 +36,8 @@ std::optional<std::vector<db::team_rec>> load_team_table(const play_session& ses
 
 void fill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams, std::optional<int> wanted) {
     const QSignalBlocker quiet(list);
-    list_entries(list, teams, wanted ? engine::default_position(*wanted, static_cast<int>(teams.size())) : std::nullopt);
+    const int count = static_cast<int>(teams.size());
+    list_entries(list, teams, wanted ? engine::default_position(*wanted, count) : std::nullopt);
 }
 
 bool refill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams) {

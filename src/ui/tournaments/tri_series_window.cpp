@@ -63,7 +63,8 @@ void tri_series_window::load() {
 }
 
 void tri_series_window::relist_teams(const std::vector<db::team_rec>& teams) {
-    for (QComboBox* list : {home_.team_list, first_away_.team_list, second_away_.team_list}) refill_team_list(*list, teams);
+    for (QComboBox* list : {home_.team_list, first_away_.team_list, second_away_.team_list})
+        refill_team_list(*list, teams);
     on_home_team_changed();
 }
 

@@ -30,6 +30,12 @@ void damage(const std::filesystem::path& path) {
     out.write(record.data(), 1498);
 }
 
+// A match left at its first selection (nothing is saved).
+void stop_at_first_selection(modal_script& script) {
+    script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
+    script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+}
+
 }  // namespace
 
 class match_setup_window_test : public QObject {
@@ -211,8 +217,7 @@ private slots:
             f = std::make_unique<test::play_fixture>();
             four_teams();
             modal_script script;
-            script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-            script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+            stop_at_first_selection(script);
             ui::match_setup_window& w = ui::load_match_setup_window(f->session);
             QCOMPARE(first_list(w)->currentText(), QString("India"));
 
@@ -253,8 +258,7 @@ private slots:
     void aGroundGoneIsNamedAndLeftUnchosen() {
         four_teams();
         modal_script script;
-        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        stop_at_first_selection(script);
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
         QCOMPARE(ground_list(w)->currentText(), QString("Mombasa"));
 
@@ -285,8 +289,7 @@ private slots:
     void aSelectionLeftWithoutOkEndsTheSetUp() {
         four_teams();
         modal_script script;
-        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        stop_at_first_selection(script);
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
         test::press(w, "ok_button");
         // No second selection, no toss, no match.

@@ -108,7 +108,8 @@ const window_driver drivers[] = {
          test::child<QRadioButton>(*w, "home_human_button")->setChecked(true);
          return w;
      },
-     "away_team_list", nullptr, "home_team_list", [](QDialog& w) { list(w, "away_team_list")->setCurrentText("Kenya"); },
+     "away_team_list", nullptr, "home_team_list",
+     [](QDialog& w) { list(w, "away_team_list")->setCurrentText("Kenya"); },
      stop_at_first_selection, played_at_home},
     {"Tri Series",
      [](test::tournament_fixture& f) -> QDialog* {
@@ -135,7 +136,8 @@ const window_driver drivers[] = {
          test::child<QCheckBox>(*w, "group_a_human_3")->setChecked(true);  // England's place
          return w;
      },
-     "group_a_team_3", "group_a_human_3", "group_b_team_5", [](QDialog& w) { list(w, "group_a_team_3")->setCurrentText("Uganda"); },
+     "group_a_team_3", "group_a_human_3", "group_b_team_5",
+     [](QDialog& w) { list(w, "group_a_team_3")->setCurrentText("Uganda"); },
      [](modal_script& script) {
          script.on_window("world_cup_fixtures_window", [](QDialog& w) { test::press(w, "quit_button"); });
      },

@@ -189,6 +189,56 @@ private slots:
         QVERIFY(!ui::loaded_match_setup_window(f->session));
     }
 
+    void aFixtureThatCannotBePlayedEndsTheTournamentAndSaysSo() {
+        f->use_empty_database();
+        for (const char* t : {"Albania", "Bhutan", "Chad"}) f->add_team(test::make_team(t));
+        f->add_ground("Albania", "Tirana");
+        modal_script script;
+        test::answer_computer_match(script);
+        // After the first match the last team of the file (Bhutan in the
+        // series, Chad in the tri-series) is cut to ten players.
+        auto cut = [this](int k, const char* name) {
+            QVERIFY(db::save_team(f->game.paths.team_path, k, test::make_team(name, 10)).ok());
+        };
+        script.on_window("series_window", [](QDialog& w) {
+            list(w, "home_team_list")->setCurrentText("Albania");
+            list(w, "away_team_list")->setCurrentText("Bhutan");
+            test::child<QScrollBar>(w, "matches_scroll")->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            test::press(w, "ok_button");
+        });
+        script.on_window("series_result_window", [&](QDialog& w) {
+            cut(2, "Bhutan");
+            test::press(w, "ok_button");
+        });
+        ui::open_series(f->tournaments, nullptr);
+        // After the first match's own message, the refusal and the end.
+        QCOMPARE(script.message_texts().sliced(1),
+                 (QStringList{"The match Albania v Bhutan cannot be played: Bhutan has fewer than eleven players.",
+                              "The match could not be played, so the series ends here."}));
+        QCOMPARE(script.log.back().title, QString("New Series"));
+        QCOMPARE(script.window_names().count("conditions_window"), 1);  // the second match never started
+
+        script.clear();
+        test::answer_computer_match(script);
+        f->add_team(test::make_team("Dominica"));
+        script.on_window("tri_series_window", [](QDialog& w) {
+            list(w, "home_team_list")->setCurrentText("Albania");
+            list(w, "first_away_team_list")->setCurrentText("Chad");
+            list(w, "second_away_team_list")->setCurrentText("Dominica");
+            test::press(w, "ok_button");
+        });
+        script.on_window("tri_series_table_window", [&](QDialog& w) {
+            cut(4, "Dominica");
+            test::press(w, "ok_button");
+        });
+        ui::open_tri_series(f->tournaments, nullptr);
+        QCOMPARE(script.message_texts().sliced(1),
+                 (QStringList{"The match Albania v Dominica cannot be played: Dominica has fewer than eleven players.",
+                              "The match could not be played, so the tri-series ends here."}));
+        QCOMPARE(script.log.back().title, QString("Tri Series"));
+        QCOMPARE(script.window_names().count("conditions_window"), 1);
+    }
+
     void aDamagedGroundsFileIsToldAndNothingIsPlayed() {
         f->use_default_database();
         const auto grounds = f->game.paths.ground_path;
