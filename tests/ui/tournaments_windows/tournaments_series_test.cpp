@@ -190,53 +190,50 @@ private slots:
     }
 
     void aFixtureThatCannotBePlayedEndsTheTournamentAndSaysSo() {
-        f->use_empty_database();
-        for (const char* t : {"Albania", "Bhutan", "Chad"}) f->add_team(test::make_team(t));
-        f->add_ground("Albania", "Tirana");
-        modal_script script;
-        test::answer_computer_match(script);
-        // After the first match the last team of the file (Bhutan in the
-        // series, Chad in the tri-series) is cut to ten players.
-        auto cut = [this](int k, const char* name) {
-            QVERIFY(db::save_team(f->game.paths.team_path, k, test::make_team(name, 10)).ok());
+        // Two matches at least; after the first, the second's away team
+        // (the third of the file) is cut to ten players.
+        struct Case {
+            const char* set_up;  // the set-up window, and its away lists
+            std::vector<const char*> away_lists;
+            const char* after_match;  // the window shown after each match
+            void (*open)(ui::tournament_session&, QWidget*);
+            QString refusal, end, title;
         };
-        script.on_window("series_window", [](QDialog& w) {
-            list(w, "home_team_list")->setCurrentText("Albania");
-            list(w, "away_team_list")->setCurrentText("Bhutan");
-            test::child<QScrollBar>(w, "matches_scroll")->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            test::press(w, "ok_button");
-        });
-        script.on_window("series_result_window", [&](QDialog& w) {
-            cut(2, "Bhutan");
-            test::press(w, "ok_button");
-        });
-        ui::open_series(f->tournaments, nullptr);
-        // After the first match's own message, the refusal and the end.
-        QCOMPARE(script.message_texts().sliced(1),
-                 (QStringList{"The match Albania v Bhutan cannot be played: Bhutan has fewer than eleven players.",
-                              "The match could not be played, so the series ends here."}));
-        QCOMPARE(script.log.back().title, QString("New Series"));
-        QCOMPARE(script.window_names().count("conditions_window"), 1);  // the second match never started
-
-        script.clear();
-        test::answer_computer_match(script);
-        f->add_team(test::make_team("Dominica"));
-        script.on_window("tri_series_window", [](QDialog& w) {
-            list(w, "home_team_list")->setCurrentText("Albania");
-            list(w, "first_away_team_list")->setCurrentText("Chad");
-            list(w, "second_away_team_list")->setCurrentText("Dominica");
-            test::press(w, "ok_button");
-        });
-        script.on_window("tri_series_table_window", [&](QDialog& w) {
-            cut(4, "Dominica");
-            test::press(w, "ok_button");
-        });
-        ui::open_tri_series(f->tournaments, nullptr);
-        QCOMPARE(script.message_texts().sliced(1),
-                 (QStringList{"The match Albania v Dominica cannot be played: Dominica has fewer than eleven players.",
-                              "The match could not be played, so the tri-series ends here."}));
-        QCOMPARE(script.log.back().title, QString("Tri Series"));
-        QCOMPARE(script.window_names().count("conditions_window"), 1);
+        const Case cases[] = {
+            {"series_window", {"away_team_list"}, "series_result_window", ui::open_series,
+             "The match Albania v Chad cannot be played: Chad has fewer than eleven players.",
+             "The match could not be played, so the series ends here.", "New Series"},
+            {"tri_series_window", {"first_away_team_list", "second_away_team_list"}, "tri_series_table_window",
+             ui::open_tri_series, "The match Albania v Chad cannot be played: Chad has fewer than eleven players.",
+             "The match could not be played, so the tri-series ends here.", "Tri Series"},
+        };
+        for (const Case& c : cases) {
+            f = std::make_unique<test::tournament_fixture>();
+            f->use_empty_database();
+            for (const char* t : {"Albania", "Bhutan", "Chad"}) f->add_team(test::make_team(t));
+            f->add_ground("Albania", "Tirana");
+            modal_script script;
+            test::answer_computer_match(script);
+            script.on_window(c.set_up, [&c](QDialog& w) {
+                // Albania at home; Bhutan first, then Chad, away.
+                list(w, "home_team_list")->setCurrentText("Albania");
+                list(w, c.away_lists.front())->setCurrentText(c.away_lists.size() == 1 ? "Chad" : "Bhutan");
+                list(w, c.away_lists.back())->setCurrentText("Chad");
+                if (auto* more = w.findChild<QScrollBar*>("matches_scroll"))
+                    more->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                test::press(w, "ok_button");
+            });
+            script.on_window(c.after_match, [this](QDialog& w) {
+                QVERIFY(db::save_team(f->game.paths.team_path, 3, test::make_team("Chad", 10)).ok());
+                test::press(w, "ok_button");
+            });
+            c.open(f->tournaments, nullptr);
+            // After the first match's own message, the refusal and the end.
+            QCOMPARE(script.message_texts().sliced(1), (QStringList{c.refusal, c.end}));
+            QCOMPARE(script.log.back().title, c.title);
+            QCOMPARE(script.window_names().count("conditions_window"), 1);  // the second match never started
+            ui::unload_match_setup_window(f->session);
+        }
     }
 
     void aDamagedGroundsFileIsToldAndNothingIsPlayed() {
