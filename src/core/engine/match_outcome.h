@@ -6,10 +6,9 @@
 namespace bail::engine {
 
 enum class match_outcome {
-    finished,       // played to its end; the last-result fields hold its result
-    unfinished,     // its windows opened, but it was left before its end
-    refused,        // it did not start; a message said why
-    teams_changed,  // a side's team is no longer where the asker saw it; a message said so
+    finished,    // played to its end; the last-result fields hold its result
+    unfinished,  // its windows opened, but it was left before its end
+    refused,     // it did not start (a side or the ground cannot play, a file cannot be read); a message said why
 };
 
 }  // namespace bail::engine

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/database/teams_file.h"
 #include "core/util/number_text.h"
 #include "core/util/rounding.h"
 
@@ -186,16 +187,43 @@ std::optional<std::string> short_side(const squad& players, const std::string& n
 
 std::string gone_side(const std::string& name) { return name + " is no longer in the teams file."; }
 
+std::string gone_ground(const std::string& name) { return name + " is no longer in the grounds file."; }
+
 std::optional<int> default_position(int wanted, int count) {
     if (count <= 0) return std::nullopt;
     return wanted < count ? wanted : count - 1;
 }
 
-std::optional<std::string> setup_refusal(const squad& first, const std::string& first_name, const squad& second,
-                                         const std::string& second_name, bool ground_found) {
-    for (const auto& why : {short_side(first, first_name), short_side(second, second_name)})
-        if (why) return *why + " Please choose another team.";
-    if (!ground_found) return std::string("There is no ground for this match. Please choose a ground.");
+std::optional<int> kept_position(const std::vector<db::team_rec>& teams, const std::string& chosen) {
+    const db::team_rec* team = chosen.empty() ? nullptr : db::find_team(teams, chosen);
+    if (!team) return std::nullopt;
+    return static_cast<int>(team - teams.data());
+}
+
+std::optional<std::string> chosen_side_refusal(const std::vector<db::team_rec>& teams, const std::string& name,
+                                               std::optional<int> at) {
+    // A list without a choice: the file had no teams when it was listed, or
+    // the team chosen in it has gone since.
+    if (name.empty()) {
+        if (teams.empty()) return std::string("There are no teams in this database.");
+        return std::string("The teams file has changed since the teams were listed. Please choose the teams again.");
+    }
+    const db::team_rec* team = db::find_team(teams, name);
+    if (!team) return gone_side(name) + " Please choose the teams again.";
+    if (at) {
+        const auto place = static_cast<std::size_t>(*at);
+        if (*at < 0 || place >= teams.size() || teams[place].name != name)
+            return "The teams file has changed: " + name +
+                   " is no longer where it was listed. Please choose the teams again.";
+        team = &teams[place];
+    }
+    if (auto why = short_side(team->players, team->name)) return *why + " Please choose another team.";
+    return std::nullopt;
+}
+
+std::optional<std::string> chosen_ground_refusal(const std::vector<db::ground_rec>& grounds, const std::string& name) {
+    if (name.empty()) return std::string("There is no ground for this match. Please choose a ground.");
+    if (!db::find_ground(grounds, name)) return gone_ground(name) + " Please choose a ground.";
     return std::nullopt;
 }
 

@@ -85,13 +85,33 @@ std::optional<std::string> short_side(const squad& players, const std::string& n
 // the teams that the file no longer holds.
 std::string gone_side(const std::string& name);
 
+// "<name> is no longer in the grounds file.": a ground chosen from a list of
+// the grounds that the file no longer holds.
+std::string gone_ground(const std::string& name);
+
 // The set-up's default position in a list of `count` entries: the wanted
 // position when it exists, else the last entry, else none.
 std::optional<int> default_position(int wanted, int count);
 
-// Why a match cannot start from these choices, or nothing when it can:
-// fewer than eleven named players in either squad, or no ground.
-std::optional<std::string> setup_refusal(const squad& first, const std::string& first_name, const squad& second,
-                                         const std::string& second_name, bool ground_found);
+// Where a list of `teams` keeps the team chosen as `chosen` when it is read
+// again: the first team of that name, or none when the file no longer holds
+// it or nothing was chosen. A choice that cannot be kept is left unmade, so
+// that the person chooses again rather than play a team nobody chose.
+std::optional<int> kept_position(const std::vector<db::team_rec>& teams, const std::string& chosen);
+
+// The refusals of a set-up whose sides and ground were chosen from lists of
+// the database's files; each sentence asks the person to choose again. Every
+// set-up window (a single match, each tournament) refuses with these.
+
+// Why the side chosen as `name` cannot take the field from `teams` as the
+// file holds them now, or nothing: its list has no choice (an empty name),
+// the team is gone, it no longer stands at `at` (where the list saw it, from
+// 0, when given), or it has fewer than eleven players.
+std::optional<std::string> chosen_side_refusal(const std::vector<db::team_rec>& teams, const std::string& name,
+                                               std::optional<int> at = std::nullopt);
+
+// Why a match cannot be played at the ground chosen as `name` from
+// `grounds`, or nothing: none is chosen, or the file no longer holds it.
+std::optional<std::string> chosen_ground_refusal(const std::vector<db::ground_rec>& grounds, const std::string& name);
 
 }  // namespace bail::engine

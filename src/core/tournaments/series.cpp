@@ -26,8 +26,8 @@ tournament_end run_series(tournament_context& ctx, series_data& data, const seri
     tournament_end end = tournament_end::completed;
     for (int i = 1; i <= n; ++i) {
         const std::string venue = pick_venue(setup.venues, ctx.random);
-        if (!play_fixture(ctx, {setup.home, setup.away, venue, setup.home_side, setup.away_side})) {
-            end = tournament_end::unfinished;
+        if (auto early = play_fixture(ctx, {setup.home, setup.away, venue, setup.home_side, setup.away_side})) {
+            end = *early;
             break;
         }
         data.series_winner[i] = ctx.state.last_winner;

@@ -20,26 +20,23 @@ std::optional<std::string> side_fault(const std::vector<db::team_rec>& teams, co
 
 std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>& teams,
                                                 const std::vector<std::string>& chosen) {
-    // A list without a choice: the file had no teams when it was listed.
-    if (std::find(chosen.begin(), chosen.end(), std::string()) != chosen.end()) {
-        if (teams.empty()) return "There are no teams in this database.";
-        return "The teams file has changed since the teams were listed. Please choose the teams again.";
-    }
     for (auto at = chosen.begin(); at != chosen.end(); ++at) {
-        if (std::find(chosen.begin(), at, *at) != at) return *at + " is chosen twice. Please choose another team.";
-        const db::team_rec* team = db::find_team(teams, *at);
-        if (!team) return engine::gone_side(*at) + " Please choose the teams again.";
-        if (auto why = engine::short_side(team->players, team->name)) return *why + " Please choose another team.";
+        if (!at->empty() && std::find(chosen.begin(), at, *at) != at)
+            return *at + " is chosen twice. Please choose another team.";
+        if (auto why = engine::chosen_side_refusal(teams, *at)) return why;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> fixture_refusal(const std::vector<db::team_rec>& teams, const std::string& team1,
-                                           const std::string& team2) {
+std::optional<std::string> fixture_refusal(const std::vector<db::team_rec>& teams,
+                                           const std::vector<db::ground_rec>& grounds, const std::string& team1,
+                                           const std::string& team2, const std::string& venue) {
+    std::optional<std::string> why;
     for (const std::string* name : {&team1, &team2})
-        if (auto why = side_fault(teams, *name))
-            return "The match " + team1 + " v " + team2 + " cannot be played: " + *why;
-    return std::nullopt;
+        if (!why) why = side_fault(teams, *name);
+    if (!why && !db::find_ground(grounds, venue)) why = engine::gone_ground(venue);
+    if (!why) return std::nullopt;
+    return "The match " + team1 + " v " + team2 + " cannot be played: " + *why;
 }
 
 }  // namespace bail::tournaments

@@ -22,10 +22,12 @@ namespace bail::tournaments {
 std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>& teams,
                                                 const std::vector<std::string>& chosen);
 
-// Why the fixture `team1` v `team2` cannot be played from the database's
-// `teams`, or nothing when it can: "The match A v B cannot be played: " and
-// the first of its teams that is gone or has fewer than eleven players.
-std::optional<std::string> fixture_refusal(const std::vector<db::team_rec>& teams, const std::string& team1,
-                                           const std::string& team2);
+// Why the fixture `team1` v `team2` at `venue` cannot be played from the
+// database's `teams` and `grounds`, or nothing when it can: "The match A v B
+// cannot be played: " and the first of its teams that is gone or has fewer
+// than eleven players, or else its venue gone from the grounds file.
+std::optional<std::string> fixture_refusal(const std::vector<db::team_rec>& teams,
+                                           const std::vector<db::ground_rec>& grounds, const std::string& team1,
+                                           const std::string& team2, const std::string& venue);
 
 }  // namespace bail::tournaments

@@ -123,8 +123,20 @@ std::vector<std::string> host_venues(const std::vector<db::ground_rec>& grounds,
     return out;
 }
 
-bool play_fixture(tournament_context& ctx, const fixture& f) {
-    return ctx.play && ctx.play(f) == engine::match_outcome::finished;
+std::optional<tournament_end> play_fixture(tournament_context& ctx, const fixture& f) {
+    const engine::match_outcome outcome = ctx.play ? ctx.play(f) : engine::match_outcome::refused;
+    switch (outcome) {
+    case engine::match_outcome::finished: return std::nullopt;
+    case engine::match_outcome::unfinished: return tournament_end::unfinished;
+    case engine::match_outcome::refused: break;
+    }
+    return tournament_end::refused;
+}
+
+std::optional<std::string> early_end_message(tournament_end end, const std::string& tournament) {
+    if (end == tournament_end::unfinished) return "The match was not completed, so the " + tournament + " ends here.";
+    if (end == tournament_end::refused) return "The match could not be played, so the " + tournament + " ends here.";
+    return std::nullopt;
 }
 
 void clear_last_result(engine::match_state& state, bool and_rates) {

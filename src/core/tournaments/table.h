@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -106,12 +107,18 @@ enum class tournament_end {
     completed,
     given_up,    // "Quit World Cup"
     unfinished,  // a match was left without a result; nothing further is played
+    refused,     // a fixture could not be played (a message said why); nothing further is played
 };
 
-// Plays one fixture; true when the match finished. A match refused, left
-// unfinished or asked of teams that have changed ends the tournament, which
-// says so.
-[[nodiscard]] bool play_fixture(tournament_context& ctx, const fixture& f);
+// Plays one fixture: nothing when the match finished, otherwise how the
+// tournament ends there (refused when the match did not start, unfinished
+// when it was left before its end).
+[[nodiscard]] std::optional<tournament_end> play_fixture(tournament_context& ctx, const fixture& f);
+
+// What a tournament that ended early (unfinished or refused) tells the
+// person, "..., so the <tournament> ends here."; nothing for a tournament
+// that was completed or given up.
+std::optional<std::string> early_end_message(tournament_end end, const std::string& tournament);
 
 // Empties the winner, the margin text and the venue of the last result
 // (the loser stays); `and_rates` also resets both run-rate entries.

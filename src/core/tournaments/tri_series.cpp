@@ -20,13 +20,13 @@ std::string sponsor_of(const std::string& home_team) {
     return "Pepsi";
 }
 
-bool run_tri_match(tournament_context& ctx, tri_table_rows& table, const std::vector<std::string>& venues,
-                   const std::string& tri_team1, const std::string& tri_team2, captaincy side1,
-                   captaincy side2) {
+std::optional<tournament_end> run_tri_match(tournament_context& ctx, tri_table_rows& table,
+                                           const std::vector<std::string>& venues, const std::string& tri_team1,
+                                           const std::string& tri_team2, captaincy side1, captaincy side2) {
     const std::string venue = pick_venue(venues, ctx.random);
-    if (!play_fixture(ctx, {tri_team1, tri_team2, venue, side1, side2})) return false;
+    if (auto end = play_fixture(ctx, {tri_team1, tri_team2, venue, side1, side2})) return end;
     record_result(table, tri_team1, tri_team2, ctx.state);
-    return true;
+    return std::nullopt;
 }
 
 tri_view load_tri_table(tri_table_rows& table) {
@@ -64,9 +64,9 @@ tournament_end run_tri_series(tournament_context& ctx, tri_table_rows& table, co
     static constexpr std::pair<std::size_t, std::size_t> pairs[] = {{0, 1}, {0, 2}, {1, 2}};
     for (int s = 1; s <= stages; ++s) {
         for (const auto& [a, b] : pairs) {
-            if (!run_tri_match(ctx, table, setup.venues, table[a].team, table[b].team, setup.sides[a],
-                               setup.sides[b]))
-                return finish(tournament_end::unfinished);
+            if (auto end = run_tri_match(ctx, table, setup.venues, table[a].team, table[b].team, setup.sides[a],
+                                         setup.sides[b]))
+                return finish(*end);
             closing_steps();
         }
     }
@@ -80,7 +80,7 @@ tournament_end run_tri_series(tournament_context& ctx, tri_table_rows& table, co
         return captaincy::computer();
     };
     const std::string venue = pick_venue(setup.venues, ctx.random);
-    if (!play_fixture(ctx, {f1, f2, venue, side_of(f1), side_of(f2)})) return finish(tournament_end::unfinished);
+    if (auto end = play_fixture(ctx, {f1, f2, venue, side_of(f1), side_of(f2)})) return finish(*end);
     table[2].note = ctx.state.last_winner + " " + ctx.state.last_result;
     closing_steps();
     return finish(tournament_end::completed);

@@ -30,10 +30,11 @@ std::string sponsor_of(const std::string& home_team);
 
 // One league match: a venue from the list, the match, and its result in
 // the table. The last-result fields stay as the match left them. Returns
-// false when the match was left without a result (nothing is recorded).
-bool run_tri_match(tournament_context& ctx, tri_table_rows& table, const std::vector<std::string>& venues,
-                   const std::string& tri_team1, const std::string& tri_team2, captaincy side1,
-                   captaincy side2);
+// how the tri-series ends when the match did not finish (nothing is
+// recorded), as play_fixture says.
+std::optional<tournament_end> run_tri_match(tournament_context& ctx, tri_table_rows& table,
+                                           const std::vector<std::string>& venues, const std::string& tri_team1,
+                                           const std::string& tri_team2, captaincy side1, captaincy side2);
 
 // The driver: reseed, names into the table, S stages of three matches
 // (home v first away, home v second away, first away v second away), each

@@ -227,9 +227,9 @@ tournament_end run_world_cup(tournament_context& ctx, world_cup& wc, const wc_se
         auto& group = in_a ? wc.group_a : wc.group_b;
         const auto& ticks = in_a ? setup.human_a : setup.human_b;
         const std::string team1 = group[f.index_a].team, team2 = group[f.index_b].team;
-        if (!play_fixture(ctx, {team1, team2, f.venue, side(ticks[static_cast<std::size_t>(f.index_a - 1)]),
-                                side(ticks[static_cast<std::size_t>(f.index_b - 1)])}))
-            return tournament_end::unfinished;
+        if (auto end = play_fixture(ctx, {team1, team2, f.venue, side(ticks[static_cast<std::size_t>(f.index_a - 1)]),
+                                          side(ticks[static_cast<std::size_t>(f.index_b - 1)])}))
+            return *end;
         record_group_result(group, team1, team2, state);
         if (!after_match(k)) return tournament_end::given_up;
     }
@@ -245,31 +245,32 @@ tournament_end run_world_cup(tournament_context& ctx, world_cup& wc, const wc_se
         const wc_fixture f = wc.wc_fixtures[k];
         const int a = f.index_a, b = 3 + f.index_b;
         const std::string team1 = wc.ss_table[a].team, team2 = wc.ss_table[b].team;
-        if (!play_fixture(ctx, {team1, team2, f.venue, side(wc.ss_human[a]), side(wc.ss_human[b])}))
-            return tournament_end::unfinished;
+        if (auto end = play_fixture(ctx, {team1, team2, f.venue, side(wc.ss_human[a]), side(wc.ss_human[b])}))
+            return *end;
         record_result(wc.ss_table.items, team1, team2, state);
         if (!after_match(k)) return tournament_end::given_up;
     }
 
     // The semi-finals and the final, each at a ground drawn when it is played.
     finish_super_six(wc);
-    auto knock_out = [&](wc_tie& tie) {
+    auto knock_out = [&](wc_tie& tie) -> std::optional<tournament_end> {
         clear_last_result(state, false);
         const std::string venue = pick_venue(venues, ctx.random);
-        if (!play_fixture(ctx, {tie.team_a, tie.team_b, venue, side(tie.human_a), side(tie.human_b)})) return false;
+        if (auto end = play_fixture(ctx, {tie.team_a, tie.team_b, venue, side(tie.human_a), side(tie.human_b)}))
+            return end;
         tie.winner = state.last_winner;
         tie.result = state.last_result;
         clear_last_result(state, false);
         tables();
-        return true;
+        return std::nullopt;
     };
     for (int i = 1; i <= 2; ++i)
-        if (!knock_out(wc.wc_semis[i])) return tournament_end::unfinished;
+        if (auto end = knock_out(wc.wc_semis[i])) return *end;
     wc.wc_final.team_a = semi_final_qualifier(wc.wc_semis[1]);
     wc.wc_final.human_a = semi_final_qualifier_human(wc.wc_semis[1]);
     wc.wc_final.team_b = semi_final_qualifier(wc.wc_semis[2]);
     wc.wc_final.human_b = semi_final_qualifier_human(wc.wc_semis[2]);
-    if (!knock_out(wc.wc_final)) return tournament_end::unfinished;
+    if (auto end = knock_out(wc.wc_final)) return *end;
     return tournament_end::completed;
 }
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
+#include "ui/play/team_lists.h"
 
 namespace bail::ui {
 
@@ -73,37 +73,23 @@ match_setup_window::match_setup_window(play_session& session, QWidget* message_o
 }
 
 void match_setup_window::list_teams(const std::vector<db::team_rec>& teams) {
-    for (QComboBox* list : {first_.list, second_.list}) {
-        const QSignalBlocker quiet(list);  // one ground list rebuild, by the caller
-        list->clear();
-        for (std::size_t j = 0; j < teams.size(); ++j) {
-            list->addItem(from_cp1252(teams[j].name), static_cast<int>(j) + 2);  // its record number
-            keep_stored_name(*list, list->count() - 1, teams[j].name);
-        }
-        list->setCurrentIndex(-1);
-    }
-    const int count = static_cast<int>(teams.size());
-    for (auto [list, wanted] : {std::pair{first_.list, 1}, std::pair{second_.list, 2}}) {
-        const QSignalBlocker quiet(list);
-        if (auto p = engine::default_position(wanted, count)) list->setCurrentIndex(*p);
-    }
+    fill_team_list(*first_.list, teams, 1);
+    fill_team_list(*second_.list, teams, 2);
 }
 
 void match_setup_window::reload_teams() {
     const auto teams = db::read_game_teams(session_.game.paths.team_path);
     if (!teams) return;
-    const std::string first = selected_name(*first_.list), second = selected_name(*second_.list);
     const std::string ground = selected_name(*ground_list_);
-    list_teams(*teams);
-    bool both_kept = true;
-    for (auto [list, name] : {std::pair{first_.list, &first}, std::pair{second_.list, &second}}) {
-        const QSignalBlocker quiet(list);
-        both_kept = select_name(*list, *name) && both_kept;
-    }
+    const bool first_kept = refill_team_list(*first_.list, *teams);
+    const bool both_kept = refill_team_list(*second_.list, *teams) && first_kept;
     // A grounds file that cannot be read leaves the ground list as it was.
     if (!read_match_grounds(session_.game.paths.ground_path)) return;
     rebuild_grounds();
-    if (!select_name(*ground_list_, ground) && both_kept) add_venue(ground);
+    // The ground chosen stays chosen where the list (or, for the same two
+    // teams, the grounds file) still has it; otherwise none is chosen.
+    if (select_name(*ground_list_, ground) || (both_kept && add_venue(ground))) return;
+    ground_list_->setCurrentIndex(-1);
 }
 
 void match_setup_window::add_ground(const std::string& name) {
@@ -185,7 +171,7 @@ match_setup_window::team_box match_setup_window::make_team_box(const QString& si
 void match_setup_window::on_ok() {
     // Refused: the teams file may have changed since it was listed.
     const match_outcome outcome = play_match(session_, request(), this);
-    if (outcome == match_outcome::refused || outcome == match_outcome::teams_changed) reload_teams();
+    if (outcome == match_outcome::refused) reload_teams();
 }
 
 void match_setup_window::on_cancel() {
@@ -211,15 +197,6 @@ void unload_match_setup_window(play_session& session) {
         kept->hide();
         delete kept;
     }
-}
-
-std::optional<std::vector<db::team_rec>> load_team_table(const play_session& session, QWidget* owner) {
-    auto teams = db::read_game_teams(session.game.paths.team_path);
-    if (!teams) {
-        show_message(owner, from_cp1252(teams.message()), "Error");
-        return std::nullopt;
-    }
-    return std::move(*teams);
 }
 
 void open_new_match(play_session& session, QWidget* menu) {

@@ -59,7 +59,8 @@ private:
     // After OK refused: reads the teams file again and lists it, keeping the
     // chosen teams where the file still has them and the chosen ground where
     // the new ground list (or, for the same two teams, the grounds file)
-    // still has it. A file that cannot be read changes nothing (OK said why).
+    // still has it; a choice that cannot be kept is left unmade. A file that
+    // cannot be read changes nothing (OK said why).
     void reload_teams();
     // Rebuilds the ground list for the teams chosen now; the reason when
     // the grounds file cannot be read.
@@ -106,12 +107,6 @@ match_setup_window& load_match_setup_window(play_session& session, QWidget* owne
 match_setup_window* loaded_match_setup_window(const play_session& session);
 // Unloads it (after Cancel); the next use loads it afresh.
 void unload_match_setup_window(play_session& session);
-
-// The current database's teams as the teams file holds them now, for the
-// set-up window and the tournaments' set-up windows, each of which keeps
-// its own list of them. Nothing, after the reason (owned by `owner`), when
-// the teams file is missing or cannot be read.
-std::optional<std::vector<db::team_rec>> load_team_table(const play_session& session, QWidget* owner);
 
 // The menu's "New Match": shows the set-up window modally, owned by the
 // menu, on the last match asked for since it was last shown, and unloads it

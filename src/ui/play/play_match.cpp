@@ -110,38 +110,25 @@ match_outcome play_match(play_session& session, const match_request& request, QW
     const auto& paths = session.game.paths;
 
     // What the match needs before anything of it starts.
-    auto refuse = [&](const std::string& why, match_outcome answer = match_outcome::refused) {
+    auto refuse = [&](const std::string& why) {
         show_message(owner, from_cp1252(why), "Error");
-        return answer;
+        return match_outcome::refused;
     };
     // The teams as the file holds them now; each side must still be the
     // team the asker saw at its place.
     auto teams = db::read_game_teams(paths.team_path);
     if (!teams) return refuse(teams.message());
-    if (request.first.team < 0 || request.second.team < 0) {
-        if (teams->empty()) return refuse("There are no teams in this database.");
-        return refuse("The teams file has changed since the teams were listed. Please choose the teams again.",
-                      match_outcome::teams_changed);
-    }
     // A side gone from the file is named as gone before a side that moved.
     for (const match_side* side : {&request.first, &request.second})
-        if (!db::find_team(*teams, side->name))
-            return refuse(engine::gone_side(side->name) + " Please choose the teams again.",
-                          match_outcome::teams_changed);
-    for (const match_side* side : {&request.first, &request.second}) {
-        const auto at = static_cast<std::size_t>(side->team);
-        if (at >= teams->size() || (*teams)[at].name != side->name)
-            return refuse("The teams file has changed: " + side->name +
-                              " is no longer where it was listed. Please choose the teams again.",
-                          match_outcome::teams_changed);
-    }
+        if (auto why = engine::chosen_side_refusal(*teams, side->name)) return refuse(*why);
+    for (const match_side* side : {&request.first, &request.second})
+        if (auto why = engine::chosen_side_refusal(*teams, side->name, side->team)) return refuse(*why);
     const auto first = engine::display_order((*teams)[static_cast<std::size_t>(request.first.team)].players);
     const auto second = engine::display_order((*teams)[static_cast<std::size_t>(request.second.team)].players);
     auto grounds = read_match_grounds(paths.ground_path);
     if (!grounds) return refuse(grounds.message());
-    const db::ground_rec* ground = request.ground.empty() ? nullptr : db::find_ground(*grounds, request.ground);
-    if (auto why = engine::setup_refusal(first, request.first.name, second, request.second.name, ground != nullptr))
-        return refuse(*why);
+    if (auto why = engine::chosen_ground_refusal(*grounds, request.ground)) return refuse(*why);
+    const db::ground_rec* ground = db::find_ground(*grounds, request.ground);
 
     session.last_request = request;
     if (owner) owner->hide();

@@ -20,14 +20,14 @@ class QWidget;
 
 namespace bail::ui {
 
-// How a requested match went (finished, unfinished, refused, teams changed).
+// How a requested match went (finished, unfinished, refused).
 using engine::match_outcome;
 
 // Plays the requested match and returns when it is over, saying how it
 // went. The teams are read from the teams file as it is now, and each must
 // still stand at the place the request names under the name it gives. A
 // request that cannot make a match (no team, a team moved or gone, a squad
-// short of eleven, an unknown ground, a missing or unreadable file) is
+// short of eleven, a ground gone, a missing or unreadable file) is
 // refused with a message owned by `owner` and nothing starts; otherwise
 // `owner` is hidden, owns the windows of the match, and the request becomes
 // the session's last request. A match whose toss cannot settle who bats

@@ -17,7 +17,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/play/match_setup_window.h"
+#include "ui/play/team_lists.h"
 #include "ui/tournaments/tournament_look.h"
 
 namespace bail::ui {
@@ -63,12 +63,15 @@ series_window::series_window(tournament_session& session, QWidget* message_owner
 
 void series_window::load() {
     const auto teams = load_team_table(session_.play, message_owner_);
-    list_teams(teams ? *teams : std::vector<db::team_rec>{});
+    // By default the second team of the file at home, the next ones away.
+    int wanted = 1;
+    for (QComboBox* list : {home_.team_list, away_.team_list})
+        fill_team_list(*list, teams ? *teams : std::vector<db::team_rec>{}, wanted++);
+    on_home_team_changed();
 }
 
-void series_window::list_teams(const std::vector<db::team_rec>& teams) {
-    refill_team_list(teams, *home_.team_list, 1);
-    refill_team_list(teams, *away_.team_list, 2);
+void series_window::relist_teams(const std::vector<db::team_rec>& teams) {
+    for (QComboBox* list : {home_.team_list, away_.team_list}) refill_team_list(*list, teams);
     on_home_team_changed();
 }
 
@@ -90,7 +93,7 @@ void series_window::on_ok() {
     setup.matches = matches();
     setup.venues = venues_;
     if (refuse_sides(*teams, {setup.home, setup.away}, this)) {
-        list_teams(*teams);  // the person chooses again from the file as it is
+        relist_teams(*teams);  // the person chooses again from the file as it is
         return;
     }
     if (setup.venues.empty()) {
@@ -104,8 +107,7 @@ void series_window::on_ok() {
         series_result_window result(session_);
         run_modal(result, this);
     });
-    if (end == tournament_end::unfinished)
-        show_message(this, "The match was not completed, so the series ends here.", "New Series");
+    tell_early_end(end, "series", *this);
     accept();
 }
 

@@ -1,8 +1,6 @@
 #include "ui/tournaments/tournament_session.h"
 
-#include <QComboBox>
 #include <QDialog>
-#include <QSignalBlocker>
 
 #include "core/database/teams_file.h"
 #include "core/tournaments/sides.h"
@@ -26,18 +24,20 @@ std::optional<match_request> fixture_request(const std::vector<db::team_rec>& te
 
 engine::match_outcome play_fixture_window(tournament_session& session, const tournaments::fixture& f,
                                           QDialog& tournament_window) {
-    // The sides as the teams file holds them now.
-    auto teams = db::read_game_teams(session.play.game.paths.team_path);
-    if (!teams) {
-        show_message(&tournament_window, from_cp1252(teams.message()), "Error");
-        return engine::match_outcome::refused;  // nothing played: the tournament ends there
-    }
-    // The person can no longer choose other teams: the message says why
-    // this fixture cannot be played.
-    if (auto why = tournaments::fixture_refusal(*teams, f.team1, f.team2)) {
-        show_message(&tournament_window, from_cp1252(*why), "Error");
+    // Nothing is played: the tournament ends there.
+    auto refuse = [&tournament_window](const std::string& why) {
+        show_message(&tournament_window, from_cp1252(why), "Error");
         return engine::match_outcome::refused;
-    }
+    };
+    // The sides and the venue as the files hold them now.
+    const auto& paths = session.play.game.paths;
+    auto teams = db::read_game_teams(paths.team_path);
+    if (!teams) return refuse(teams.message());
+    auto grounds = read_match_grounds(paths.ground_path);
+    if (!grounds) return refuse(grounds.message());
+    // The person can no longer choose other teams or another ground: the
+    // message says why this fixture cannot be played.
+    if (auto why = tournaments::fixture_refusal(*teams, *grounds, f.team1, f.team2, f.venue)) return refuse(*why);
     const std::optional<match_request> request = fixture_request(*teams, f);
     if (!request) return engine::match_outcome::refused;  // (both teams were just found)
     // The tournament's window hides until the tournament ends.
@@ -51,31 +51,15 @@ tournaments::tournament_context tournament_context_for(tournament_session& sessi
             }};
 }
 
+void tell_early_end(tournaments::tournament_end end, const std::string& tournament, QDialog& tournament_window) {
+    if (auto message = tournaments::early_end_message(end, tournament))
+        show_message(&tournament_window, from_cp1252(*message), tournament_window.windowTitle());
+}
+
 bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<std::string>& chosen, QWidget* owner) {
     const auto why = tournaments::chosen_sides_refusal(teams, chosen);
     if (why) show_message(owner, from_cp1252(*why), "Error");
     return why.has_value();
-}
-
-void fill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list) {
-    for (const db::team_rec& t : teams) {
-        list.addItem(from_cp1252(t.name));
-        keep_stored_name(list, list.count() - 1, t.name);
-    }
-}
-
-void select_entry(QComboBox& list, int index) {
-    if (index >= 0 && index < list.count()) list.setCurrentIndex(index);
-}
-
-void refill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list, int index) {
-    const QSignalBlocker quiet(list);
-    const std::string chosen = selected_name(list);
-    list.clear();
-    fill_team_list(teams, list);
-    if (!chosen.empty() && select_name(list, chosen)) return;
-    if (index < 0) list.setCurrentIndex(-1);
-    select_entry(list, index);
 }
 
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {

@@ -21,7 +21,6 @@
 #include "ui/play/match_request.h"
 #include "ui/play/play_session.h"
 
-class QComboBox;
 class QDialog;
 class QWidget;
 
@@ -48,27 +47,23 @@ std::optional<match_request> fixture_request(const std::vector<db::team_rec>& te
 
 // Plays one fixture and says how the match went. The tournament's own window
 // is hidden first and stays hidden until the tournament ends; it owns the
-// match's windows. A fixture whose teams cannot be read, or are not teams of
-// the database, is refused with a message.
+// match's windows. A fixture whose teams or venue cannot be read, or can
+// no longer play (fixture_refusal), is refused with a message.
 [[nodiscard]] engine::match_outcome play_fixture_window(tournament_session& session, const tournaments::fixture& f,
                                                         QDialog& tournament_window);
 
 // The driver's context for a tournament window.
 tournaments::tournament_context tournament_context_for(tournament_session& session, QDialog& tournament_window);
 
+// Tells the person that the tournament (its name in the message, e.g.
+// "series") ended early, when it did (early_end_message), under the
+// tournament window's title; nothing otherwise.
+void tell_early_end(tournaments::tournament_end end, const std::string& tournament, QDialog& tournament_window);
+
 // --- Helpers of the set-up windows ------------------------------------------
 
-// Each set-up window reads the teams with load_team_table
-// (match_setup_window.h) and keeps its own list of them.
-// Adds every team of `teams`, in file order, to a list; each entry keeps the
-// name's stored bytes.
-void fill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list);
-// Selects entry `index` (from 0) when the list has it.
-void select_entry(QComboBox& list, int index);
-// Lists `teams` afresh, keeping the team chosen where `teams` still has it;
-// otherwise selects entry `index` as select_entry does (-1: no entry). The
-// list's signals are held back: the caller acts on the new choice.
-void refill_team_list(const std::vector<db::team_rec>& teams, QComboBox& list, int index);
+// Each set-up window reads and lists the teams with the set-up windows' one
+// way of doing so (ui/play/team_lists.h) and keeps its own lists of them.
 // Shows why the chosen teams cannot play a tournament (none chosen, one
 // chosen twice, one that `teams` no longer has, or one with fewer than
 // eleven players) and returns true; false when they can. `teams` is the

@@ -12,7 +12,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/play/match_setup_window.h"
+#include "ui/play/team_lists.h"
 #include "ui/tournaments/tournament_look.h"
 
 namespace bail::ui {
@@ -55,13 +55,16 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* messa
 
 void tri_series_window::load() {
     const auto teams = load_team_table(session_.play, message_owner_);
-    list_teams(teams ? *teams : std::vector<db::team_rec>{});
+    // By default the second team of the file at home, the next ones away.
+    int wanted = 1;
+    for (QComboBox* list : {home_.team_list, first_away_.team_list, second_away_.team_list})
+        fill_team_list(*list, teams ? *teams : std::vector<db::team_rec>{}, wanted++);
+    on_home_team_changed();
 }
 
-void tri_series_window::list_teams(const std::vector<db::team_rec>& teams) {
-    refill_team_list(teams, *home_.team_list, 1);
-    refill_team_list(teams, *first_away_.team_list, 2);
-    refill_team_list(teams, *second_away_.team_list, 3);
+void tri_series_window::relist_teams(const std::vector<db::team_rec>& teams) {
+    for (QComboBox* list : {home_.team_list, first_away_.team_list, second_away_.team_list})
+        refill_team_list(*list, teams);
     on_home_team_changed();
 }
 
@@ -82,7 +85,7 @@ void tri_series_window::on_ok() {
     setup.stages = stages();
     setup.venues = venues_;
     if (refuse_sides(*teams, std::vector<std::string>(setup.teams.begin(), setup.teams.end()), this)) {
-        list_teams(*teams);  // the person chooses again from the file as it is
+        relist_teams(*teams);  // the person chooses again from the file as it is
         return;
     }
     if (setup.venues.empty()) {
@@ -95,8 +98,7 @@ void tri_series_window::on_ok() {
         tri_series_table_window table(session_);
         run_modal(table, this);
     });
-    if (end == tournament_end::unfinished)
-        show_message(this, "The match was not completed, so the tri-series ends here.", "Tri Series");
+    tell_early_end(end, "tri-series", *this);
     accept();
 }
 

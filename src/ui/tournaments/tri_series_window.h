@@ -36,9 +36,10 @@ public:
     const std::vector<std::string>& venues() const { return venues_; }
 
 private:
+    // Lists the teams and chooses the default sides.
     void load();
-    // Lists the teams, keeping each side chosen where `teams` still has it.
-    void list_teams(const std::vector<db::team_rec>& teams);
+    // Lists `teams` again after OK refused, keeping each side chosen by name.
+    void relist_teams(const std::vector<db::team_rec>& teams);
     void on_home_team_changed();
     void on_ok();  // plays the tri-series
     void on_cancel();

@@ -12,7 +12,7 @@
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
 #include "ui/common/text.h"
-#include "ui/play/match_setup_window.h"
+#include "ui/play/team_lists.h"
 #include "ui/tournaments/tournament_look.h"
 
 namespace bail::ui {
@@ -110,11 +110,20 @@ void world_cup_window::load() {
 void world_cup_window::list_teams(const std::vector<db::team_rec>& teams) {
     // By default group A the first five teams of the file, group B the next
     // five, the first team the only host.
-    for (int k = 0; k < 5; ++k) {
-        refill_team_list(teams, *group_a_[static_cast<std::size_t>(k)].team_list, k);
-        refill_team_list(teams, *group_b_[static_cast<std::size_t>(k)].team_list, k + 5);
+    for (std::size_t k = 0; k < 5; ++k) {
+        fill_team_list(*group_a_[k].team_list, teams, static_cast<int>(k));
+        fill_team_list(*group_b_[k].team_list, teams, static_cast<int>(k) + 5);
     }
-    for (int k = 0; k < 3; ++k) refill_team_list(teams, *host_lists_[static_cast<std::size_t>(k)], k == 0 ? 0 : -1);
+    for (std::size_t k = 0; k < 3; ++k)
+        fill_team_list(*host_lists_[k], teams, k == 0 ? std::optional<int>(0) : std::nullopt);
+}
+
+void world_cup_window::relist_teams(const std::vector<db::team_rec>& teams) {
+    // A tick stays with its team, and goes with a team that is gone.
+    for (auto* group : {&group_a_, &group_b_})
+        for (group_place& p : *group)
+            if (!refill_team_list(*p.team_list, teams)) p.human_box->setChecked(false);
+    for (QComboBox* list : host_lists_) refill_team_list(*list, teams);
 }
 
 void world_cup_window::on_ok() {
@@ -133,7 +142,7 @@ void world_cup_window::on_ok() {
         std::vector<std::string> sides(setup.group_a.begin(), setup.group_a.end());
         sides.insert(sides.end(), setup.group_b.begin(), setup.group_b.end());
         if (refuse_sides(*teams, sides, this)) {
-            list_teams(*teams);  // the person chooses again from the file as it is
+            relist_teams(*teams);  // the person chooses again from the file as it is
             return;
         }
     }
@@ -159,8 +168,7 @@ void world_cup_window::on_ok() {
     };
     auto ctx = tournament_context_for(session_, *this);
     const tournament_end end = run_world_cup(ctx, session_.tables.wc, setup, venues, host);
-    if (end == tournament_end::unfinished)
-        show_message(this, "The match was not completed, so the World Cup ends here.", "World Cup");
+    tell_early_end(end, "World Cup", *this);
     if (end != tournament_end::completed) {
         // Given up: the window closes, and the next opening loads it afresh.
         quit_chosen_ = false;

@@ -193,14 +193,49 @@ TEST(SetupChecks, DefaultPositionsNeverPointPastTheEnd) {
     EXPECT_EQ(default_position(1, 0), std::nullopt);
 }
 
-TEST(SetupChecks, ShortSquadsAndMissingGroundAreRefused) {
-    squad full = middle_order_squad();
-    squad short_squad{};
-    for (int i = 0; i < 10; ++i) short_squad[i] = full[i];
-    EXPECT_EQ(setup_refusal(full, "A", full, "B", true), std::nullopt);
-    EXPECT_NE(setup_refusal(short_squad, "A", full, "B", true)->find("A "), std::string::npos);
-    EXPECT_NE(setup_refusal(full, "A", short_squad, "B", true)->find("B "), std::string::npos);
-    EXPECT_TRUE(setup_refusal(full, "A", full, "B", false).has_value());
+TEST(SetupChecks, ChosenSidesAndGroundsAreRefusedWithTheSentenceOfTheirFault) {
+    db::team_rec full{}, cut{};
+    full.name = "India";
+    cut.name = "Kenya";
+    full.players = middle_order_squad();
+    for (int i = 0; i < 10; ++i) cut.players[static_cast<std::size_t>(i)] = full.players[static_cast<std::size_t>(i)];
+    const std::vector<db::team_rec> teams{full, cut};
+    struct Case {
+        std::string name;
+        std::optional<int> at;
+        std::optional<std::string> said;
+    };
+    const std::string again = " Please choose the teams again.";
+    const Case cases[] = {
+        {"India", std::nullopt, std::nullopt},
+        {"India", 0, std::nullopt},
+        {"", std::nullopt, "The teams file has changed since the teams were listed." + again},
+        {"Oman", std::nullopt, "Oman is no longer in the teams file." + again},
+        {"India", 1, "The teams file has changed: India is no longer where it was listed." + again},
+        {"India", 7, "The teams file has changed: India is no longer where it was listed." + again},
+        {"Kenya", 1, "Kenya has fewer than eleven players. Please choose another team."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(chosen_side_refusal(teams, c.name, c.at), c.said) << c.name;
+    EXPECT_EQ(chosen_side_refusal({}, ""), "There are no teams in this database.");
+
+    db::ground_rec eden{};
+    eden.name = "Eden Gardens";
+    const std::vector<db::ground_rec> grounds{eden};
+    EXPECT_EQ(chosen_ground_refusal(grounds, "Eden Gardens"), std::nullopt);
+    EXPECT_EQ(chosen_ground_refusal(grounds, ""), "There is no ground for this match. Please choose a ground.");
+    EXPECT_EQ(chosen_ground_refusal(grounds, "Chepauk"),
+              "Chepauk is no longer in the grounds file. Please choose a ground.");
+}
+
+TEST(SetupChecks, AChoiceIsKeptByNameOrLeftUnmade) {
+    db::team_rec a{}, b{};
+    a.name = "Australia";
+    b.name = "India";
+    const std::vector<db::team_rec> teams{a, b, a};
+    EXPECT_EQ(kept_position(teams, "India"), 1);
+    EXPECT_EQ(kept_position(teams, "Australia"), 0);  // the first of its name
+    EXPECT_EQ(kept_position(teams, "England"), std::nullopt);
+    EXPECT_EQ(kept_position(teams, ""), std::nullopt);
 }
 
 }  // namespace

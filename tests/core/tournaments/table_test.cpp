@@ -170,25 +170,38 @@ TEST(VenueLists, HomeGroundsAndHostGroundsOnce) {
 
 // Only a finished match counts, whatever the last-result fields hold: a
 // single match's result left in place does not make a fixture that did not
-// finish look played, and the fields are not emptied for the test.
+// finish look played, and the fields are not emptied for the test. A match
+// that did not start ends the tournament as refused, one left before its end
+// as unfinished, and each says so in its own words.
 TEST(PlayFixture, OnlyAFinishedMatchCounts) {
     using engine::match_outcome;
     engine::match_state s;
     engine::random_source random(1);
-    for (match_outcome o : {match_outcome::finished, match_outcome::unfinished, match_outcome::refused,
-                            match_outcome::teams_changed}) {
+    const std::pair<match_outcome, std::optional<tournament_end>> cases[] = {
+        {match_outcome::finished, std::nullopt},
+        {match_outcome::unfinished, tournament_end::unfinished},
+        {match_outcome::refused, tournament_end::refused},
+    };
+    for (const auto& [o, end] : cases) {
         s.last_result = "  won by  3  runs";
         int calls = 0;
         tournament_context ctx{s, random, [&](const fixture&) {
                                    ++calls;
                                    return o;
                                }};
-        EXPECT_EQ(play_fixture(ctx, test::fx("A", "B", "V")), o == match_outcome::finished);
+        EXPECT_EQ(play_fixture(ctx, test::fx("A", "B", "V")), end);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(s.last_result, "  won by  3  runs");
     }
     tournament_context nobody{s, random, {}};
-    EXPECT_FALSE(play_fixture(nobody, test::fx("A", "B", "V")));
+    EXPECT_EQ(play_fixture(nobody, test::fx("A", "B", "V")), tournament_end::refused);
+
+    EXPECT_EQ(early_end_message(tournament_end::unfinished, "series"),
+              "The match was not completed, so the series ends here.");
+    EXPECT_EQ(early_end_message(tournament_end::refused, "World Cup"),
+              "The match could not be played, so the World Cup ends here.");
+    EXPECT_EQ(early_end_message(tournament_end::completed, "series"), std::nullopt);
+    EXPECT_EQ(early_end_message(tournament_end::given_up, "World Cup"), std::nullopt);
 }
 
 TEST(ClearLastResult, EmptiesTheResultAndOnRequestTheRates) {

@@ -279,8 +279,8 @@ private slots:
         const Case cases[] = {
             {{{0, first, true}, {1, second, true}, "No Such Ground"}, ui::match_outcome::refused},
             // A team that is not the one at the place the request names.
-            {{{0, first, true}, {1, third, true}, "Lord's"}, ui::match_outcome::teams_changed},
-            {{{0, first, true}, {40, second, true}, "Lord's"}, ui::match_outcome::teams_changed},
+            {{{0, first, true}, {1, third, true}, "Lord's"}, ui::match_outcome::refused},
+            {{{0, first, true}, {40, second, true}, "Lord's"}, ui::match_outcome::refused},
         };
         for (const auto& c : cases) {
             modal_script script;

@@ -30,6 +30,12 @@ void damage(const std::filesystem::path& path) {
     out.write(record.data(), 1498);
 }
 
+// A match left at its first selection (nothing is saved).
+void stop_at_first_selection(modal_script& script) {
+    script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
+    script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+}
+
 }  // namespace
 
 class match_setup_window_test : public QObject {
@@ -211,8 +217,7 @@ private slots:
             f = std::make_unique<test::play_fixture>();
             four_teams();
             modal_script script;
-            script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-            script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+            stop_at_first_selection(script);
             ui::match_setup_window& w = ui::load_match_setup_window(f->session);
             QCOMPARE(first_list(w)->currentText(), QString("India"));
 
@@ -223,8 +228,19 @@ private slots:
             QVERIFY2(script.window_names().isEmpty(), c.what);  // nothing of a match started
             QCOMPARE(script.message_texts(), QStringList{c.message});
             QCOMPARE(items(first_list(w)), c.listed_after);
-            // The team chosen stays chosen where the file still has it.
+            // The team chosen stays chosen where the file still has it; a
+            // team gone leaves its list without a choice, and OK asks for
+            // one rather than play another team.
             QCOMPARE(second_list(w)->currentText(), QString("Kenya"));
+            QCOMPARE(first_list(w)->currentText(), c.listed_after.contains("India") ? QString("India") : QString());
+            if (!c.listed_after.contains("India")) {
+                QCOMPARE(first_list(w)->currentIndex(), -1);
+                script.clear();
+                test::press(w, "ok_button");
+                QCOMPARE(script.message_texts(), QStringList{"The teams file has changed since the teams were "
+                                                             "listed. Please choose the teams again."});
+                QVERIFY2(script.window_names().isEmpty(), c.what);
+            }
 
             // OK again plays what the window shows now.
             script.clear();
@@ -239,11 +255,41 @@ private slots:
         }
     }
 
+    void aGroundGoneIsNamedAndLeftUnchosen() {
+        four_teams();
+        modal_script script;
+        stop_at_first_selection(script);
+        ui::match_setup_window& w = ui::load_match_setup_window(f->session);
+        QCOMPARE(ground_list(w)->currentText(), QString("Mombasa"));
+
+        // Mombasa (the fifth of six grounds) deleted behind the window.
+        QVERIFY(db::delete_ground(f->game.paths.ground_path, 5, 6).ok());
+        test::press(w, "ok_button");
+        QCOMPARE(script.message_texts(),
+                 QStringList{"Mombasa is no longer in the grounds file. Please choose a ground."});
+        QVERIFY(script.window_names().isEmpty());
+        QCOMPARE(items(ground_list(w)), (QStringList{"eden Gardens", "Nairobi Gymkhana", "Sharjah", "Sharjah"}));
+        QCOMPARE(ground_list(w)->currentIndex(), -1);
+        QCOMPARE(ground_list(w)->currentText(), QString());
+        QCOMPARE(first_list(w)->currentText(), QString("India"));
+        QCOMPARE(second_list(w)->currentText(), QString("Kenya"));
+
+        // OK again asks for a ground; with one chosen, it plays there.
+        script.clear();
+        test::press(w, "ok_button");
+        QCOMPARE(script.message_texts(), QStringList{"There is no ground for this match. Please choose a ground."});
+        QVERIFY(script.window_names().isEmpty());
+        script.clear();
+        ground_list(w)->setCurrentText("Nairobi Gymkhana");
+        test::press(w, "ok_button");
+        QCOMPARE(script.window_names(), (QStringList{"conditions_window", "team_selection"}));
+        QCOMPARE(QString::fromStdString(f->state.match_ground.name), QString("Nairobi Gymkhana"));
+    }
+
     void aSelectionLeftWithoutOkEndsTheSetUp() {
         four_teams();
         modal_script script;
-        script.on_window("conditions_window", [](QDialog& w) { test::press(w, "ok_button"); });
-        script.on_window("team_selection", [](QDialog& w) { w.done(QDialog::Rejected); });
+        stop_at_first_selection(script);
         ui::match_setup_window& w = ui::load_match_setup_window(f->session);
         test::press(w, "ok_button");
         // No second selection, no toss, no match.

@@ -112,10 +112,13 @@ private slots:
             std::string second;  // the fixture's second team
             bool cut_to_ten;     // the second team loses players in the file first
             std::string why;
+            std::string venue = "Lord's";
         };
         const Case cases[] = {
             {"a team the database does not have", "Atlantis", false, "Atlantis is no longer in the teams file."},
             {"a team cut to ten", "", true, " has fewer than eleven players."},
+            {"a venue the database does not have", "", false, "Atlantis Oval is no longer in the grounds file.",
+             "Atlantis Oval"},
         };
         for (const auto& c : cases) {
             on_default_database d;
@@ -123,6 +126,7 @@ private slots:
             QVERIFY(teams.ok() && teams->size() >= 2);
             const std::string first = (*teams)[0].name;
             std::string second = c.second, why = c.why;
+            if (second.empty()) second = (*teams)[1].name;
             if (c.cut_to_ten) {
                 db::team_rec cut = (*teams)[1];
                 for (std::size_t k = 10; k < cut.players.size(); ++k) cut.players[k] = {};
@@ -133,7 +137,9 @@ private slots:
             modal_script script;
             QDialog tournament_window;
             tournament_window.show();
-            QCOMPARE(ui::play_fixture_window(session, fixture_of(first, second), tournament_window),
+            tournaments::fixture fixture = fixture_of(first, second);
+            fixture.venue = c.venue;
+            QCOMPARE(ui::play_fixture_window(session, fixture, tournament_window),
                      engine::match_outcome::refused);
 
             QVERIFY2(script.window_names().isEmpty(), c.what);

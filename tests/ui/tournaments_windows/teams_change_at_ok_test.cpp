@@ -2,9 +2,11 @@
 // their sides against the teams file as it is at OK: a side cut below
 // eleven, deleted or renamed while the window is open is refused with the
 // window left open, the lists read again and every choice that still stands
-// kept; a second OK then plays what the window shows. A missing teams file
-// is named as missing, and a fixture of a tournament under way whose side
-// can no longer take the field says why it cannot be played.
+// kept by name; a side gone leaves its place without a choice (and without
+// a World Cup tick), so that OK asks for a team; once chosen, OK plays what
+// the window shows. A missing teams file is named as missing, and a fixture
+// of a tournament under way whose side can no longer take the field says
+// why it cannot be played and that the tournament ends there.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -12,12 +14,14 @@
 
 #include <functional>
 
+#include "support/shown_text.h"
 #include "tournament_fixture.h"
 #include "ui/tournaments/series_window.h"
 #include "ui/tournaments/tri_series_window.h"
 #include "ui/tournaments/world_cup_window.h"
 
 using namespace bail;
+using bail::test::items;
 using bail::test::modal_script;
 
 namespace {
@@ -27,12 +31,6 @@ const std::vector<std::string> team_names = {"Australia", "Bangladesh", "England
                                              "Kenya",     "Namibia",    "Nepal",    "Oman",
                                              "Pakistan",  "Scotland",   "Uganda",   "Zimbabwe"};
 constexpr int england = 3;
-
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
-    return out;
-}
 
 // What a window shows of its choices: every list's current text and every
 // option's tick, by control name.
@@ -51,6 +49,7 @@ struct window_driver {
     // from its defaults, England among the sides.
     std::function<QDialog*(test::tournament_fixture&)> open;
     const char* england_list;  // the list where England is chosen
+    const char* england_tick;  // England's "Human" tick, when the window has ticks; ticked
     const char* other_list;    // a list of another side, kept by name
     // Chooses again where England can no longer be played, for the second OK.
     std::function<void(QDialog&)> choose_again;
@@ -87,11 +86,9 @@ const window_driver drivers[] = {
          test::child<QRadioButton>(w, "second_human_button")->setChecked(true);
          return &w;
      },
-     "second_team_list", "first_team_list",
+     "second_team_list", nullptr, "first_team_list",
      [](QDialog& w) {
-         // The window already shows another team where England is gone; a
-         // short England is replaced, which rebuilds the ground list.
-         if (list(w, "second_team_list")->currentText() != "England") return;
+         // Another team rebuilds the ground list.
          list(w, "second_team_list")->setCurrentText("Kenya");
          list(w, "ground_list")->setCurrentText("Eden Gardens");
      },
@@ -111,7 +108,8 @@ const window_driver drivers[] = {
          test::child<QRadioButton>(*w, "home_human_button")->setChecked(true);
          return w;
      },
-     "away_team_list", "home_team_list", [](QDialog& w) { list(w, "away_team_list")->setCurrentText("Kenya"); },
+     "away_team_list", nullptr, "home_team_list",
+     [](QDialog& w) { list(w, "away_team_list")->setCurrentText("Kenya"); },
      stop_at_first_selection, played_at_home},
     {"Tri Series",
      [](test::tournament_fixture& f) -> QDialog* {
@@ -123,7 +121,7 @@ const window_driver drivers[] = {
          test::child<QRadioButton>(*w, "second_away_human_button")->setChecked(true);
          return w;
      },
-     "first_away_team_list", "second_away_team_list",
+     "first_away_team_list", nullptr, "second_away_team_list",
      [](QDialog& w) { list(w, "first_away_team_list")->setCurrentText("Namibia"); }, stop_at_first_selection,
      played_at_home},
     {"World Cup",
@@ -135,9 +133,11 @@ const window_driver drivers[] = {
          list(*w, "group_b_team_5")->setCurrentText("Zimbabwe");
          list(*w, "host_2")->setCurrentText("India");
          test::child<QCheckBox>(*w, "group_a_human_2")->setChecked(true);
+         test::child<QCheckBox>(*w, "group_a_human_3")->setChecked(true);  // England's place
          return w;
      },
-     "group_a_team_3", "group_b_team_5", [](QDialog& w) { list(w, "group_a_team_3")->setCurrentText("Uganda"); },
+     "group_a_team_3", "group_a_human_3", "group_b_team_5",
+     [](QDialog& w) { list(w, "group_a_team_3")->setCurrentText("Uganda"); },
      [](modal_script& script) {
          script.on_window("world_cup_fixtures_window", [](QDialog& w) { test::press(w, "quit_button"); });
      },
@@ -232,15 +232,26 @@ private slots:
                 for (const auto& t : *teams) in_file << QString::fromStdString(t.name);
                 QCOMPARE(items(list(*w, d.england_list)), in_file);
                 QCOMPARE(items(list(*w, d.other_list)), in_file);
-                // ... and every choice but a gone England is as it was.
-                QMap<QString, QString> after = choices(*w), expected = before;
+                // ... and every choice but a gone England is as it was; a
+                // gone England leaves its place without a choice or a tick.
+                QMap<QString, QString> expected = before;
                 if (c.england_now.isEmpty()) {
-                    QVERIFY2(after[d.england_list] != "England", what);
-                    expected[d.england_list] = after[d.england_list];
+                    expected[d.england_list] = "";
+                    if (d.england_tick) expected[d.england_tick] = "";
                 }
-                QCOMPARE(after, expected);
+                QCOMPARE(choices(*w), expected);
+                QCOMPARE(list(*w, d.england_list)->currentIndex(), c.england_now.isEmpty() ? -1 : england - 1);
 
-                // A second OK plays what the window shows.
+                // OK asks for a team where none is chosen, and plays nothing.
+                if (c.england_now.isEmpty()) {
+                    script.clear();
+                    test::press(*w, "ok_button");
+                    QCOMPARE(script.message_texts(), QStringList{"The teams file has changed since the teams were "
+                                                                 "listed. Please choose the teams again."});
+                    QVERIFY2(script.window_names().isEmpty(), what);
+                }
+
+                // Once chosen, OK plays what the window shows.
                 script.clear();
                 d.answer(script);
                 d.choose_again(*w);
@@ -293,7 +304,8 @@ private slots:
         script.on_window("world_cup_window", [](QDialog& w) { test::press(w, "ok_button"); });
         ui::open_world_cup(f->tournaments, nullptr);
         QCOMPARE(script.message_texts(),
-                 (QStringList{fixture_message, "The match was not completed, so the World Cup ends here."}));
+                 (QStringList{fixture_message, "The match could not be played, so the World Cup ends here."}));
+        QCOMPARE(script.log.back().title, QString("World Cup"));
         QCOMPARE(script.window_names(), (QStringList{"world_cup_window", "world_cup_fixtures_window"}));
     }
 };

@@ -189,6 +189,53 @@ private slots:
         QVERIFY(!ui::loaded_match_setup_window(f->session));
     }
 
+    void aFixtureThatCannotBePlayedEndsTheTournamentAndSaysSo() {
+        // Two matches at least; after the first, the second's away team
+        // (the third of the file) is cut to ten players.
+        struct Case {
+            const char* set_up;  // the set-up window, and its away lists
+            std::vector<const char*> away_lists;
+            const char* after_match;  // the window shown after each match
+            void (*open)(ui::tournament_session&, QWidget*);
+            QString refusal, end, title;
+        };
+        const Case cases[] = {
+            {"series_window", {"away_team_list"}, "series_result_window", ui::open_series,
+             "The match Albania v Chad cannot be played: Chad has fewer than eleven players.",
+             "The match could not be played, so the series ends here.", "New Series"},
+            {"tri_series_window", {"first_away_team_list", "second_away_team_list"}, "tri_series_table_window",
+             ui::open_tri_series, "The match Albania v Chad cannot be played: Chad has fewer than eleven players.",
+             "The match could not be played, so the tri-series ends here.", "Tri Series"},
+        };
+        for (const Case& c : cases) {
+            f = std::make_unique<test::tournament_fixture>();
+            f->use_empty_database();
+            for (const char* t : {"Albania", "Bhutan", "Chad"}) f->add_team(test::make_team(t));
+            f->add_ground("Albania", "Tirana");
+            modal_script script;
+            test::answer_computer_match(script);
+            script.on_window(c.set_up, [&c](QDialog& w) {
+                // Albania at home; Bhutan first, then Chad, away.
+                list(w, "home_team_list")->setCurrentText("Albania");
+                list(w, c.away_lists.front())->setCurrentText(c.away_lists.size() == 1 ? "Chad" : "Bhutan");
+                list(w, c.away_lists.back())->setCurrentText("Chad");
+                if (auto* more = w.findChild<QScrollBar*>("matches_scroll"))
+                    more->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                test::press(w, "ok_button");
+            });
+            script.on_window(c.after_match, [this](QDialog& w) {
+                QVERIFY(db::save_team(f->game.paths.team_path, 3, test::make_team("Chad", 10)).ok());
+                test::press(w, "ok_button");
+            });
+            c.open(f->tournaments, nullptr);
+            // After the first match's own message, the refusal and the end.
+            QCOMPARE(script.message_texts().sliced(1), (QStringList{c.refusal, c.end}));
+            QCOMPARE(script.log.back().title, c.title);
+            QCOMPARE(script.window_names().count("conditions_window"), 1);  // the second match never started
+            ui::unload_match_setup_window(f->session);
+        }
+    }
+
     void aDamagedGroundsFileIsToldAndNothingIsPlayed() {
         f->use_default_database();
         const auto grounds = f->game.paths.ground_path;

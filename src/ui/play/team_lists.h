@@ -1,0 +1,36 @@
+// The team lists of the set-up windows (New Match, New Series, Tri Series,
+// World Cup): one way to read the teams file for them, to list it, and to
+// list it again after the file changed behind a window, keeping each choice
+// by name. A choice that cannot be kept (its team is gone) is left unmade,
+// so that OK asks for a team rather than play one nobody chose.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/database/records.h"
+#include "ui/play/play_session.h"
+
+class QComboBox;
+class QWidget;
+
+namespace bail::ui {
+
+// The current database's teams as the teams file holds them now. Nothing,
+// after the reason (owned by `owner`), when the teams file is missing or
+// cannot be read.
+std::optional<std::vector<db::team_rec>> load_team_table(const play_session& session, QWidget* owner);
+
+// Lists `teams` in file order, each entry carrying its record number in the
+// teams file (its position plus two) and the name's stored bytes, and
+// chooses the team at `wanted` (from 0), or the last team when the file has
+// fewer; no team when `wanted` is none or the file has no teams. The list's
+// signals are held back: the caller acts on the new choice.
+void fill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams, std::optional<int> wanted);
+
+// Lists `teams` again, keeping the team chosen by name; where the file no
+// longer holds it, or the list had no choice, the list is left without one.
+// The signals are held back as above. True when the list has a choice.
+bool refill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams);
+
+}  // namespace bail::ui
