@@ -1,7 +1,10 @@
 // The two career files of a database, NAME.rec and NAME.ptr, change together:
 // the match-end save replaces both as one step, with the journal NAME.journal
-// beside them while it runs. Whoever opens them, to read or to save, first
-// settles what an interrupted save left behind.
+// beside them while it runs. The save settles what an interrupted save left
+// behind before it reads them. A reader settles it only when a save left its
+// journal: each file is replaced whole by a rename, so the files as they
+// stand are whole, and the reader neither locks the folder nor waits for
+// another program that holds it.
 #pragma once
 
 #include <filesystem>
@@ -20,8 +23,12 @@ std::filesystem::path save_journal_path(const std::filesystem::path& rec_path);
 // stays for the next open.
 status finish_interrupted_save(const std::filesystem::path& rec_path, const std::filesystem::path& ptr_path);
 
-// The same for the database of one of its two files (NAME.rec or NAME.ptr),
-// for the readers that open only one of them.
-status finish_interrupted_save_of(const std::filesystem::path& rec_or_ptr_path);
+// What a reader of one of the two files (NAME.rec or NAME.ptr) does first:
+// with no journal of its database, nothing at all (no lock is asked for);
+// with one, the interrupted save is finished as above, under the folder's
+// lock and its bounded wait. When that fails (another program still holds
+// the lock, or the folder is read-only) the reader reads the files as they
+// stand: each is whole, old or new, and the next save finishes the journal.
+status finish_interrupted_save_before_reading(const std::filesystem::path& rec_or_ptr_path);
 
 }  // namespace bail::records

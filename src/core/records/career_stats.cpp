@@ -115,7 +115,7 @@ result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path) {
     // A save cut short is settled first. Should it not complete now, the
     // files read as they stand, and the next save says why.
-    (void)finish_interrupted_save_of(rec_path);
+    (void)finish_interrupted_save_before_reading(rec_path);
     auto image = load_team_stats_image(rec_path);
     if (!image) return error{cannot_read(career_file_kind, rec_path, image.message()), failure::read};
     auto stats = decode_team_stats(*image);

@@ -149,16 +149,18 @@ result<team_stats> decode_team_stats(const db::record_image& image);
 status encode_team_stats(const team_stats& stats, db::record_image& image);
 
 // The records of the file at rec_path that its count of teams covers
-// (records 1 to teams + 1); nothing after them is read. The teams are read
-// one at a time, and the reading stops after the first that
-// `decode_team_stats` would refuse, so that a damaged count never has more
-// than the real teams and one more record read. A missing file is an empty
-// image.
+// (records 1 to teams + 1); nothing after them is read. The file is read in
+// a few large pieces and the teams checked as they come; the reading stops
+// after the first that `decode_team_stats` would refuse, so that a damaged
+// count never has more than one piece past the real teams read, and the
+// image ends with that team. A missing file is an empty image.
 result<db::record_image> load_team_stats_image(const std::filesystem::path& rec_path);
 
 // Reads the file at rec_path. A missing or empty file holds no teams (and is
 // not created); a damaged one is reported with its file name.
-// An interrupted save of the database's career files is settled first.
+// An interrupted save of the database's career files is settled first
+// when it left its journal; otherwise no lock is asked for, and another
+// program's lock never holds the reading up.
 result<team_stats> load_team_stats(const std::filesystem::path& rec_path);
 
 }  // namespace bail::records

@@ -23,7 +23,11 @@ std::string damaged(const char* kind, const std::filesystem::path& path, const s
 }
 
 std::string cannot_read(const char* kind, const std::filesystem::path& path, const std::string& why) {
-    return sentence(kind, path, " could not be read: ", why);
+    // The sentence names the file already: a reason that names it again
+    // ("cannot read /home/.../world.rec: Permission denied") gives only
+    // what follows.
+    const std::string naming_it = "cannot read " + path.string() + ": ";
+    return sentence(kind, path, " could not be read: ", why.starts_with(naming_it) ? why.substr(naming_it.size()) : why);
 }
 
 std::string cannot_write(const char* kind, const std::filesystem::path& path, const std::string& why) {

@@ -2,6 +2,13 @@
 
 namespace bail::records::detail {
 
+namespace {
+std::uint64_t reads_made = 0;
+}  // namespace
+
+std::uint64_t counted_reads() { return reads_made; }
+void count_a_read() { ++reads_made; }
+
 bool shorten_longest(const std::vector<std::string*>& texts, std::size_t excess) {
     std::size_t total = 0, longest = 0;
     for (const std::string* t : texts) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,10 +33,16 @@ result<T> read_complete(std::string_view all, std::size_t length, int n, const s
     const std::size_t present = all.size() > offset ? std::min(length, all.size() - offset) : 0;
 
     // The decoder gets the whole record length, zero-filled past the end of
-    // the file, so that a short last record is told apart from a bad one.
-    std::vector<std::uint8_t> record(length, 0);
-    std::copy_n(reinterpret_cast<const std::uint8_t*>(all.data()) + std::min(offset, all.size()),
-                present, record.begin());
+    // the file, so that a short last record is told apart from a bad one. A
+    // whole record is decoded where it stands.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(all.data()) + std::min(offset, all.size());
+    std::vector<std::uint8_t> padded;
+    std::span<const std::uint8_t> record(bytes, present);
+    if (present < length) {
+        padded.assign(length, 0);
+        std::copy_n(bytes, present, padded.begin());
+        record = padded;
+    }
 
     T value{};
     db::decoder d(record);
@@ -76,15 +83,25 @@ inline result<int> read_team_count(const db::record_image& image, int n) {
     return read_team_count(image.contents(), static_cast<std::size_t>(image.record_length()), n);
 }
 
+// The most a counted reader asks of a file at once: a usual career file is
+// read whole in one or two pieces, and a count far past the real teams
+// never has more than one piece past them read.
+inline constexpr std::size_t counted_read_piece = std::size_t{1} << 20;
+
+// How many reads the counted readers have made so far (for tests).
+std::uint64_t counted_reads();
+void count_a_read();
+
 // The image of a career file whose records 1 to `count_record` hold its
 // head (the count of teams in `count_record`), followed by the teams, each
 // `team_records` records long. Nothing past the teams that the count covers
-// is read, and the teams are read one at a time and checked as they come
+// is read. The head is read first, then the teams in pieces of at most
+// `counted_read_piece` bytes, each team checked once it is wholly read
 // (`team_ok(contents, t, teams)`): the reading stops where the file ends and
-// after the first bad team, which the decoder then names, so that a count
-// far past the real teams never has the file's tail read. A count that
-// cannot be read leaves the head alone, for the decoder to say what is wrong
-// with it. A missing file is an empty image.
+// after the first bad team, which ends the image and which the decoder then
+// names, so that a count far past the real teams never has the file's tail
+// read. A count that cannot be read leaves the head alone, for the decoder
+// to say what is wrong with it. A missing file is an empty image.
 template <class TeamOk>
 result<db::record_image> load_counted_image(const std::filesystem::path& path, int record_length, int count_record,
                                             int team_records, TeamOk team_ok) {
@@ -93,16 +110,29 @@ result<db::record_image> load_counted_image(const std::filesystem::path& path, i
     if (!opened) return opened.err();
     if (!*opened) return db::record_image(record_length);
     const input_file& file = **opened;
-    auto contents = file.read(0, static_cast<std::size_t>(count_record) * length);
+    const std::uintmax_t head = static_cast<std::uintmax_t>(count_record) * length;
+    count_a_read();
+    auto contents = file.read(0, head);
     if (!contents) return contents.err();
     if (auto teams = read_team_count(*contents, length, count_record)) {
-        const std::size_t team_size = static_cast<std::size_t>(team_records) * length;
+        const std::uintmax_t team_size = static_cast<std::uintmax_t>(team_records) * length;
+        const std::uintmax_t covered = head + static_cast<std::uintmax_t>(*teams) * team_size;
+        bool file_ended = contents->size() < head;
         for (int t = 1; t <= *teams; ++t) {
-            auto team = file.read(contents->size(), team_size);
-            if (!team) return team.err();
-            if (team->empty()) break;
-            contents->append(*team);
-            if (!team_ok(*contents, t, *teams)) break;
+            const std::uintmax_t team_end = head + static_cast<std::uintmax_t>(t) * team_size;
+            while (!file_ended && contents->size() < team_end) {
+                const std::uintmax_t wanted = std::min<std::uintmax_t>(counted_read_piece, covered - contents->size());
+                count_a_read();
+                auto piece = file.read(contents->size(), wanted);
+                if (!piece) return piece.err();
+                file_ended = piece->size() < wanted;
+                contents->append(*piece);
+            }
+            if (contents->size() <= team_end - team_size) break;  // the file ends before this team
+            if (!team_ok(*contents, t, *teams)) {
+                contents->resize(static_cast<std::size_t>(std::min<std::uintmax_t>(contents->size(), team_end)));
+                break;
+            }
         }
     }
     return db::record_image::of_bytes(record_length, std::move(*contents));

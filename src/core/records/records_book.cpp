@@ -265,7 +265,7 @@ result<db::record_image> load_records_book_image(const std::filesystem::path& pt
 result<records_book> load_records_book(const std::filesystem::path& ptr_path) {
     // A save cut short is settled first. Should it not complete now, the
     // files read as they stand, and the next save says why.
-    (void)finish_interrupted_save_of(ptr_path);
+    (void)finish_interrupted_save_before_reading(ptr_path);
     auto image = load_records_book_image(ptr_path);
     if (!image) return error{cannot_read(records_book_kind, ptr_path, image.message()), failure::read};
     auto book = decode_records_book(*image);

@@ -182,16 +182,18 @@ result<records_book> decode_records_book(const db::record_image& image);
 status encode_records_book(const records_book& book, db::record_image& image);
 
 // The records of the book at ptr_path that its count of teams covers
-// (records 1 to 71 + 19 x teams); nothing after them is read. The teams are
-// read one at a time, and the reading stops after the first that
-// `decode_records_book` would refuse, so that a damaged count never has
-// more than the real teams and one more read. A missing file is an empty
-// image.
+// (records 1 to 71 + 19 x teams); nothing after them is read. The file is
+// read in a few large pieces and the teams checked as they come; the reading
+// stops after the first that `decode_records_book` would refuse, so that a
+// damaged count never has more than one piece past the real teams read, and
+// the image ends with that team. A missing file is an empty image.
 result<db::record_image> load_records_book_image(const std::filesystem::path& ptr_path);
 
 // Reads the book at ptr_path. A missing or empty file is an empty book (and
 // is not created); a damaged one is reported with its file name.
-// An interrupted save of the database's career files is settled first.
+// An interrupted save of the database's career files is settled first
+// when it left its journal; otherwise no lock is asked for, and another
+// program's lock never holds the reading up.
 result<records_book> load_records_book(const std::filesystem::path& ptr_path);
 
 }  // namespace bail::records

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 write_fault_hook fault_hook = nullptr;
 std::chrono::milliseconds lock_wait = default_folder_lock_wait;
+std::uint64_t lock_requests = 0;
 
 status step(save_step s, const fs::path& file) { return fault_hook ? fault_hook(s, file) : status{}; }
 
@@ -442,7 +443,10 @@ std::string save_journal_text(const std::vector<save_journal_entry>& entries) {
 
 void set_folder_lock_wait(std::chrono::milliseconds wait) { lock_wait = wait; }
 
+std::uint64_t folder_lock_requests() { return lock_requests; }
+
 folder_lock::folder_lock(const fs::path& folder) {
+    ++lock_requests;
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
     // Asked for without blocking, again and again until the wait is over.

@@ -133,4 +133,8 @@ void set_write_fault_hook(write_fault_hook hook);
 inline constexpr std::chrono::milliseconds default_folder_lock_wait{5000};
 void set_folder_lock_wait(std::chrono::milliseconds wait);
 
+// How many `folder_lock`s this program has asked for so far, so that a test
+// can tell that a reader never asks (and so never waits).
+std::uint64_t folder_lock_requests();
+
 }  // namespace bail

@@ -306,19 +306,24 @@ void start_menu::open_in_order(const std::vector<menu_target>& steps) {
         open_configuration();
         return;
     }
-    for (const menu_target& step : steps) open(step);
+    // A chain ends at the first window that could not be opened (its file
+    // could not be read): the person has been told why once, and is not
+    // told again by each window after it.
+    for (const menu_target& step : steps)
+        if (!open(step)) return;
 }
 
-void start_menu::open(const menu_target& target) {
+bool start_menu::open(const menu_target& target) {
     if (const auto* window = std::get_if<menu_window>(&target)) {
-        if (const window_opener& opener = openers_[static_cast<std::size_t>(*window)]) opener(*this);
+        if (const window_opener& opener = openers_[static_cast<std::size_t>(*window)]) return opener(*this);
     } else if (const auto* totals = std::get_if<records::totals_list>(&target)) {
-        if (totals_opener_) totals_opener_(*this, *totals);
+        if (totals_opener_) return totals_opener_(*this, *totals);
     } else if (const auto* individual = std::get_if<records::individual_list>(&target)) {
-        if (individual_opener_) individual_opener_(*this, *individual);
+        if (individual_opener_) return individual_opener_(*this, *individual);
     } else if (const auto* career = std::get_if<records::career_list>(&target)) {
-        if (career_opener_) career_opener_(*this, *career);
+        if (career_opener_) return career_opener_(*this, *career);
     }
+    return true;
 }
 
 void start_menu::exit_game() {

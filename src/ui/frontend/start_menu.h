@@ -6,13 +6,15 @@
 // Connecting a window the menu opens: give the menu an opener for it
 // (connect_menu_windows() in ui/game/game_session.h gives every one). The
 // opener makes the window, opens it through bail::ui::run_modal() with the
-// menu as owner, and returns when it has closed. The record windows that show
-// one of several lists get the list the item chose; the "All ..." items call
-// the openers once per step.
+// menu as owner, and returns when it has closed: true, or false when the
+// window could not be opened at all (a record window whose file could not be
+// read, after its one message). The record windows that show one of several
+// lists get the list the item chose; the "All ..." items call the openers
+// once per step, and stop at the first step whose opener returns false.
 //
 //     menu.set_career_opener([&](QWidget& owner, records::career_list list) {
 //         career_lists window(game, list);
-//         bail::ui::run_modal(window, &owner);
+//         return bail::ui::open_record_window(window, &owner);
 //     });
 //
 // Until an opener is set, the item opens nothing. Items that need the
@@ -107,9 +109,10 @@ private:
 class start_menu : public QWidget {
     Q_OBJECT
 public:
-    using window_opener = std::function<void(QWidget& owner)>;
+    // Each returns whether its window was opened.
+    using window_opener = std::function<bool(QWidget& owner)>;
     template <class List>
-    using list_opener = std::function<void(QWidget& owner, List list)>;
+    using list_opener = std::function<bool(QWidget& owner, List list)>;
 
     // `game` is the game's shared settings; the menu writes them.
     explicit start_menu(settings::game_settings& game, QWidget* parent = nullptr);
@@ -150,7 +153,7 @@ private:
     void show_sub_panel(menu_panel which);
     void back_to_main(menu_panel from);
     void open_in_order(const std::vector<menu_target>& steps);
-    void open(const menu_target& target);
+    bool open(const menu_target& target);
     void open_configuration();
     void open_credits();
     void exit_game();

@@ -24,7 +24,7 @@ template <class Window, class... List>
 auto record_opener(const settings::game_settings& game) {
     return [&game](QWidget& owner, List... list) {
         Window window(game, list...);
-        open_record_window(window, &owner);
+        return open_record_window(window, &owner);
     };
 }
 
@@ -33,15 +33,27 @@ auto record_opener(const settings::game_settings& game) {
 void connect_menu_windows(start_menu& menu, tournament_session& session) {
     // "New Match": the match set-up window, which stays loaded after a match.
     play_session& play = session.play;
-    menu.set_opener(menu_window::match_setup_window, [&play](QWidget& owner) { open_new_match(play, &owner); });
+    menu.set_opener(menu_window::match_setup_window, [&play](QWidget& owner) {
+        open_new_match(play, &owner);
+        return true;
+    });
     menu.add_exit_closer([&play] { unload_match_setup_window(play); });
 
     // "New Series", "Tri Series", "World Cup": each plays its matches
     // through play_match; the world cup window stays loaded after a
     // completed world cup.
-    menu.set_opener(menu_window::series_window, [&session](QWidget& owner) { open_series(session, &owner); });
-    menu.set_opener(menu_window::tri_series_window, [&session](QWidget& owner) { open_tri_series(session, &owner); });
-    menu.set_opener(menu_window::world_cup_window, [&session](QWidget& owner) { open_world_cup(session, &owner); });
+    menu.set_opener(menu_window::series_window, [&session](QWidget& owner) {
+        open_series(session, &owner);
+        return true;
+    });
+    menu.set_opener(menu_window::tri_series_window, [&session](QWidget& owner) {
+        open_tri_series(session, &owner);
+        return true;
+    });
+    menu.set_opener(menu_window::world_cup_window, [&session](QWidget& owner) {
+        open_world_cup(session, &owner);
+        return true;
+    });
     menu.add_exit_closer([&session] { unload_world_cup_window(session); });
 
     // The record screens; those with several lists get the list the item chose.

@@ -90,12 +90,13 @@ void show_row(const records::board_row& row, std::initializer_list<QLabel*> labe
     }
 }
 
-int open_record_window(record_window& window, QWidget* owner) {
+bool open_record_window(record_window& window, QWidget* owner) {
     if (!window.load_error().isEmpty()) {
         show_message(owner, window.load_error(), "Error", message_icon::information);
-        return QDialog::Rejected;
+        return false;
     }
-    return run_modal(window, owner);
+    run_modal(window, owner);
+    return true;
 }
 
 }  // namespace bail::ui

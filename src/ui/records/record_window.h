@@ -90,8 +90,8 @@ void show_row(const records::board_row& row, std::initializer_list<QLabel*> labe
 void set_stored_text(QLabel& label, const std::string& text);
 
 // Opens the window modally with `owner`, or, when its file could not be read,
-// shows why in a message box and opens nothing. Returns the window's result
-// (QDialog::Rejected when it was not opened).
-int open_record_window(record_window& window, QWidget* owner);
+// shows why in a message box and opens nothing. Returns whether the window
+// was opened (whichever way it was then closed).
+bool open_record_window(record_window& window, QWidget* owner);
 
 }  // namespace bail::ui

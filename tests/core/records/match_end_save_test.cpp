@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -23,6 +24,7 @@
 #include "../util/size_limited_child.h"
 #include "core/records/career_files.h"
 #include "core/records/career_stats.h"
+#include "core/records/record_io.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
 #include "fixture_match.h"
@@ -39,6 +41,23 @@ using testing::second_fixture;
 // deliberate change of format or rules:
 //   BAIL_REGENERATE_GOLDEN=1 build/bin/records_tests --gtest_filter='MatchEndSave.Golden*'
 const std::filesystem::path golden_dir = BAIL_TEST_DATA_DIR;
+
+// Another program's hold on a folder's lock while it lives: an open of the
+// folder of its own, locked as every program of the game locks it.
+class other_program_lock {
+public:
+    explicit other_program_lock(const std::filesystem::path& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << folder;
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << folder;
+    }
+    ~other_program_lock() { ::close(fd_); }
+    other_program_lock(const other_program_lock&) = delete;
+    other_program_lock& operator=(const other_program_lock&) = delete;
+
+private:
+    int fd_;
+};
 
 class MatchEndSave : public bail::testing::TempFolder {
 protected:
@@ -305,14 +324,13 @@ TEST_F(MatchEndSave, WhileAnotherProgramSavesTheDatabaseTheMatchIsNotSaved) {
     ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
     const std::string rec_before = slurp(rec());
     const std::string ptr_before = slurp(ptr());
-    const int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     set_folder_lock_wait(std::chrono::milliseconds(100));
-    const match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
-    const status finished = finish_interrupted_save(rec(), ptr());
+    const auto [s, finished] = [&] {
+        other_program_lock other(dir);
+        return std::pair{save_finished_match(rec(), ptr(), finished_match(second_fixture())),
+                         finish_interrupted_save(rec(), ptr())};
+    }();
     set_folder_lock_wait(default_folder_lock_wait);
-    ::close(other);
     EXPECT_EQ(s.message(), "The match could not be saved. Another program is saving the database in " +
                                dir.string() + ". The career statistics and the records book have not been changed.");
     EXPECT_EQ(finished.message(), "another program is saving the database in " + dir.string());
@@ -338,6 +356,14 @@ TEST_F(MatchEndSave, BothFilesGrowPastTwentyAndTwentyFiveTeams) {
     EXPECT_EQ(stats->teams[25].name, "Side 24");
     EXPECT_EQ(book->teams[25].name(), "Side 24");
     EXPECT_EQ(std::filesystem::file_size(ptr()), (71u + 19u * 26u) * 2500u);
+
+    // Each file is read in a few large reads, not one a team: its head, then
+    // its teams in pieces of a megabyte (the book's 26 teams take two).
+    const std::uint64_t reads_before = detail::counted_reads();
+    ASSERT_TRUE(save_finished_match(rec(), ptr(), finished_match(first_fixture())).ok());
+    EXPECT_EQ(detail::counted_reads() - reads_before, 2u + 3u) << "the save";
+    ASSERT_TRUE(load_team_stats(rec()).ok() && load_records_book(ptr()).ok());
+    EXPECT_EQ(detail::counted_reads() - reads_before, 2u * (2u + 3u)) << "and two readers after it";
 }
 
 TEST_F(MatchEndSave, TheSaverServesTheEngine) {
@@ -398,6 +424,7 @@ protected:
     }
     void TearDown() override {
         set_write_fault_hook(nullptr);
+        set_folder_lock_wait(default_folder_lock_wait);
         MatchEndSave::TearDown();
     }
     // The return match saved over the old files, cut between its renames.
@@ -424,8 +451,58 @@ protected:
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
             << what << ": something was left behind";
     }
+    // The bytes of a file holding what a reader read.
+    static std::string career_bytes(const team_stats& stats) {
+        db::record_image image(career_record_length);
+        EXPECT_TRUE(encode_team_stats(stats, image).ok());
+        return image.contents();
+    }
+    static std::string book_bytes(const records_book& book) {
+        db::record_image image(book_record_length);
+        EXPECT_TRUE(encode_records_book(book, image).ok());
+        return image.contents();
+    }
     std::string rec_old, ptr_old, rec_new, ptr_new;
 };
+
+// A reader of either file asks for no lock, so another program's hold on it
+// never holds the reading up; only a journal, the mark of a save cut short,
+// has it finish that save under the lock. Should the lock stay held, the
+// reader reads the files as they stand (each one whole) and leaves the
+// journal to whoever gets the lock next.
+TEST_F(MatchEndSaveSteps, AReaderTakesTheLockOnlyToFinishAnInterruptedSave) {
+    {
+        // The wait is long: a reader that asked for the lock would be seen
+        // waiting, and is seen asking.
+        set_folder_lock_wait(std::chrono::seconds(10));
+        other_program_lock other(dir);
+        const std::uint64_t asked = folder_lock_requests();
+        auto stats = load_team_stats(rec());
+        auto book = load_records_book(ptr());
+        EXPECT_EQ(folder_lock_requests(), asked) << "no lock asked for";
+        ASSERT_TRUE(stats.ok() && book.ok());
+        EXPECT_TRUE(career_bytes(*stats) == rec_new);
+        EXPECT_TRUE(book_bytes(*book) == ptr_new);
+    }
+
+    cut_between_renames();  // the career file new, the book old, the journal there
+    {
+        set_folder_lock_wait(std::chrono::milliseconds(100));
+        other_program_lock other(dir);
+        auto book = load_records_book(ptr());
+        auto stats = load_team_stats(rec());
+        ASSERT_TRUE(stats.ok() && book.ok());
+        EXPECT_TRUE(book_bytes(*book) == ptr_old) << "the book as it stands";
+        EXPECT_TRUE(career_bytes(*stats) == rec_new) << "the career file as it stands";
+        EXPECT_TRUE(std::filesystem::exists(save_journal_path(rec()))) << "left for later";
+    }
+    const std::uint64_t asked = folder_lock_requests();
+    auto book = load_records_book(ptr());
+    EXPECT_EQ(folder_lock_requests() - asked, 1u);
+    ASSERT_TRUE(book.ok());
+    EXPECT_TRUE(book_bytes(*book) == ptr_new) << "the save finished first";
+    expect_pair(true, "finished by the reader");
+}
 
 TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNextOpen) {
     for (int n = 1; n <= save_steps; ++n) {
@@ -517,8 +594,15 @@ TEST_F(MatchEndSaveSteps, AKillAtAnyStepLeavesBothFilesOldOrBothNewAtTheNextOpen
         int how = 0;
         ASSERT_EQ(::waitpid(child, &how, 0), child);
         ASSERT_TRUE(WIFEXITED(how) && WEXITSTATUS(how) == 0) << what;
-        ASSERT_TRUE(load_team_stats(rec()).ok()) << what;  // the next open
-        // From the journal written on, the save is finished; before, withdrawn.
+        // From the journal written on, the save is finished by the next
+        // open, here a reader; before, the old files stand, and what the save
+        // left beside them is cleared by the next save, under the lock.
+        const std::uint64_t asked = folder_lock_requests();
+        auto stats = load_team_stats(rec());
+        ASSERT_TRUE(stats.ok()) << what;
+        EXPECT_EQ(folder_lock_requests() - asked, n >= 6 ? 1u : 0u) << what << ": the lock asked for";
+        EXPECT_TRUE(career_bytes(*stats) == (n >= 6 ? rec_new : rec_old)) << what << ": what the reader read";
+        ASSERT_TRUE(finish_interrupted_save(rec(), ptr()).ok()) << what;
         expect_pair(n >= 6, what);
     }
 }
@@ -538,6 +622,9 @@ TEST_F(MatchEndSave, AChildKilledWhileSavingNeverLeavesTheFilesDisagreeing) {
         ASSERT_EQ(::waitpid(child, &how, 0), child);
         const std::string what = "kill " + std::to_string(round + 1);
         expect_files_agree(rec(), ptr(), what);
+        // A save killed before its journal leaves its copies for the next
+        // save to clear, which it does first.
+        ASSERT_TRUE(finish_interrupted_save(rec(), ptr()).ok()) << what;
         for (const auto& e : std::filesystem::directory_iterator(dir))
             EXPECT_TRUE(e.path() == rec() || e.path() == ptr()) << what << ": " << e.path() << " was left behind";
     }

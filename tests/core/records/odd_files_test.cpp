@@ -21,6 +21,7 @@
 #include "core/records/career_files.h"
 #include "core/records/career_stats.h"
 #include "core/records/match_end_save.h"
+#include "core/records/record_io.h"
 #include "core/records/records_book.h"
 #include "core/settings/settings.h"
 #include "fixture_match.h"
@@ -144,7 +145,8 @@ TEST_F(OddFiles, ALinkToADeviceIsRefusedAndALinkToARegularFileIsRead) {
             << read.message();
         auto career = load_team_stats(rec());
         ASSERT_FALSE(career);
-        EXPECT_NE(career.message().find("world.rec: " + bail::testing::kind_of(node)), std::string::npos)
+        EXPECT_NE(career.message().find("world.rec could not be read: " + bail::testing::kind_of(node)),
+                  std::string::npos)
             << career.message();
     }
     std::ofstream(dir / "real.mc", std::ios::binary) << "p\r\nworld\r\n00FF00\r\n000000\r\nArial\r\n";
@@ -184,8 +186,9 @@ TEST_F(OddFiles, WhatFollowsTheCountedRecordsIsNeitherReadNorWrittenBack) {
     EXPECT_EQ(fs::file_size(team()), 3u * db::database_record_length) << "the old last record stays";
 }
 
-// What the match-end save says of a career file that is no file to read.
-TEST_F(OddFiles, TheMatchEndSaveSaysAFileThatIsNoFileCannotBeRead) {
+// What the match-end save and the readers say of a career file that is no
+// file to read: the file by the name the person knows, once, and why.
+TEST_F(OddFiles, TheMatchEndSaveAndTheReadersSayAFileThatIsNoFileCannotBeRead) {
     const auto finished = testing::finished_match(testing::first_fixture());
     struct Case {
         const char* what;
@@ -195,10 +198,12 @@ TEST_F(OddFiles, TheMatchEndSaveSaysAFileThatIsNoFileCannotBeRead) {
     };
     const Case cases[] = {
         {"career statistics a named pipe", rec(), true,
-         "The career statistics file world.rec could not be read: cannot read "},
-        {"records book a named pipe", ptr(), true, "The records book world.ptr could not be read: cannot read "},
+         "The career statistics file world.rec could not be read: it is a named pipe, not a regular file."},
+        {"records book a named pipe", ptr(), true,
+         "The records book world.ptr could not be read: it is a named pipe, not a regular file."},
         {"career statistics a folder", rec(), false,
-         "The career statistics file world.rec could not be read: cannot read "},
+         "The career statistics file world.rec could not be read: it is a folder."},
+        {"records book a folder", ptr(), false, "The records book world.ptr could not be read: it is a folder."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,18 +211,13 @@ TEST_F(OddFiles, TheMatchEndSaveSaysAFileThatIsNoFileCannotBeRead) {
         fs::create_directories(dir);
         if (c.pipe) make_fifo(c.odd);
         else fs::create_directory(c.odd);
-        match_save_result saved = [&] {
-            hang_guard guard(10);
-            return save_finished_match(rec(), ptr(), finished);
-        }();
+        hang_guard guard(10);
+        const match_save_result saved = save_finished_match(rec(), ptr(), finished);
         ASSERT_FALSE(saved.ok());
-        const std::string& said = saved.message();
-        EXPECT_EQ(said.rfind("The match could not be saved. ", 0), 0u) << said;
-        EXPECT_NE(said.find(std::string(c.says) + c.odd.string() + ": " +
-                            (c.pipe ? "it is a named pipe" : "it is a folder")),
-                  std::string::npos)
-            << said;
-        EXPECT_EQ(said.find("could not be written"), std::string::npos) << said;
+        EXPECT_EQ(saved.message(), std::string("The match could not be saved. ") + c.says +
+                                       " The career statistics and the records book have not been changed.");
+        const std::string read = c.odd == rec() ? load_team_stats(rec()).message() : load_records_book(ptr()).message();
+        EXPECT_EQ(read, c.says);
     }
 }
 
@@ -261,13 +261,16 @@ TEST_F(OddFiles, ACountPastTheRealTeamsIsDamageAndTheReadingStopsAtTheFirstBlank
 
     hang_guard guard(60);
     const auto read_before = bytes_read_so_far();
+    const std::uint64_t reads_before = detail::counted_reads();
     auto image = load_team_stats_image(rec());
     ASSERT_TRUE(image) << image.message();
     EXPECT_EQ(image->contents().size(), 4u * career_record_length) << "the count, two teams and the blank one";
+    EXPECT_EQ(detail::counted_reads() - reads_before, 2u) << "the count, then one piece of the teams";
     auto book_image = load_records_book_image(ptr());
     ASSERT_TRUE(book_image) << book_image.message();
     EXPECT_EQ(book_image->contents().size(), (71u + 19u * 3) * book_record_length)
         << "the lists, the count, two teams and the blank one";
+    EXPECT_EQ(detail::counted_reads() - reads_before, 4u) << "the lists and count, then one piece of the teams";
 
     auto stats = load_team_stats(rec());
     ASSERT_FALSE(stats);

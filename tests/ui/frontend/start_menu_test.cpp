@@ -74,27 +74,28 @@ class start_menu_test : public QObject {
     // A stand-in for each window the menu opens (each is tested on its own):
     // a dialog named after it, opened modally with the menu as owner, as the
     // real window is.
-    static void open_stand_in(const QString& name, QWidget& owner) {
+    static bool open_stand_in(const QString& name, QWidget& owner) {
         QDialog window;
         window.setObjectName(name);
         run_modal(window, &owner);
+        return true;
     }
     void connect_stand_ins(start_menu& menu) {
         for (int i = 0; i < menu_window_count; ++i) {
             const QString name = window_names[i];
-            menu.set_opener(static_cast<menu_window>(i), [name](QWidget& owner) { open_stand_in(name, owner); });
+            menu.set_opener(static_cast<menu_window>(i), [name](QWidget& owner) { return open_stand_in(name, owner); });
         }
         menu.set_totals_opener([this](QWidget& owner, records::totals_list list) {
             lists_ << list_name(list);
-            open_stand_in("total_records", owner);
+            return open_stand_in("total_records", owner);
         });
         menu.set_individual_opener([this](QWidget& owner, records::individual_list list) {
             lists_ << list_name(list);
-            open_stand_in("individual_records", owner);
+            return open_stand_in("individual_records", owner);
         });
         menu.set_career_opener([this](QWidget& owner, records::career_list list) {
             lists_ << list_name(list);
-            open_stand_in("career_lists", owner);
+            return open_stand_in("career_lists", owner);
         });
     }
 

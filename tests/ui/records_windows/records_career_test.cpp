@@ -205,11 +205,36 @@ private slots:
         db_->damage(db_->game.paths.rec_path);
         modal_script script;
         century_makers window(db_->game);
-        QCOMPARE(open_record_window(window, nullptr), int(QDialog::Rejected));
+        QVERIFY(!open_record_window(window, nullptr));
         QCOMPARE(script.window_names(), QStringList());
         QCOMPARE(script.message_texts().size(), 1);
         QVERIFY(script.message_texts()[0].startsWith("The career statistics file test.rec is damaged: "));
         QCOMPARE(script.log[0].title, QString("Error"));
+    }
+
+    // A chain of record windows stops at the first that cannot read its
+    // file, after its one message: the batting chain shows the lists of the
+    // records book, then says once that the career file is damaged; the
+    // bowling chain, all career lists, says it once and shows nothing.
+    void a_chain_stops_at_the_first_file_it_cannot_read() {
+        db_->write_book(bail::test::sample_book());
+        db_->damage(db_->game.paths.rec_path);
+        start_menu menu(db_->game);
+        connect_lists(menu);
+        modal_script script;
+        for (const char* name : {"total_records", "individual_records", "career_lists", "century_makers",
+                                 "record_partnerships"})
+            script.on_window(name, [](QDialog& w) { bail::test::press(w, "ok_button"); });
+        menu.choose(menu_entry::all_batting_stats);  // "All Batting Stats"
+        QCOMPARE(script.window_names(), (QStringList{"total_records", "total_records", "individual_records"}));
+        QCOMPARE(script.message_texts().size(), 1);
+        QVERIFY2(script.message_texts()[0].startsWith("The career statistics file test.rec is damaged: "),
+                 qPrintable(script.message_texts()[0]));
+
+        script.clear();
+        menu.choose(menu_entry::all_bowling_stats);  // "All Bowling Stats"
+        QCOMPARE(script.window_names(), QStringList());
+        QCOMPARE(script.message_texts().size(), 1);
     }
 };
 

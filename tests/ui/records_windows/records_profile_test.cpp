@@ -233,9 +233,10 @@ private slots:
         ::alarm(0);
         QCOMPARE(script.window_names(), QStringList());
         QCOMPARE(script.message_texts().size(), 1);
-        const QString message = script.message_texts()[0];
-        QVERIFY2(message.startsWith("The career statistics file test.rec could not be read: "), qPrintable(message));
-        QVERIFY2(message.contains("test.rec: it is a named pipe, not a regular file"), qPrintable(message));
+        // The file by the name the person knows, once, and why.
+        QCOMPARE(script.message_texts()[0],
+                 QString("The career statistics file test.rec could not be read: it is a named pipe, not a regular "
+                         "file."));
     }
 };
 
