@@ -16,6 +16,23 @@ namespace db = bail::db;
 class editor_session_test : public QObject {
     Q_OBJECT
 
+    // Two teams and two grounds, opened in the session; then each file's
+    // count becomes 32767 behind the session's back, the file stretched to
+    // `size` bytes of zeros when that is given.
+    static void open_then_count_32767(const QString& teams, const QString& grounds, editor_session& session,
+                                      ground_list_page& list, qint64 size = 0) {
+        write_numbered_teams(teams, 2);
+        write_grounds(grounds, 2);
+        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
+        QVERIFY(load_ground_list(session, list).ok());
+        for (const QString& file : {teams, grounds}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray::fromHex("ff7f"));
+            if (size) QVERIFY(f.resize(size));
+        }
+    }
+
 private slots:
     void a_new_file_needs_a_name_the_game_can_use() {
         // Accepted: the database name keeps inner dots and any letters.
@@ -246,17 +263,9 @@ private slots:
     void a_count_the_file_cannot_hold_is_damage_to_every_step() {
         QTemporaryDir dir;
         const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
-        write_numbered_teams(teams, 2);
-        write_grounds(grounds, 2);
         editor_session session;
-        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
         ground_list_page list;
-        QVERIFY(load_ground_list(session, list).ok());
-        for (const QString& file : {teams, grounds}) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            f.write(QByteArray::fromHex("ff7f"));  // a count of 32767
-        }
+        open_then_count_32767(teams, grounds, session, list);
         const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
 
         const bail::status steps[] = {delete_team(session, 1), create_team(session, "Team 3"), list_teams(session)};
@@ -280,18 +289,9 @@ private slots:
     void a_count_into_a_sparse_tail_is_damage_and_nothing_is_written() {
         QTemporaryDir dir;
         const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
-        write_numbered_teams(teams, 2);
-        write_grounds(grounds, 2);
         editor_session session;
-        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
         ground_list_page list;
-        QVERIFY(load_ground_list(session, list).ok());
-        for (const QString& file : {teams, grounds}) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            f.write(QByteArray::fromHex("ff7f"));  // a count of 32767
-            QVERIFY(f.resize(qint64{32768} * 1500));  // over holes
-        }
+        open_then_count_32767(teams, grounds, session, list, qint64{32768} * 1500);  // over holes
         const auto state_of = [](const QString& file) {
             QFile f(file);
             f.open(QIODevice::ReadOnly);

@@ -69,6 +69,17 @@ struct refused_exchange {
     ~refused_exchange() { set_write_fault_hook(nullptr); }
 };
 
+// What a request refused after the selections leaves: the one message, an
+// "Error", and no match played or saved.
+void check_refused_before_the_start(const modal_script& script, const test::play_fixture& f, const QString& message) {
+    QCOMPARE(script.message_texts(), QStringList{message});
+    for (const auto& e : script.log)
+        if (e.what == modal_script::kind::message) QCOMPARE(e.title, QString("Error"));
+    QVERIFY(!std::filesystem::exists(f.game.paths.rec_path));
+    QVERIFY(!std::filesystem::exists(f.game.paths.ptr_path));
+    QVERIFY(f.state.last_venue.empty());
+}
+
 }  // namespace
 
 class match_chain_test : public QObject {
@@ -239,15 +250,10 @@ private slots:
             QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::refused);
             QVERIFY2(refused_exchange::refused > 0, c.what);
             QCOMPARE(script.window_names(), c.windows);
-            const QStringList messages = script.message_texts();
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0], QString("The match files team1r.txt and team2r.txt could not be exchanged: "
-                                          "team1r.txt could not be saved (Input/output error)."));
-            for (const auto& e : script.log)
-                if (e.what == modal_script::kind::message) QCOMPARE(e.title, QString("Error"));
-            QVERIFY(!std::filesystem::exists(f.game.paths.rec_path));
-            QVERIFY(!std::filesystem::exists(f.game.paths.ptr_path));
-            QVERIFY(f.state.last_venue.empty());
+            // A sentence naming the files, not the folder they are in.
+            check_refused_before_the_start(script, f,
+                                           "The match files team1r.txt and team2r.txt could not be exchanged: "
+                                           "team1r.txt could not be saved (Input/output error).");
         }
 
         // The same request once the files can be exchanged: the side listed
@@ -320,22 +326,15 @@ private slots:
                 {0, first, c.computers}, {static_cast<int>(teams->size()) - 1, second, c.computers}, "Lord's"};
             QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::refused);
             QCOMPARE(script.window_names(), c.windows);
-            QCOMPARE(script.message_texts(),
-                     QStringList{"The match cannot start: the match file team1r.txt cannot be found."});
-            for (const auto& e : script.log)
-                if (e.what == modal_script::kind::message) QCOMPARE(e.title, QString("Error"));
-            QVERIFY(!std::filesystem::exists(f.game.paths.rec_path));
-            QVERIFY(!std::filesystem::exists(f.game.paths.ptr_path));
-            QVERIFY(f.state.last_venue.empty());
+            check_refused_before_the_start(script, f,
+                                           "The match cannot start: the match file team1r.txt cannot be found.");
         }
 
         // The next request plays as usual: its selections write both files afresh.
         modal_script script;
         test::answer_computer_match(script);
-        QWidget owner;
-        owner.show();
         const ui::match_request request{{0, first, true}, {static_cast<int>(teams->size()) - 1, second, true}, "Lord's"};
-        QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::finished);
+        QCOMPARE(ui::play_match(f.session, request, nullptr), ui::match_outcome::finished);
         for (const auto& e : script.log) QVERIFY(e.title != "Error");
         QCOMPARE(totals(f.game.paths).team_results, 2);
     }
