@@ -307,11 +307,13 @@ private slots:
         const bail::status teams_steps[] = {open_teams_file(fresh, fs_path(teams)), list_teams(session),
                                             read_team(session, 1), create_team(session, "Team 3"),
                                             save_team(session, 1, "Team 1"), delete_team(session, 1)};
-        for (const bail::status& s : teams_steps) QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()), teams_said);
+        for (const bail::status& s : teams_steps)
+            QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()), teams_said);
         QVERIFY(fresh.team_path.empty());
         const bail::status ground_steps[] = {load_ground_list(session, list),
                                              create_ground(session, 3, make_ground("Ground 3")),
-                                             save_ground(session, 1, make_ground("Ground 1")), delete_ground(session, 1)};
+                                             save_ground(session, 1, make_ground("Ground 1")),
+                                             delete_ground(session, 1)};
         for (const bail::status& s : ground_steps)
             QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()), grounds_said);
         QVERIFY(state_of(teams) == teams_before);

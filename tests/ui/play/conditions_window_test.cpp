@@ -93,7 +93,8 @@ private slots:
             test::pick_eleven(w);
             test::press(w, "ok_button");
         });
-        const ui::match_request request{{0, (*teams)[0].name, true}, {1, (*teams)[1].name, true}, "Sharjah Cricket Stadium"};
+        const ui::match_request request{
+            {0, (*teams)[0].name, true}, {1, (*teams)[1].name, true}, "Sharjah Cricket Stadium"};
         QCOMPARE(ui::play_match(f->session, request, nullptr), ui::match_outcome::finished);
         QVERIFY(stayed_open);
         QVERIFY(checked);
