@@ -182,6 +182,7 @@ bool team_fits(const db::team_rec& team) {
 status create_team(editor_session& session, std::string name) {
     session.cur_team.name = std::move(name);
     session.cur_team.player_count = static_cast<std::int16_t>(session.squad_size);
+    if (status s = db::check_not_blank(session.cur_team); !s) return s;
     if (!team_fits(session.cur_team)) return team_too_long;
     auto count = db::create_team(session.team_path, session.team_count, session.cur_team);
     if (!count) return teams_write_error(count.err());
@@ -194,6 +195,7 @@ status save_team(editor_session& session, int k, std::string name) {
     session.cur_team.name = std::move(name);
     session.cur_team.player_count = static_cast<std::int16_t>(session.squad_size);
     if (k < 1 || k > session.team_count) return error{"There is no team " + std::to_string(k) + " to save."};
+    if (status s = db::check_not_blank(session.cur_team); !s) return s;
     if (!team_fits(session.cur_team)) return team_too_long;
     if (status s = db::save_team(session.team_path, k, session.cur_team); !s) return teams_write_error(s.err());
     session.cur_team = {};

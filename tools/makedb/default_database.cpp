@@ -9,8 +9,10 @@
 #include <system_error>
 
 #include "core/database/field_codec.h"
+#include "core/database/record_file.h"
 #include "core/database/teams_file.h"
 #include "core/settings/settings.h"
+#include "core/util/atomic_file.h"
 #include "core/util/code_page.h"
 #include "core/util/input_file.h"
 #include "core/util/number_text.h"
@@ -357,10 +359,28 @@ status write_database(const source_database& db, const fs::path& teams_folder, c
     if (*teams_back != db.teams || *grounds_back != db.grounds)
         return error{"the database written to " + scratch.path.string() + " does not read back as written"};
 
-    for (auto [made, target] : {std::pair{paths->team_path, final_paths->team_path},
-                                std::pair{paths->ground_path, final_paths->ground_path}}) {
-        fs::rename(made, target, ec);
-        if (ec) return error{"cannot move " + made.string() + " to " + target.string() + ": " + ec.message()};
+    struct written_file {
+        fs::path made, target;
+        int count;
+    };
+    const written_file files[] = {{paths->team_path, final_paths->team_path, team_count},
+                                  {paths->ground_path, final_paths->ground_path, ground_count}};
+    // Both targets are checked before either is written, so that a refused
+    // one never leaves the pair split: only a regular file (its links
+    // followed) that may be written is replaced, never a device, a pipe, a
+    // socket or a folder.
+    for (const auto& f : files) {
+        if (std::string why = why_not_regular(f.target); !why.empty())
+            return error{"cannot write " + f.target.string() + ": " + why};
+        if (status s = check_replaceable(f.target); !s)
+            return error{"cannot write " + f.target.string() + ": " + s.message()};
+    }
+    // Each through the game's own safe save, which refuses such a target
+    // again should one appear meanwhile.
+    for (const auto& f : files) {
+        auto image = db::record_image::load(f.made, db::database_record_length, f.count + 1);
+        if (!image) return image.err();
+        if (status s = image->save(f.target); !s) return s;
     }
     return {};
 }

@@ -47,9 +47,12 @@ result<std::vector<db::ground_rec>> parse_grounds(std::string_view text, std::st
 result<source_database> read_source(const std::filesystem::path& data_folder);
 
 // Writes <name>.team and <name>.grd (the game's paths for the name) into the
-// teams folder, created when missing. Both files are built in a scratch folder inside it, read back and
-// compared, and only then renamed over any earlier pair; on failure the
-// earlier files stay as they were.
+// teams folder, created when missing. Both files are built in a scratch
+// folder inside it, read back and compared, and only then saved over any
+// earlier pair through the game's safe save. A target that is no regular
+// file (a device, a named pipe, a socket, a folder, or a link to one) or is
+// read-only is refused with a message before either file is written, and
+// left as it is; on any failure the earlier files stay as they were.
 status write_database(const source_database& db, const std::filesystem::path& teams_folder,
                       const std::string& name);
 

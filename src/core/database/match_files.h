@@ -22,6 +22,11 @@ inline constexpr const char* second_match_file = "team2r.txt";
 status write_match_file(const std::filesystem::path& path, const eleven& players);
 // Eleven records; a missing file reads as empty players and is not created.
 result<eleven> read_match_file(const std::filesystem::path& path);
+// The eleven a match is played with: the file must be there, a regular file
+// and hold eleven named players. Anything else is refused with a sentence
+// naming the file ("The match cannot start: the match file team1r.txt
+// cannot be found.").
+result<eleven> read_playing_eleven(const std::filesystem::path& path);
 // Exchanges the contents of team1r.txt and team2r.txt in the given folder.
 // Both files are read first and each is then saved whole with the other's
 // bytes, so no temporary name of its own is needed and nothing else in the
@@ -29,7 +34,9 @@ result<eleven> read_match_file(const std::filesystem::path& path);
 // touched or in the way. A file that is missing, is not a regular file or is
 // longer than an eleven is refused before anything is written. When the
 // second save fails the first is put back where possible; either way the
-// error says why, and the caller must not start the match: the next match's
+// error says why, naming the files and not their folder ("The match files
+// team1r.txt and team2r.txt could not be exchanged: team2r.txt is a
+// folder."), and the caller must not start the match: the next match's
 // selections write both files afresh.
 status exchange_match_files(const std::filesystem::path& teams_folder);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "core/util/atomic_file.h"
@@ -48,6 +49,28 @@ result<record_image> record_file::read_image(int records) {
     auto contents = file_->read(0, static_cast<std::uintmax_t>(records) * static_cast<std::uintmax_t>(length_));
     if (!contents) return contents.err();
     return record_image::of_bytes(length_, std::move(*contents));
+}
+
+result<int> record_file::first_blank_record(int first, int last) {
+    first = std::max(first, 1);
+    // A few large reads, whatever the count claims.
+    constexpr int block_records = 64;
+    const auto length = static_cast<std::size_t>(length_);
+    for (int n = first; n <= last; n += block_records) {
+        const int records = std::min(block_records, last - n + 1);
+        std::string block;
+        if (file_) {
+            auto got = file_->read(static_cast<std::uintmax_t>(n - 1) * length,
+                                   static_cast<std::uintmax_t>(records) * length);
+            if (!got) return got.err();
+            block = std::move(*got);
+        }
+        for (int r = 0; r < records; ++r) {
+            const std::size_t start = std::min(static_cast<std::size_t>(r) * length, block.size());
+            if (is_blank_record(std::string_view(block).substr(start, length))) return n + r;
+        }
+    }
+    return 0;
 }
 
 record_image record_image::of_bytes(int record_length, std::string contents) {

@@ -12,8 +12,10 @@
 // padded file) is neither read nor written back.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +38,15 @@ inline int records_held(std::uintmax_t size, int record_length) {
     return static_cast<int>((size + static_cast<std::uintmax_t>(record_length) - 1) / record_length);
 }
 
+// Whether every byte of a record is zero. No record the programs write is
+// (a text or a rating at least is there): such a record is what a count
+// reaching past a file's real records finds, the hole of a sparse or padded
+// file, and no writer stores one.
+template <class Bytes>
+bool is_blank_record(const Bytes& record) {
+    return std::all_of(std::begin(record), std::end(record), [](auto c) { return c == 0; });
+}
+
 class record_image;
 
 // A record file opened for reading only.
@@ -55,6 +66,13 @@ public:
     // Records 1 to `records` in memory, as far as the file holds them (a
     // last one cut short stays short); nothing after them is read.
     result<record_image> read_image(int records);
+
+    // The first of records `first` to `last` that is blank (all its bytes
+    // zero, `is_blank_record`), or 0 when there is none. Read a block of
+    // records at a time, and nothing after the first blank one; a record past
+    // the end of the file, or the zero-filled rest of one cut short, reads as
+    // zeros.
+    result<int> first_blank_record(int first, int last);
 
     template <class T>
     result<T> read(int n) {

@@ -14,26 +14,57 @@ error damaged(const fs::path& path, const std::string& why) {
     return error{path.filename().string() + " is damaged: " + why, failure::damaged};
 }
 
+// What a file counts, for the messages.
+struct item_kind {
+    const char* items;  // "teams"
+    const char* item;   // "team"
+    const char* blank;  // what a blank one lacks
+    const char* needs;  // why a blank one is not stored
+};
+constexpr item_kind teams{"teams", "team", "it has no name and no players",
+                          "A team needs a name or at least one player."};
+constexpr item_kind grounds{"grounds", "ground", "it has no name and no home team",
+                            "A ground needs a name, a home team or a rating."};
+
+template <class T>
+status refuse_blank(const T& item, const item_kind& kind) {
+    if (is_blank_record(encode(item))) return error{kind.needs};
+    return {};
+}
+
 // A count is part of the file's layout: negative, or claiming items whose
 // records lie wholly past the end of the file, the file is damaged. A last
 // item cut short by the end of the file is still held (it reads zero-filled).
-status check_count(const fs::path& path, int count, std::uintmax_t size, const char* items) {
+status check_count(const fs::path& path, int count, std::uintmax_t size, const item_kind& kind) {
     if (count < 0) return damaged(path, "its count is " + std::to_string(count));
     if (count > 0 && !holds_record(size, database_record_length, count + 1)) {
         const int held = std::max(records_held(size, database_record_length) - 1, 0);
-        return damaged(path, "it counts " + std::to_string(count) + " " + items + " but holds only " +
+        return damaged(path, "it counts " + std::to_string(count) + " " + kind.items + " but holds only " +
                                  std::to_string(held));
     }
     return {};
 }
 
+// A count that reaches past the real items into records of zeros (the hole
+// of a sparse or padded file) is damage too, named by the first such record;
+// nothing after it is read.
+status check_no_blank_item(record_file& file, int count, const item_kind& kind) {
+    auto blank = file.first_blank_record(2, count + 1);
+    if (!blank) return blank.err();
+    if (*blank == 0) return {};
+    return damaged(file.path(), "it counts " + std::to_string(count) + " " + kind.items + ", but " + kind.item + " " +
+                                    std::to_string(*blank - 1) + " (record " + std::to_string(*blank) +
+                                    ") is blank: " + kind.blank);
+}
+
 result<record_file> open_db(const fs::path& path) { return record_file::open(path, database_record_length); }
 
-// Record 1, checked against the file.
-result<int> read_count(record_file& file, const char* items) {
+// Record 1, checked against the file and its items.
+result<int> read_count(record_file& file, const item_kind& kind) {
     auto count = file.read<std::int16_t>(1);
     if (!count) return count.err();
-    if (status s = check_count(file.path(), *count, file.size(), items); !s) return s.err();
+    if (status s = check_count(file.path(), *count, file.size(), kind); !s) return s.err();
+    if (status s = check_no_blank_item(file, *count, kind); !s) return s.err();
     return static_cast<int>(*count);
 }
 
@@ -61,18 +92,16 @@ error no_such_item(const char* what, int k, int count) {
 // past the counted items is not written back.
 struct edit {
     fs::path path;
-    const char* items;
     record_image image{database_record_length};
     int count = 0;  // record 1 as the file holds it
 
-    static result<edit> load(const fs::path& path, const char* items, int caller_count = 0) {
-        edit e{path, items};
+    static result<edit> load(const fs::path& path, const item_kind& kind, int caller_count = 0) {
+        edit e{path};
         auto file = open_db(path);
         if (!file) return file.err();
-        auto count = file->read<std::int16_t>(1);
+        auto count = read_count(*file, kind);
         if (!count) return count.err();
-        if (status s = check_count(path, *count, file->size(), items); !s) return s.err();
-        if (status s = check_count(path, caller_count, file->size(), items); !s) return s.err();
+        if (status s = check_count(path, caller_count, file->size(), kind); !s) return s.err();
         e.count = *count;
         auto image = file->read_image(std::max(e.count, caller_count) + 1);
         if (!image) return image.err();
@@ -110,10 +139,10 @@ struct edit {
     status save() const { return image.save(path); }
 };
 
-constexpr const char* teams = "teams";
-constexpr const char* grounds = "grounds";
-
 }  // namespace
+
+status check_not_blank(const team_rec& team) { return refuse_blank(team, teams); }
+status check_not_blank(const ground_rec& ground) { return refuse_blank(ground, grounds); }
 
 std::filesystem::path grounds_path(const std::filesystem::path& team_path) {
     std::string path = team_path.string();
@@ -151,6 +180,7 @@ result<team_rec> read_team(const fs::path& path, int k) {
 }
 
 result<int> create_team(const fs::path& path, int team_count, const team_rec& team) {
+    if (status s = check_not_blank(team); !s) return s.err();
     auto file = edit::load(path, teams, team_count);
     if (!file) return file.err();
     if (status s = file->write(team_count + 2, team); !s) return s.err();
@@ -160,6 +190,7 @@ result<int> create_team(const fs::path& path, int team_count, const team_rec& te
 }
 
 status save_team(const fs::path& path, int k, const team_rec& team) {
+    if (status s = check_not_blank(team); !s) return s;
     auto file = edit::load(path, teams);
     if (!file) return file.err();
     if (k < 1 || k > file->count) return no_such_item("team", k, file->count);
@@ -211,7 +242,8 @@ result<ground_rec> read_ground(const fs::path& path, int g) {
 
 namespace {
 
-status check_ground_fits(const ground_rec& ground) {
+status check_ground_storable(const ground_rec& ground) {
+    if (status s = check_not_blank(ground); !s) return s;
     if (encode(ground).size() > static_cast<std::size_t>(database_record_length))
         return error{"the ground \"" + ground.name + "\" does not fit in a record of " +
                      std::to_string(database_record_length) + " bytes"};
@@ -221,7 +253,7 @@ status check_ground_fits(const ground_rec& ground) {
 }  // namespace
 
 result<int> create_ground(const fs::path& path, int ground_count, const ground_rec& ground) {
-    if (status s = check_ground_fits(ground); !s) return s.err();
+    if (status s = check_ground_storable(ground); !s) return s.err();
     auto file = edit::load(path, grounds, ground_count);
     if (!file) return file.err();
     const int new_count = ground_count + 1;
@@ -232,7 +264,7 @@ result<int> create_ground(const fs::path& path, int ground_count, const ground_r
 }
 
 status save_ground(const fs::path& path, int g, int ground_count, const ground_rec& ground) {
-    if (status s = check_ground_fits(ground); !s) return s;
+    if (status s = check_ground_storable(ground); !s) return s;
     auto file = edit::load(path, grounds, ground_count);
     if (!file) return file.err();
     if (g < 1 || g > ground_count) return no_such_item("ground", g, ground_count);

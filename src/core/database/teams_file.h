@@ -13,7 +13,12 @@
 // item cut short by the end of the file still counts) is damage
 // (`failure::damaged`): readers and writers alike refuse the file, and
 // nothing is written. So is a count the caller holds that claims more than
-// the file holds.
+// the file holds, and a count that reaches past the real items into records
+// that are all zero bytes (the hole of a sparse or padded file): the message
+// names the first such record ("world.team is damaged: it counts 32767
+// teams, but team 6 (record 7) is blank: it has no name and no players"),
+// and nothing after it is read. For the same reason no item is stored whose
+// record would be all zeros (a team with no name and no players).
 #pragma once
 
 #include <cstdint>
@@ -36,6 +41,13 @@ inline constexpr int max_game_teams = 20;
 // Where dropping four characters would cut into the folder part, ".grd" is
 // appended instead.
 std::filesystem::path grounds_path(const std::filesystem::path& team_path);
+
+// An item whose record would be all zeros (a team with no name and no
+// players) is not stored: it would read back as a hole and make the file
+// damaged. The writers below refuse it with this sentence ("A team needs a
+// name or at least one player.").
+status check_not_blank(const team_rec& team);
+status check_not_blank(const ground_rec& ground);
 
 // An empty teams or grounds file where there is none (the editor's new
 // database); an existing file is left alone. Failures are write failures.

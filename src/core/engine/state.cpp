@@ -28,9 +28,9 @@ std::string ball_box::text() const {
 }
 
 status load_sides(match_state& state, const std::filesystem::path& teams_folder) {
-    auto first = db::read_match_file(teams_folder / db::first_match_file);
+    auto first = db::read_playing_eleven(teams_folder / db::first_match_file);
     if (!first) return first.err();
-    auto second = db::read_match_file(teams_folder / db::second_match_file);
+    auto second = db::read_playing_eleven(teams_folder / db::second_match_file);
     if (!second) return second.err();
     for (int i = 1; i <= players_per_side; ++i) {
         state.batting_side[i] = (*first)[static_cast<std::size_t>(i - 1)];

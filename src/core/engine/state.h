@@ -10,8 +10,10 @@
 namespace bail::engine {
 
 // Reads team1r.txt of the teams folder into `batting_side` and team2r.txt
-// into `bowling_side`. Nothing else changes. A missing file reads as eleven
-// empty players; a damaged one is reported and leaves both sides as they were.
+// into `bowling_side`. Nothing else changes. A file that is missing, is no
+// regular file, is damaged or holds fewer than eleven players is refused
+// with a sentence for the person (db::read_playing_eleven), and both sides
+// stay as they were: no match may start without its two elevens.
 status load_sides(match_state& state, const std::filesystem::path& teams_folder);
 
 // Clears the match after it has ended: the two sides' names and elevens,

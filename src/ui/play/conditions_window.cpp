@@ -46,7 +46,7 @@ void gradient_area::paintEvent(QPaintEvent*) {
 }
 
 conditions_window::conditions_window(play_session& session, QWidget* parent)
-    : modal_dialog(close_policy::closable, parent), session_(session) {
+    : modal_dialog(close_policy::must_choose, parent), session_(session) {
     setObjectName("conditions_window");
     setWindowTitle("Weather Conditions");
     setFont(game_font(8));

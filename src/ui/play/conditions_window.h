@@ -1,7 +1,9 @@
 // The conditions window "Weather Conditions": the day's weather and outfield,
 // drawn when the window opens, with the ground's pitch and bounce, described
 // in white over a vertical two-colour gradient chosen by the weather. It only
-// informs: OK (or closing it) stores the four values in the match state.
+// informs, and closes only by its OK, which stores the four values in the
+// match state: Esc and a close request do nothing, so that every match is
+// bowled under the conditions the person was shown.
 #pragma once
 
 #include <QWidget>
@@ -40,10 +42,6 @@ class conditions_window : public modal_dialog {
     Q_OBJECT
 public:
     explicit conditions_window(play_session& session, QWidget* parent = nullptr);
-
-protected:
-    // Closing the window is as good as its OK.
-    void reject() override { on_ok(); }
 
 private:
     // Stores the day's weather and outfield and the ground's pitch and

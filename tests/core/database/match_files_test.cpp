@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "core/util/atomic_file.h"
 
 #include "test_folder.h"
@@ -60,28 +62,39 @@ TEST_F(MatchFiles, ExchangeSwapsTheTwoFilesWhateverDummyTxtIs) {
     }
 }
 
-// A failed exchange names the folder and why; when the second file cannot be
-// replaced the first is put back, so no eleven is lost.
+// A failed exchange says why in a sentence that names the files, never
+// their folder; when the second file cannot be replaced the first is put
+// back, so no eleven is lost.
 TEST_F(MatchFiles, AnExchangeThatFailsSaysWhyAndLeavesBothElevens) {
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> spoil;
         const char* first_after;   // the first name in team1r.txt afterwards
         const char* second_after;  // and in team2r.txt
+        std::string why;           // what the message says after the colon
     };
     static int refused_saves = 0;  // saves of team2r.txt the hook fails
     const Case cases[] = {
         {"team2r.txt missing", [](const std::filesystem::path& d) { std::filesystem::remove(d / second_match_file); },
-         "A1", nullptr},
+         "A1", nullptr, "team2r.txt cannot be found."},
         {"team1r.txt a folder",
          [](const std::filesystem::path& d) {
              std::filesystem::remove(d / first_match_file);
              std::filesystem::create_directory(d / first_match_file);
          },
-         nullptr, "B1"},
+         nullptr, "B1", "team1r.txt is a folder."},
+        {"team1r.txt a named pipe",
+         [](const std::filesystem::path& d) {
+             std::filesystem::remove(d / first_match_file);
+             ASSERT_EQ(::mkfifo((d / first_match_file).c_str(), 0600), 0);
+         },
+         nullptr, "B1", "team1r.txt is a named pipe, not a regular file."},
         {"team2r.txt longer than an eleven",
-         [](const std::filesystem::path& d) { std::ofstream(d / second_match_file, std::ios::app) << "x"; }, "A1", nullptr},
-        {"team2r.txt cannot be replaced", [](const std::filesystem::path&) { refused_saves = 1; }, "A1", "B1"},
+         [](const std::filesystem::path& d) { std::ofstream(d / second_match_file, std::ios::app) << "x"; }, "A1",
+         nullptr,
+         "team2r.txt is longer than an eleven."},
+        {"team2r.txt cannot be replaced", [](const std::filesystem::path&) { refused_saves = 1; }, "A1", "B1",
+         "team2r.txt could not be saved (no room)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,8 +114,7 @@ TEST_F(MatchFiles, AnExchangeThatFailsSaysWhyAndLeavesBothElevens) {
         set_write_fault_hook(nullptr);
         refused_saves = 0;
         ASSERT_FALSE(s.ok());
-        EXPECT_TRUE(s.message().starts_with("cannot exchange the match files in " + dir.string() + ": "))
-            << s.message();
+        EXPECT_EQ(s.message(), "The match files team1r.txt and team2r.txt could not be exchanged: " + c.why);
         if (c.first_after) {
             EXPECT_EQ(read_match_file(dir / first_match_file)->at(0).name, c.first_after);
         }

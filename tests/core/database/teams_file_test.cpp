@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "core/database/match_files.h"
 #include "core/database/record_file.h"
@@ -312,6 +315,90 @@ TEST_F(TeamsFile, ACountClaimingMoreThanTheFileHoldsIsDamage) {
     EXPECT_EQ(create_ground(g, 40, ground("India", "G2")).err().kind, failure::damaged);
     EXPECT_EQ(delete_ground(g, 1, 32767).err().kind, failure::damaged);
     EXPECT_EQ(slurp(g), before);
+}
+
+// A count that reaches past the real items into records of zeros (a hole,
+// as in a sparse file) is damage, named by the first blank record: every
+// reader refuses the file, every writer too, and nothing is changed.
+TEST_F(TeamsFile, ACountReachingIntoBlankRecordsIsDamageNamingTheFirst) {
+    const team_rec blank_team{};
+    const ground_rec blank_ground{};
+    struct Case {
+        const char* what;
+        int count;
+        std::string items;              // one letter an item written: R a real one, 0 one of zeros
+        std::uintmax_t sparse_records;  // records the file is stretched to, holes all
+        int first_blank;
+    };
+    const Case cases[] = {
+        {"three items and three records of zeros", 6, "RRR000", 0, 4},
+        {"a record of zeros between two items", 3, "R0R", 0, 2},
+        {"32767 counted over a sparse tail", 32767, "RRR", 32768, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto t = dir / "h.team", g = dir / "h.grd";
+        std::vector<team_rec> teams;
+        std::vector<ground_rec> grounds;
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            const bool real = c.items[i] == 'R';
+            teams.push_back(real ? team("T" + std::to_string(i + 1)) : blank_team);
+            grounds.push_back(real ? ground("India", "G" + std::to_string(i + 1)) : blank_ground);
+        }
+        std::ofstream(t, std::ios::binary | std::ios::trunc) << database_bytes(c.count, teams, 0);
+        std::ofstream(g, std::ios::binary | std::ios::trunc) << database_bytes(c.count, grounds, 0);
+        if (c.sparse_records) {
+            fs::resize_file(t, c.sparse_records * database_record_length);
+            fs::resize_file(g, c.sparse_records * database_record_length);
+        }
+        // What the file is, read cheaply even with its sparse tail.
+        auto state_of = [](const fs::path& p) {
+            std::ifstream in(p, std::ios::binary);
+            std::string head(16 * database_record_length, '\0');
+            in.read(head.data(), static_cast<std::streamsize>(head.size()));
+            return std::tuple{fs::file_size(p), fs::last_write_time(p), head};
+        };
+        const auto teams_before = state_of(t), grounds_before = state_of(g);
+        const std::string n = std::to_string(c.first_blank), record = std::to_string(c.first_blank + 1);
+        const std::string says_teams = "h.team is damaged: it counts " + std::to_string(c.count) + " teams, but team " +
+                                       n + " (record " + record + ") is blank: it has no name and no players";
+        const std::string says_grounds = "h.grd is damaged: it counts " + std::to_string(c.count) +
+                                         " grounds, but ground " + n + " (record " + record +
+                                         ") is blank: it has no name and no home team";
+        for (const auto& r : readers) {
+            if (std::string(r.name) == "read_match_file") continue;
+            status s = r.read(t, g, dir / "none.txt");
+            ASSERT_FALSE(s.ok()) << r.name;
+            EXPECT_EQ(s.err().kind, failure::damaged) << r.name;
+            const bool of_teams = std::string(r.name).find("team") != std::string::npos;
+            EXPECT_EQ(s.message(), of_teams ? says_teams : says_grounds) << r.name;
+        }
+        for (const auto& w : writers) {
+            status s = w.write(t, g);
+            ASSERT_FALSE(s.ok()) << w.name;
+            EXPECT_EQ(s.err().kind, failure::damaged) << w.name << ": " << s.message();
+        }
+        EXPECT_TRUE(state_of(t) == teams_before);
+        EXPECT_TRUE(state_of(g) == grounds_before);
+    }
+
+    // No writer stores an item that would read back as such a hole.
+    const auto t = dir / "w.team", g = dir / "w.grd";
+    ASSERT_TRUE(create_team(t, 0, team("T1")).ok());
+    ASSERT_TRUE(create_ground(g, 0, ground("India", "G1")).ok());
+    const std::string teams_before = slurp(t), grounds_before = slurp(g);
+    EXPECT_EQ(create_team(t, 1, blank_team).message(), "A team needs a name or at least one player.");
+    EXPECT_EQ(save_team(t, 1, blank_team).message(), "A team needs a name or at least one player.");
+    EXPECT_EQ(create_ground(g, 1, blank_ground).message(), "A ground needs a name, a home team or a rating.");
+    EXPECT_EQ(save_ground(g, 1, 1, blank_ground).message(), "A ground needs a name, a home team or a rating.");
+    EXPECT_EQ(slurp(t), teams_before);
+    EXPECT_EQ(slurp(g), grounds_before);
+    // A team with a name and no players, or players and no name, is stored.
+    team_rec nameless = team("T2");
+    nameless.name.clear();
+    EXPECT_TRUE(create_team(t, 1, nameless).ok());
+    EXPECT_TRUE(create_team(t, 2, team_rec{"Empty", 0, {}}).ok());
+    EXPECT_EQ(read_team_count(t).value(), 3);
 }
 
 TEST(GroundsPath, ReplacesTheLastFourCharacters) {

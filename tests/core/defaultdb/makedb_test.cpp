@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "core/database/teams_file.h"
@@ -219,6 +222,101 @@ TEST_F(Makedb, AFailedWriteLeavesTheEarlierDatabase) {
 
     EXPECT_FALSE(write_database(db, dir, "../elsewhere"));
     EXPECT_FALSE(write_database(db, dir, ""));
+}
+
+// What stands at a path, links not followed, and where a link points: the
+// test's way of seeing that a refused target was left as it was.
+struct node_kind {
+    fs::file_type type;
+    fs::path points_to;
+    fs::file_type pointed_type;
+    bool operator==(const node_kind&) const = default;
+};
+node_kind kind_at(const fs::path& p) {
+    std::error_code ec;
+    node_kind k{fs::symlink_status(p, ec).type(), {}, fs::file_type::none};
+    if (k.type == fs::file_type::symlink) {
+        k.points_to = fs::read_symlink(p, ec);
+        k.pointed_type = fs::status(p, ec).type();
+    }
+    return k;
+}
+
+// A listening-free socket bound at `p`: the file stays after the socket is closed.
+bool make_socket(const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (p.string().size() >= sizeof address.sun_path) {
+        ::close(fd);
+        return false;
+    }
+    p.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// makedb writes the two files only over regular files: a target that is a
+// named pipe, a folder, a socket or a device node (made here, in the test's
+// own folder, where the system allows it), or a link to one, is refused
+// with a message naming it, before either file is written, and left as it is.
+TEST_F(Makedb, WritesOnlyOverRegularFilesAndLeavesAnyOtherTargetAsItIs) {
+    const source_database db = small_database();
+    struct Kind {
+        const char* what;
+        std::function<bool(const fs::path&)> make;  // false: not possible here
+        const char* says;
+    };
+    const Kind kinds[] = {
+        {"a named pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+         "it is a named pipe, not a regular file"},
+        {"a folder", [](const fs::path& p) { return fs::create_directory(p); }, "it is a folder"},
+        {"a socket", make_socket, "it is a socket, not a regular file"},
+        {"a device node", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         "it is a device, not a regular file"},
+    };
+    int refused = 0;
+    for (const char* file : {"mine.team", "mine.grd"}) {
+        for (const Kind& k : kinds) {
+            for (bool through_link : {false, true}) {
+                SCOPED_TRACE(std::string(file) + ": " + k.what + (through_link ? " behind a link" : ""));
+                fs::remove_all(dir);
+                fs::create_directories(dir);
+                const fs::path target = dir / file;
+                const fs::path node = through_link ? dir / "elsewhere" : target;
+                if (!k.make(node)) {
+                    ASSERT_STRNE(k.what, "a named pipe");
+                    ASSERT_STRNE(k.what, "a folder");
+                    continue;  // a socket or a node this system does not let the test make
+                }
+                if (through_link) fs::create_symlink(node, target);
+                const node_kind before = kind_at(target), node_before = kind_at(node);
+
+                auto written = write_database(db, dir, "mine");
+                ASSERT_FALSE(written);
+                EXPECT_EQ(written.message(), "cannot write " + target.string() + ": " + k.says);
+                EXPECT_EQ(kind_at(target), before);
+                EXPECT_EQ(kind_at(node), node_before);
+                // Neither file of the pair was written: only what the test made is there.
+                EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), through_link ? 2 : 1);
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GE(refused, 8);  // the pipes and folders at least, direct and behind links
+
+    // A link to a regular file is written through, and stays a link.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "real.team", std::ios::binary) << "old";
+    fs::create_symlink(dir / "real.team", dir / "mine.team");
+    ASSERT_TRUE(write_database(db, dir, "mine"));
+    EXPECT_TRUE(fs::is_symlink(dir / "mine.team"));
+    auto teams = db::list_teams(dir / "real.team");
+    ASSERT_TRUE(teams) << teams.message();
+    EXPECT_EQ(*teams, db.teams);
 }
 
 TEST_F(Makedb, SettingsSelectTheDatabaseOnlyWhenThereAreNone) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/database/match_files.h"
@@ -613,6 +615,7 @@ namespace {
 
 TEST(LoadSides, ReadsBothMatchFilesIntoTheElevens) {
     const auto dir = std::filesystem::temp_directory_path() / ("bail-load-sides-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     db::eleven first{}, second{};
     const auto n = testing::make_eleven("N"), s_ = testing::make_eleven("S");
@@ -620,19 +623,84 @@ TEST(LoadSides, ReadsBothMatchFilesIntoTheElevens) {
         first[static_cast<std::size_t>(i - 1)] = n[i];
         second[static_cast<std::size_t>(i - 1)] = s_[i];
     }
-    ASSERT_TRUE(db::write_match_file(dir / db::first_match_file, first).ok());
-    ASSERT_TRUE(db::write_match_file(dir / db::second_match_file, second).ok());
+    auto write_both = [&] {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(db::write_match_file(dir / db::first_match_file, first).ok());
+        ASSERT_TRUE(db::write_match_file(dir / db::second_match_file, second).ok());
+    };
+    write_both();
     match_state s;
     s.batting_team_name = "kept";
     ASSERT_TRUE(load_sides(s, dir).ok());
     EXPECT_EQ(s.batting_side, n);
     EXPECT_EQ(s.bowling_side[11].name, "S.Last");
     EXPECT_EQ(s.batting_team_name, "kept");
-    // Missing files read as empty players.
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(load_sides(s, dir).ok());
-    EXPECT_TRUE(s.batting_side[1].empty());
+
+    // A match file that cannot give the match its eleven is refused, named
+    // by its file name, and both elevens stay as they were.
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;  // given the teams folder
+        std::string message;
+    };
+    auto short_of = [&](int players) {
+        return [&first, players](const fs::path& d) {
+            db::eleven xi = first;
+            for (int i = players; i < 11; ++i) xi[static_cast<std::size_t>(i)] = {};
+            ASSERT_TRUE(db::write_match_file(d / db::first_match_file, xi).ok());
+        };
+    };
+    const Case cases[] = {
+        {"team1r.txt missing", [](const fs::path& d) { fs::remove(d / db::first_match_file); },
+         "The match cannot start: the match file team1r.txt cannot be found."},
+        {"team2r.txt missing", [](const fs::path& d) { fs::remove(d / db::second_match_file); },
+         "The match cannot start: the match file team2r.txt cannot be found."},
+        {"ten players", short_of(10),
+         "The match cannot start: the match file team1r.txt holds 10 players, not eleven."},
+        {"no player", short_of(0), "The match cannot start: the match file team1r.txt holds 0 players, not eleven."},
+        {"cut after five records",
+         [](const fs::path& d) { fs::resize_file(d / db::first_match_file, 5 * db::match_record_length); },
+         "The match cannot start: the match file team1r.txt holds 5 players, not eleven."},
+        {"empty", [](const fs::path& d) { fs::resize_file(d / db::second_match_file, 0); },
+         "The match cannot start: the match file team2r.txt holds 0 players, not eleven."},
+        {"a named pipe",
+         [](const fs::path& d) {
+             fs::remove(d / db::first_match_file);
+             ASSERT_EQ(::mkfifo((d / db::first_match_file).c_str(), 0600), 0);
+         },
+         "The match cannot start: the match file team1r.txt is a named pipe, not a regular file."},
+        {"a folder",
+         [](const fs::path& d) {
+             fs::remove(d / db::second_match_file);
+             fs::create_directory(d / db::second_match_file);
+         },
+         "The match cannot start: the match file team2r.txt is a folder."},
+        {"a link to a folder",
+         [](const fs::path& d) {
+             fs::remove(d / db::first_match_file);
+             fs::create_directory(d / "elsewhere");
+             fs::create_symlink(d / "elsewhere", d / db::first_match_file);
+         },
+         "The match cannot start: the match file team1r.txt is a folder."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_both();
+        c.spoil(dir);
+        match_state kept;
+        kept.batting_side[1].name = "Before";
+        kept.bowling_side[1].name = "Before too";
+        const match_state before = kept;
+        ::alarm(10);  // a reader that waited on the pipe would end the test program
+        const status loaded = load_sides(kept, dir);
+        ::alarm(0);
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.message(), c.message);
+        EXPECT_EQ(kept.batting_side, before.batting_side);
+        EXPECT_EQ(kept.bowling_side, before.bowling_side);
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -376,6 +376,25 @@ private slots:
         QCOMPARE(main.session().team_path, fs_path(good));
         QCOMPARE(file_bytes(damaged), QByteArray::fromHex("fbff"));
 
+        // A count of 3 over one team and then a hole of zeros, as a sparse file has.
+        const QString holed = path("holed.team");
+        write_numbered_teams(holed, 1);
+        {
+            QFile f(holed);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray::fromHex("0300"));
+            QVERIFY(f.resize(4 * 1500));
+        }
+        const QByteArray holed_bytes = file_bytes(holed);
+        script.clear();
+        choose(main, script, holed);
+        QCOMPARE(script.message_texts(), QStringList{"The teams file could not be read.\nholed.team is damaged: it "
+                                                     "counts 3 teams, but team 2 (record 3) is blank: it has no name "
+                                                     "and no players"});
+        QCOMPARE(main.windowTitle(), "Team Editor ( " + good + " )");
+        QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
+        QCOMPARE(file_bytes(holed), holed_bytes);
+
         // With no file open, a file in a missing folder leaves the no-file state.
         editor_main_window fresh;
         script.clear();

@@ -16,6 +16,23 @@ namespace db = bail::db;
 class editor_session_test : public QObject {
     Q_OBJECT
 
+    // Two teams and two grounds, opened in the session; then each file's
+    // count becomes 32767 behind the session's back, the file stretched to
+    // `size` bytes of zeros when that is given.
+    static void open_then_count_32767(const QString& teams, const QString& grounds, editor_session& session,
+                                      ground_list_page& list, qint64 size = 0) {
+        write_numbered_teams(teams, 2);
+        write_grounds(grounds, 2);
+        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
+        QVERIFY(load_ground_list(session, list).ok());
+        for (const QString& file : {teams, grounds}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray::fromHex("ff7f"));
+            if (size) QVERIFY(f.resize(size));
+        }
+    }
+
 private slots:
     void a_new_file_needs_a_name_the_game_can_use() {
         // Accepted: the database name keeps inner dots and any letters.
@@ -246,17 +263,9 @@ private slots:
     void a_count_the_file_cannot_hold_is_damage_to_every_step() {
         QTemporaryDir dir;
         const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
-        write_numbered_teams(teams, 2);
-        write_grounds(grounds, 2);
         editor_session session;
-        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
         ground_list_page list;
-        QVERIFY(load_ground_list(session, list).ok());
-        for (const QString& file : {teams, grounds}) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            f.write(QByteArray::fromHex("ff7f"));  // a count of 32767
-        }
+        open_then_count_32767(teams, grounds, session, list);
         const QByteArray teams_before = file_bytes(teams), grounds_before = file_bytes(grounds);
 
         const bail::status steps[] = {delete_team(session, 1), create_team(session, "Team 3"), list_teams(session)};
@@ -272,6 +281,63 @@ private slots:
                      s.ok() ? "done" : s.message().c_str());
         QCOMPARE(file_bytes(teams), teams_before);
         QCOMPARE(file_bytes(grounds), grounds_before);
+    }
+
+    // A count that reaches past the real teams and grounds into a sparse
+    // tail of zeros is damage too, named by the first blank record: the
+    // editor opens nothing of it and writes nothing over it.
+    void a_count_into_a_sparse_tail_is_damage_and_nothing_is_written() {
+        QTemporaryDir dir;
+        const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
+        editor_session session;
+        ground_list_page list;
+        open_then_count_32767(teams, grounds, session, list, qint64{32768} * 1500);  // over holes
+        const auto state_of = [](const QString& file) {
+            QFile f(file);
+            f.open(QIODevice::ReadOnly);
+            return std::pair{f.size(), f.read(4 * 1500)};
+        };
+        const auto teams_before = state_of(teams), grounds_before = state_of(grounds);
+        const QString teams_said = "The teams file could not be read.\nw.team is damaged: it counts 32767 teams, "
+                                   "but team 3 (record 4) is blank: it has no name and no players";
+        const QString grounds_said = "The grounds file could not be read.\nw.grd is damaged: it counts 32767 grounds, "
+                                     "but ground 3 (record 4) is blank: it has no name and no home team";
+
+        editor_session fresh;
+        const bail::status teams_steps[] = {open_teams_file(fresh, fs_path(teams)), list_teams(session),
+                                            read_team(session, 1), create_team(session, "Team 3"),
+                                            save_team(session, 1, "Team 1"), delete_team(session, 1)};
+        for (const bail::status& s : teams_steps)
+            QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()), teams_said);
+        QVERIFY(fresh.team_path.empty());
+        const bail::status ground_steps[] = {load_ground_list(session, list),
+                                             create_ground(session, 3, make_ground("Ground 3")),
+                                             save_ground(session, 1, make_ground("Ground 1")),
+                                             delete_ground(session, 1)};
+        for (const bail::status& s : ground_steps)
+            QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()), grounds_said);
+        QVERIFY(state_of(teams) == teams_before);
+        QVERIFY(state_of(grounds) == grounds_before);
+    }
+
+    // A team with no name and no players would be stored as a record of
+    // zeros, which reads back as such a hole: it is refused, and the file
+    // stays as it is.
+    void a_team_with_no_name_and_no_players_is_not_stored() {
+        QTemporaryDir dir;
+        const QString teams = dir.path() + "/w.team";
+        write_numbered_teams(teams, 2);
+        editor_session session;
+        QVERIFY(open_teams_file(session, fs_path(teams)).ok());
+        const QByteArray before = file_bytes(teams);
+        session.cur_team = {};
+        session.squad_size = 0;
+        for (const bail::status& s : {create_team(session, ""), save_team(session, 1, "")})
+            QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()),
+                     QString("A team needs a name or at least one player."));
+        QCOMPARE(file_bytes(teams), before);
+        QVERIFY(list_teams(session).ok());
+        QCOMPARE(session.team_count, 2);
     }
 };
 

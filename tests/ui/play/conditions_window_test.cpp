@@ -1,6 +1,6 @@
 // The conditions window: the heading and the four texts, the gradient of the
-// weather, the ground's ratings kept (and taken as 1 to 4), and OK or the
-// close box storing the values.
+// weather, the ground's ratings kept (and taken as 1 to 4), and OK, the only
+// way out, storing the values the match is then played under.
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -8,6 +8,7 @@
 #include "core/engine/conditions.h"
 #include "play_fixture.h"
 #include "ui/play/conditions_window.h"
+#include "ui/play/play_match.h"
 
 using namespace bail;
 
@@ -49,17 +50,55 @@ private slots:
         QCOMPARE(w.result(), int(QDialog::Accepted));
     }
 
-    void ratingsOutsideOneToFourAndTheCloseBox() {
+    void ratingsOutsideOneToFourAreTakenAsOneToFour() {
         ground(0, 9, {0.1, 0.5, 0.5, 0.5});
         ui::conditions_window w(f->session);
         QCOMPARE(test::child<QLabel>(w, "pitch_label")->text(), QString::fromStdString(engine::pitch_text(1)));
         QCOMPARE(test::child<QLabel>(w, "bounce_label")->text(), QString::fromStdString(engine::bounce_text(4)));
-        w.show();
-        QVERIFY(w.close());  // closing is as good as OK
+        test::press(w, "ok_button");
         QCOMPARE(f->state.weather, std::int16_t{1});
         QCOMPARE(f->state.outfield, std::int16_t{2});
         QCOMPARE(f->state.match_ground.pitch, std::int16_t{1});
         QCOMPARE(f->state.match_ground.bounce, std::int16_t{4});
+    }
+
+    // Esc and the window system's close request leave the window open with
+    // nothing stored; its OK then stores what it shows, and that is what the
+    // match is played under. Every match, a tournament's fixtures included,
+    // comes through play_match and so through this window.
+    void onlyOkClosesTheWindowAndTheMatchTakesWhatItShowed() {
+        f = std::make_unique<test::play_fixture>();
+        f->use_default_database();
+        auto teams = db::read_game_teams(f->game.paths.team_path);
+        QVERIFY(teams.ok() && teams->size() >= 2);
+        test::modal_script script;
+        test::answer_computer_match(script);
+        QString shown_weather, shown_outfield;
+        bool stayed_open = false;
+        script.on_window("conditions_window", [&](QDialog& w) {
+            shown_weather = test::child<QLabel>(w, "weather_label")->text();
+            shown_outfield = test::child<QLabel>(w, "outfield_label")->text();
+            QTest::keyClick(&w, Qt::Key_Escape);
+            const bool after_esc = w.isVisible();
+            const bool closed = w.close();
+            stayed_open = after_esc && !closed && w.isVisible() && f->state.weather == 0 && f->state.outfield == 0;
+            test::press(w, "ok_button");
+        });
+        bool checked = false;
+        script.next_window("team_selection", [&](QDialog& w) {
+            // The conditions the match now holds are the ones shown.
+            QCOMPARE(QString::fromStdString(engine::weather_text(f->state.weather)), shown_weather);
+            QCOMPARE(QString::fromStdString(engine::outfield_text(f->state.outfield)), shown_outfield);
+            checked = true;
+            test::pick_eleven(w);
+            test::press(w, "ok_button");
+        });
+        const ui::match_request request{
+            {0, (*teams)[0].name, true}, {1, (*teams)[1].name, true}, "Sharjah Cricket Stadium"};
+        QCOMPARE(ui::play_match(f->session, request, nullptr), ui::match_outcome::finished);
+        QVERIFY(stayed_open);
+        QVERIFY(checked);
+        QCOMPARE(script.window_names().count("conditions_window"), 1);
     }
 
     void theGradientRunsFromTopToBottomColour() {

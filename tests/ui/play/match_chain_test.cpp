@@ -69,6 +69,17 @@ struct refused_exchange {
     ~refused_exchange() { set_write_fault_hook(nullptr); }
 };
 
+// What a request refused after the selections leaves: the one message, an
+// "Error", and no match played or saved.
+void check_refused_before_the_start(const modal_script& script, const test::play_fixture& f, const QString& message) {
+    QCOMPARE(script.message_texts(), QStringList{message});
+    for (const auto& e : script.log)
+        if (e.what == modal_script::kind::message) QCOMPARE(e.title, QString("Error"));
+    QVERIFY(!std::filesystem::exists(f.game.paths.rec_path));
+    QVERIFY(!std::filesystem::exists(f.game.paths.ptr_path));
+    QVERIFY(f.state.last_venue.empty());
+}
+
 }  // namespace
 
 class match_chain_test : public QObject {
@@ -239,14 +250,10 @@ private slots:
             QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::refused);
             QVERIFY2(refused_exchange::refused > 0, c.what);
             QCOMPARE(script.window_names(), c.windows);
-            const QStringList messages = script.message_texts();
-            QCOMPARE(messages.size(), 1);
-            QVERIFY2(messages[0].startsWith("cannot exchange the match files in "), qPrintable(messages[0]));
-            for (const auto& e : script.log)
-                if (e.what == modal_script::kind::message) QCOMPARE(e.title, QString("Error"));
-            QVERIFY(!std::filesystem::exists(f.game.paths.rec_path));
-            QVERIFY(!std::filesystem::exists(f.game.paths.ptr_path));
-            QVERIFY(f.state.last_venue.empty());
+            // A sentence naming the files, not the folder they are in.
+            check_refused_before_the_start(script, f,
+                                           "The match files team1r.txt and team2r.txt could not be exchanged: "
+                                           "team1r.txt could not be saved (Input/output error).");
         }
 
         // The same request once the files can be exchanged: the side listed
@@ -263,6 +270,72 @@ private slots:
         for (const auto& e : script.log) QVERIFY(e.title != "Error");
         QCOMPARE(f.state.nrr_first.team, second);  // the side that batted first
         QVERIFY(std::filesystem::is_directory(dummy));
+        QCOMPARE(totals(f.game.paths).team_results, 2);
+    }
+
+    // A match file gone between the selections and the start (removed while
+    // the toss window is open, or between two computer sides while the
+    // second side is chosen): one message, no match played or saved, and
+    // the next request plays.
+    void aMatchFileGoneBeforeTheStartStartsNoMatch() {
+        test::play_fixture f;
+        f.use_default_database();
+        auto teams = db::read_game_teams(f.game.paths.team_path);
+        QVERIFY(teams.ok() && teams->size() >= 2);
+        const std::string first = (*teams)[0].name, second = teams->back().name;
+        const auto team1r = f.folder() / "team1r.txt";
+        // The running sequence from this seed sends the side listed first in
+        // between two computer sides, so that the files are not exchanged.
+        constexpr std::uint64_t first_bats_seed = 1;
+        struct Case {
+            const char* what;
+            bool computers;
+            QStringList windows;
+        };
+        const Case cases[] = {
+            {"people: team1r.txt removed while the toss window is open", false,
+             {"conditions_window", "team_selection", "team_selection", "toss_window"}},
+            {"computers: team1r.txt removed during the second selection", true,
+             {"conditions_window", "team_selection", "team_selection"}},
+        };
+        for (const auto& c : cases) {
+            modal_script script;
+            test::answer_computer_match(script);
+            script.next_window("team_selection", [](QDialog& w) {
+                test::pick_eleven(w);
+                test::press(w, "ok_button");
+            });
+            script.next_window("team_selection", [&](QDialog& w) {
+                test::pick_eleven(w);
+                test::press(w, "ok_button");
+                if (c.computers) std::filesystem::remove(team1r);
+            });
+            // The side that wins the call chooses so that it is the side
+            // listed first that bats: no exchange of the files.
+            script.on_window("toss_window", [&](QDialog& w) {
+                test::press(w, "heads_button");
+                const QString line = test::child<QLabel>(w, "prompt_label")->text();
+                const bool first_won = line.startsWith(QString::fromStdString(first) + " have won");
+                std::filesystem::remove(team1r);
+                test::press(w, first_won ? "bat_button" : "bowl_button");
+            });
+            QWidget owner;
+            owner.show();
+            f.random = engine::random_source(first_bats_seed);
+            const ui::match_request request{
+                {0, first, c.computers}, {static_cast<int>(teams->size()) - 1, second, c.computers}, "Lord's"};
+            QCOMPARE(ui::play_match(f.session, request, &owner), ui::match_outcome::refused);
+            QCOMPARE(script.window_names(), c.windows);
+            check_refused_before_the_start(script, f,
+                                           "The match cannot start: the match file team1r.txt cannot be found.");
+        }
+
+        // The next request plays as usual: its selections write both files afresh.
+        modal_script script;
+        test::answer_computer_match(script);
+        const ui::match_request request{{0, first, true}, {static_cast<int>(teams->size()) - 1, second, true}, "Lord's"};
+        QCOMPARE(ui::play_match(f.session, request, nullptr), ui::match_outcome::finished);
+        for (const auto& e : script.log) QVERIFY(e.title != "Error");
         QCOMPARE(totals(f.game.paths).team_results, 2);
     }
 

@@ -220,8 +220,9 @@ private slots:
             QVERIFY2(refused.attempts > 0, c.what);
             const QStringList messages = script.message_texts();
             QCOMPARE(messages.size(), 1);
-            QVERIFY2(messages[0].startsWith("cannot exchange the match files in "), qPrintable(messages[0]));
-            QVERIFY(messages[0].endsWith("Input/output error"));
+            // A sentence naming the files, not the folder they are in.
+            QCOMPARE(messages[0], QString("The match files team1r.txt and team2r.txt could not be exchanged: "
+                                          "team1r.txt could not be saved (Input/output error)."));
             QCOMPARE(f->state.batting_team_name, std::string("India"));
             QCOMPARE(f->state.batting_cpu, c.first_cpu);
             QCOMPARE(batting_first(), QString("India"));
