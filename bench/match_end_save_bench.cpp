@@ -9,6 +9,7 @@
 // updates, encoding both images.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "core/records/career_stats.h"
 #include "core/records/career_update.h"
 #include "core/records/match_end_save.h"
+#include "core/records/record_io.h"
 #include "core/records/records_book.h"
 #include "core/util/atomic_file.h"
 
@@ -135,6 +137,7 @@ void BM_MatchEndSave(benchmark::State& state) {
     write_start_files(rec, ptr, f);
     const engine::match_state finished = testing::finished_match(f);
 
+    const std::uint64_t reads_before = detail::counted_reads();
     for (auto _ : state) {
         const match_save_result s = save_finished_match(rec, ptr, finished);
         if (!s.ok()) {
@@ -144,6 +147,9 @@ void BM_MatchEndSave(benchmark::State& state) {
     }
     state.counters["rec_bytes"] = static_cast<double>(std::filesystem::file_size(rec));
     state.counters["ptr_bytes"] = static_cast<double>(std::filesystem::file_size(ptr));
+    // Reads of the two files a save makes: a few large ones, not one a team.
+    state.counters["reads_per_save"] = benchmark::Counter(static_cast<double>(detail::counted_reads() - reads_before),
+                                                          benchmark::Counter::kAvgIterations);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MatchEndSave)->Unit(benchmark::kMillisecond);
