@@ -292,7 +292,7 @@ result<std::string> read_whole(const fs::path& path) {
     auto file = input_file::open(path);
     if (!file) return file.err();
     if (file->size() > max_source_size)
-        return error{"cannot read " + path.string() + ": it holds " + std::to_string(file->size()) +
+        return error{"cannot read " + shown_file_name(path) + ": it holds " + std::to_string(file->size()) +
                      " bytes, more than the " + std::to_string(max_source_size) + " a source text may hold"};
     return file->read(0, max_source_size);
 }

@@ -1,5 +1,7 @@
 #include "core/records/file_messages.h"
 
+#include "core/util/input_file.h"
+
 namespace bail::records {
 
 namespace {
@@ -24,9 +26,8 @@ std::string damaged(const char* kind, const std::filesystem::path& path, const s
 
 std::string cannot_read(const char* kind, const std::filesystem::path& path, const std::string& why) {
     // The sentence names the file already: a reason that names it again
-    // ("cannot read /home/.../world.rec: Permission denied") gives only
-    // what follows.
-    const std::string naming_it = "cannot read " + path.string() + ": ";
+    // ("cannot read world.rec: Permission denied") gives only what follows.
+    const std::string naming_it = "cannot read " + shown_file_name(path) + ": ";
     return sentence(kind, path, " could not be read: ", why.starts_with(naming_it) ? why.substr(naming_it.size()) : why);
 }
 

@@ -33,13 +33,6 @@ std::string system_reason() { return std::strerror(errno); }
 
 // --- Plain file operations -------------------------------------------------
 
-// How a message names a file: by the name the person knows, without its
-// folder ("world.grd"), once; never by the temporary name beside it.
-std::string shown(const fs::path& file) {
-    const fs::path name = file.filename();
-    return name.empty() ? file.string() : name.string();
-}
-
 // Writes `bytes` to a new file at `file` (anything already there is removed
 // first, a link included, so nothing is written through it) and flushes it
 // to the disk. The file takes the permissions of `mode_from` when that
@@ -50,7 +43,7 @@ status write_flushed(const fs::path& file, const fs::path& named, std::string_vi
                      save_step write_step = save_step::write_temporary,
                      save_step flush_step = save_step::flush_temporary) {
     auto cannot_write = [&](const std::string& why) -> status {
-        return error{"cannot write " + shown(named) + ": " + why};
+        return error{"cannot write " + shown_file_name(named) + ": " + why};
     };
     if (status s = step(write_step, file); !s) return cannot_write(s.message());
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) return cannot_write(system_reason());
@@ -122,7 +115,7 @@ status only_regular(const std::vector<fs::path>& files) {
 // the end of `target`'s links. Nothing is written when this refuses.
 status refuse_unless_replaceable_kind(const fs::path& target, const fs::path& resolved) {
     if (std::string why = why_not_regular(resolved); !why.empty())
-        return error{"cannot save " + shown(target) + ": " + why, failure::write};
+        return error{"cannot save " + shown_file_name(target) + ": " + why, failure::write};
     return {};
 }
 
@@ -296,14 +289,15 @@ status save_file_atomically(const fs::path& target, std::string_view bytes) {
     // lock keeps two programs saving the same file out of each other's
     // temporary file.
     folder_lock lock(resolved.parent_path());
-    if (!lock.held()) return error{"cannot save " + shown(target) + ": " + lock.held().message(), failure::write};
+    if (!lock.held())
+        return error{"cannot save " + shown_file_name(target) + ": " + lock.held().message(), failure::write};
     if (status s = refuse_unless_replaceable_kind(target, resolved); !s) return s;
     fs::path temporary = resolved;
     temporary += ".tmp";
     if (status s = write_flushed(temporary, target, bytes, resolved); !s) return s;
     status renamed = step(save_step::rename, temporary);
     if (renamed && ::rename(temporary.c_str(), resolved.c_str()) != 0)
-        renamed = error{"cannot replace " + shown(target) + ": " + system_reason()};
+        renamed = error{"cannot replace " + shown_file_name(target) + ": " + system_reason()};
     if (!renamed) remove_quietly(temporary);
     return renamed;
 }
@@ -345,7 +339,7 @@ joint_save save_files_together(const fs::path& journal, const std::vector<file_i
     for (std::size_t i = 0; i < files.size(); ++i) {
         status renamed = step(save_step::rename, resolved[i]);
         if (renamed && ::rename(temporaries[i].c_str(), resolved[i].c_str()) != 0)
-            renamed = error{"cannot replace " + shown(files[i].target) + ": " + system_reason()};
+            renamed = error{"cannot replace " + shown_file_name(files[i].target) + ": " + system_reason()};
         if (renamed) continue;
         if (i == 0) {
             remove_leftovers(journal, resolved);
@@ -409,7 +403,7 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
         // the flush). With nothing replaced yet the save is withdrawn.
         remove_leftovers(journal, resolved);
         if (!any_in_place) return {};
-        return error{"an interrupted save of " + shown(targets.front()) + " left a damaged copy behind"};
+        return error{"an interrupted save of " + shown_file_name(targets.front()) + " left a damaged copy behind"};
     }
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -417,13 +411,13 @@ status finish_saving_together(const fs::path& journal, const std::vector<fs::pat
         const fs::path temporary = temporary_of(resolved[i]);
         status renamed = step(save_step::rename, resolved[i]);
         if (renamed && ::rename(temporary.c_str(), resolved[i].c_str()) != 0)
-            renamed = error{"cannot replace " + shown(targets[i]) + ": " + system_reason()};
+            renamed = error{"cannot replace " + shown_file_name(targets[i]) + ": " + system_reason()};
         if (!renamed) return renamed;
     }
     flush_folders_of(resolved);
     if (status s = step(save_step::remove_journal, journal); !s) return s;
     if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
-        return error{"cannot remove " + shown(journal) + ": " + system_reason()};
+        return error{"cannot remove " + shown_file_name(journal) + ": " + system_reason()};
     return {};
 }
 

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 error cannot_read(const fs::path& path, const std::string& why) {
-    return error{"cannot read " + path.string() + ": " + why, failure::read};
+    return error{"cannot read " + shown_file_name(path) + ": " + why, failure::read};
 }
 
 // Why a file of this type is not read; empty for a regular file.
@@ -33,6 +33,11 @@ std::string not_regular(mode_t mode) {
 bool is_missing(int err) { return err == ENOENT || err == ENOTDIR; }
 
 }  // namespace
+
+std::string shown_file_name(const fs::path& file) {
+    const fs::path name = file.filename();
+    return name.empty() ? file.string() : name.string();
+}
 
 result<std::optional<input_file>> input_file::open_if_present(const fs::path& path) {
     // The type is looked at before the file is opened, so that a device is

@@ -48,6 +48,10 @@ private:
     std::uintmax_t size_ = 0;
 };
 
+// How a message names a file: by the name the person knows, without its
+// folder ("world.grd"), once.
+std::string shown_file_name(const std::filesystem::path& file);
+
 // Refuses, as `input_file::open_if_present` would, a path that names
 // anything but a regular file; nothing there, or a file that merely cannot
 // be read, passes. Nothing is opened.

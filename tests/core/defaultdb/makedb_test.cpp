@@ -386,7 +386,7 @@ TEST_F(Makedb, ReadSourceRefusesWhatIsNoTextFileAndNamesIt) {
             ::alarm(0);
         }
         ASSERT_FALSE(source);
-        EXPECT_NE(source.message().find((dir / c.odd).string() + ": " + c.says), std::string::npos)
+        EXPECT_NE(source.message().find(std::string("cannot read ") + c.odd + ": " + c.says), std::string::npos)
             << source.message();
     }
 }
