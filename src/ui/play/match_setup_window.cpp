@@ -73,8 +73,7 @@ match_setup_window::match_setup_window(play_session& session, QWidget* message_o
 }
 
 void match_setup_window::list_teams(const std::vector<db::team_rec>& teams) {
-    fill_team_list(*first_.list, teams, 1);
-    fill_team_list(*second_.list, teams, 2);
+    fill_team_lists({first_.list, second_.list}, teams, 1);
 }
 
 void match_setup_window::reload_teams() {

@@ -40,6 +40,11 @@ void fill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams, std
     list_entries(list, teams, wanted ? engine::default_position(*wanted, count) : std::nullopt);
 }
 
+void fill_team_lists(std::initializer_list<QComboBox*> lists, const std::vector<db::team_rec>& teams,
+                     int first_wanted) {
+    for (QComboBox* list : lists) fill_team_list(*list, teams, first_wanted++);
+}
+
 bool refill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams) {
     const QSignalBlocker quiet(list);
     const auto kept = engine::kept_position(teams, selected_name(list));

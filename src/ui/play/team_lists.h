@@ -5,6 +5,7 @@
 // so that OK asks for a team rather than play one nobody chose.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::optional<std::vector<db::team_rec>> load_team_table(const play_session& ses
 // fewer; no team when `wanted` is none or the file has no teams. The list's
 // signals are held back: the caller acts on the new choice.
 void fill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams, std::optional<int> wanted);
+
+// Lists `teams` in each of `lists`, the first choosing the team at
+// `first_wanted`, each next one the team after, as fill_team_list does.
+void fill_team_lists(std::initializer_list<QComboBox*> lists, const std::vector<db::team_rec>& teams,
+                     int first_wanted);
 
 // Lists `teams` again, keeping the team chosen by name; where the file no
 // longer holds it, or the list had no choice, the list is left without one.

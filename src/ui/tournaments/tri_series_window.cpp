@@ -56,9 +56,8 @@ tri_series_window::tri_series_window(tournament_session& session, QWidget* messa
 void tri_series_window::load() {
     const auto teams = load_team_table(session_.play, message_owner_);
     // By default the second team of the file at home, the next ones away.
-    int wanted = 1;
-    for (QComboBox* list : {home_.team_list, first_away_.team_list, second_away_.team_list})
-        fill_team_list(*list, teams ? *teams : std::vector<db::team_rec>{}, wanted++);
+    fill_team_lists({home_.team_list, first_away_.team_list, second_away_.team_list},
+                    teams ? *teams : std::vector<db::team_rec>{}, 1);
     on_home_team_changed();
 }
 
