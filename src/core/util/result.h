@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -59,5 +60,13 @@ public:
 private:
     std::variant<T, bail::error> v_;
 };
+
+// An error's message is a clause that other messages can take in ("cannot
+// save rep.txt: it is a folder"): it starts with a lower-case word, never a
+// name, and has no full stop. Where it reaches a person on its own it reads
+// as a sentence: its first letter a capital, a full stop at its end (unless
+// it ends a sentence already). Each line of a message of several lines is
+// made a sentence of its own; an empty line stays empty.
+std::string sentence(std::string_view clause);
 
 }  // namespace bail
