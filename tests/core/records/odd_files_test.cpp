@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../database/odd_node.h"
+#include "tests/support/odd_node.h"
 #include "../database/test_folder.h"
 #include "core/database/match_files.h"
 #include "core/database/teams_file.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "../../core/database/odd_node.h"
+#include "tests/support/odd_node.h"
 #include "core/settings/settings.h"
 #include "support/modal_script.h"
 #include "support/shown_text.h"

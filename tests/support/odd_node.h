@@ -2,7 +2,10 @@
 // file of the game is expected: a character device that reads as endless
 // zeros where the test may make one (that takes the superuser), a named
 // pipe otherwise. A reader must refuse either at once, never wait on it or
-// read it without end.
+// read it without end; a save must leave it as it is.
+//
+// Shared by the tests of every folder (the core's, the windows', makedb's):
+// include it as "tests/support/odd_node.h".
 #pragma once
 
 #include <sys/stat.h>
@@ -15,9 +18,15 @@ namespace bail::testing {
 
 enum class odd_node { device, named_pipe, none };
 
+// Each kind on its own: false where the system does not let the test make it.
+inline bool make_device(const std::filesystem::path& path) {
+    return ::mknod(path.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0;
+}
+inline bool make_named_pipe(const std::filesystem::path& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+
 inline odd_node make_odd_node(const std::filesystem::path& path) {
-    if (::mknod(path.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0) return odd_node::device;
-    if (::mkfifo(path.c_str(), 0600) == 0) return odd_node::named_pipe;
+    if (make_device(path)) return odd_node::device;
+    if (make_named_pipe(path)) return odd_node::named_pipe;
     return odd_node::none;
 }
 
