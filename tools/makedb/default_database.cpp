@@ -371,18 +371,19 @@ status write_database(const source_database& db, const fs::path& teams_folder, c
     // socket or a folder.
     for (const auto& f : files) {
         if (std::string why = why_not_regular(f.target); !why.empty())
-            return error{"cannot write " + f.target.string() + ": " + why};
+            return error{"cannot write " + shown_file_name(f.target) + ": " + why};
         if (status s = check_replaceable(f.target); !s)
-            return error{"cannot write " + f.target.string() + ": " + s.message()};
+            return error{"cannot write " + shown_file_name(f.target) + ": " + s.message()};
     }
-    // Each through the game's own safe save, which refuses such a target
-    // again should one appear meanwhile.
+    // Then both saved as one: either both files are replaced or, whatever
+    // fails (a link into a missing folder, a full disk), neither is.
+    std::vector<file_image> images;
     for (const auto& f : files) {
         auto image = db::record_image::load(f.made, db::database_record_length, f.count + 1);
         if (!image) return image.err();
-        if (status s = image->save(f.target); !s) return s;
+        images.push_back({f.target, image->release()});
     }
-    return {};
+    return save_files_as_one(images);
 }
 
 result<bool> write_default_settings(const fs::path& teams_folder, const std::string& name) {

@@ -49,10 +49,12 @@ result<source_database> read_source(const std::filesystem::path& data_folder);
 // Writes <name>.team and <name>.grd (the game's paths for the name) into the
 // teams folder, created when missing. Both files are built in a scratch
 // folder inside it, read back and compared, and only then saved over any
-// earlier pair through the game's safe save. A target that is no regular
-// file (a device, a named pipe, a socket, a folder, or a link to one) or is
-// read-only is refused with a message before either file is written, and
-// left as it is; on any failure the earlier files stay as they were.
+// earlier pair as one (`save_files_as_one`): both files are replaced or
+// neither is. A target that is no regular file (a device, a named pipe, a
+// socket, a folder, or a link to one) or is read-only is refused with a
+// message before either file is written, and left as it is; on any failure
+// (a link into a missing folder, a full disk) both earlier files stay as
+// they were, and the message names the file by its name.
 status write_database(const source_database& db, const std::filesystem::path& teams_folder,
                       const std::string& name);
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <system_error>
@@ -33,6 +34,22 @@ std::string system_reason() { return std::strerror(errno); }
 
 // --- Plain file operations -------------------------------------------------
 
+// Removes what an earlier save left at `file`, the name a save writes its
+// new bytes under (a killed save's temporary file, or a link put there).
+// What cannot be removed, a folder above all, is named as what stands in
+// the way of writing `named` ("default.team.tmp is in the way, and it is a
+// folder"): the system's own reason would seem to be about `named`.
+status clear_the_way(const fs::path& file, const fs::path& named) {
+    if (::unlink(file.c_str()) == 0 || errno == ENOENT) return {};
+    const int why = errno;
+    struct stat st {};
+    const bool folder = why == EISDIR || (::lstat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    const std::string reason =
+        folder ? "it is a folder" : "it cannot be removed (" + std::string(std::strerror(why)) + ")";
+    if (shown_file_name(file) == shown_file_name(named)) return error{reason};
+    return error{shown_file_name(file) + " is in the way, and " + reason};
+}
+
 // Writes `bytes` to a new file at `file` (anything already there is removed
 // first, a link included, so nothing is written through it) and flushes it
 // to the disk. The file takes the permissions of `mode_from` when that
@@ -46,7 +63,7 @@ status write_flushed(const fs::path& file, const fs::path& named, std::string_vi
         return error{"cannot write " + shown_file_name(named) + ": " + why};
     };
     if (status s = step(write_step, file); !s) return cannot_write(s.message());
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return cannot_write(system_reason());
+    if (status s = clear_the_way(file, named); !s) return cannot_write(s.message());
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return cannot_write(system_reason());
     struct stat target_stat {};
@@ -116,6 +133,15 @@ status only_regular(const std::vector<fs::path>& files) {
 status refuse_unless_replaceable_kind(const fs::path& target, const fs::path& resolved) {
     if (std::string why = why_not_regular(resolved); !why.empty())
         return error{"cannot save " + shown_file_name(target) + ": " + why, failure::write};
+    return {};
+}
+
+// A file its owner made read-only (or that this user may not write) is not
+// replaced either, though the rename needs only the folder's permission:
+// the superuser, whom the permission bits do not stop, is refused too.
+status refuse_unless_writable(const fs::path& target, const fs::path& resolved) {
+    if (status s = check_replaceable(resolved); !s)
+        return error{"cannot save " + shown_file_name(target) + ": " + s.message(), failure::write};
     return {};
 }
 
@@ -292,6 +318,7 @@ status save_file_atomically(const fs::path& target, std::string_view bytes) {
     if (!lock.held())
         return error{"cannot save " + shown_file_name(target) + ": " + lock.held().message(), failure::write};
     if (status s = refuse_unless_replaceable_kind(target, resolved); !s) return s;
+    if (status s = refuse_unless_writable(target, resolved); !s) return s;
     fs::path temporary = resolved;
     temporary += ".tmp";
     if (status s = write_flushed(temporary, target, bytes, resolved); !s) return s;
@@ -300,6 +327,110 @@ status save_file_atomically(const fs::path& target, std::string_view bytes) {
         renamed = error{"cannot replace " + shown_file_name(target) + ": " + system_reason()};
     if (!renamed) remove_quietly(temporary);
     return renamed;
+}
+
+// Two phases, with no journal (nothing finishes these files after a cut):
+//
+// 1. Every new file is written and flushed under its temporary name
+//    "<target>.tmp", as a single save does. A failure here (a link into a
+//    folder that is not there, a folder that may not be written, a full
+//    disk) removes the temporary files written so far; nothing is replaced.
+// 2. The targets are replaced one by one, each old file first kept under
+//    "<target>.old" (a second name for the same file, so the target is never
+//    missing; where the file system has no such names it is renamed aside).
+//    When a rename fails, the targets replaced before it get their kept
+//    files back, so the files are again as they were. Once all are in place
+//    the kept files go.
+//
+// Renames in one folder hardly fail once the temporary files are written,
+// so phase 2 almost never puts anything back. A process killed between two
+// renames leaves some files new and some old, and the ".old" and ".tmp"
+// files behind: the next save of the files clears them away.
+status save_files_as_one(const std::vector<file_image>& files) {
+    std::vector<fs::path> resolved;
+    for (const auto& f : files) resolved.push_back(link_target(f.target));
+    auto beside = [&](std::size_t i, const char* suffix) {
+        fs::path p = resolved[i];
+        p += suffix;
+        return p;
+    };
+    // Each folder's lock once, in one order, as the single save takes it.
+    std::vector<std::unique_ptr<folder_lock>> locks;
+    std::set<fs::path> locked;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!locked.insert(resolved[i].parent_path()).second) continue;
+        locks.push_back(std::make_unique<folder_lock>(resolved[i].parent_path()));
+        if (!locks.back()->held())
+            return error{"cannot save " + shown_file_name(files[i].target) + ": " + locks.back()->held().message(),
+                         failure::write};
+    }
+    // Every target checked before anything is written.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (status s = refuse_unless_replaceable_kind(files[i].target, resolved[i]); !s) return s;
+        if (status s = refuse_unless_writable(files[i].target, resolved[i]); !s) return s;
+    }
+
+    // 1. The new files, whole on the disk under their temporary names.
+    std::vector<fs::path> temporaries, kept;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        temporaries.push_back(beside(i, ".tmp"));
+        kept.push_back(beside(i, ".old"));
+    }
+    auto remove_temporaries = [&](std::size_t from) {
+        for (std::size_t j = from; j < temporaries.size(); ++j) remove_quietly(temporaries[j]);
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (status s = write_flushed(temporaries[i], files[i].target, files[i].bytes, resolved[i]); !s) {
+            remove_temporaries(0);
+            return error{s.message(), failure::write};
+        }
+    }
+
+    // 2. The renames, each old file kept until all are in place.
+    std::vector<bool> had_old(files.size(), false);
+    // Puts targets 0 .. count - 1 back as they were; a file that cannot be
+    // put back stays kept under its ".old" name, and the error says so.
+    auto put_back = [&](std::size_t count, std::string why) -> status {
+        for (std::size_t j = count; j-- > 0;) {
+            if (!had_old[j]) {
+                remove_quietly(resolved[j]);
+            } else if (::rename(kept[j].c_str(), resolved[j].c_str()) == 0) {
+                // Gone, or a second name of a target never replaced (a
+                // rename between two names of one file leaves both).
+                remove_quietly(kept[j]);
+            } else {
+                why += "; the earlier " + shown_file_name(files[j].target) + " is kept as " +
+                       shown_file_name(kept[j]);
+            }
+        }
+        return error{std::move(why), failure::write};
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string name = shown_file_name(files[i].target);
+        had_old[i] = exists_no_follow(resolved[i]);
+        if (had_old[i]) {
+            status cleared = clear_the_way(kept[i], files[i].target);
+            if (cleared && ::link(resolved[i].c_str(), kept[i].c_str()) != 0 &&
+                ::rename(resolved[i].c_str(), kept[i].c_str()) != 0)
+                cleared = error{system_reason()};
+            if (!cleared) {
+                remove_temporaries(i);
+                return put_back(i, "cannot save " + name + ": " + cleared.message());
+            }
+        }
+        status renamed = step(save_step::rename, resolved[i]);
+        if (renamed && ::rename(temporaries[i].c_str(), resolved[i].c_str()) != 0)
+            renamed = error{system_reason()};
+        if (!renamed) {
+            remove_temporaries(i);
+            // This target as it was: a kept file renamed aside goes back too.
+            return put_back(i + 1, "cannot replace " + name + ": " + renamed.message());
+        }
+    }
+    flush_folders_of(resolved);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (had_old[i]) remove_quietly(kept[i]);
+    return {};
 }
 
 joint_save save_files_together(const fs::path& journal, const std::vector<file_image>& files) {

@@ -4,7 +4,9 @@
 // where the link points (the link stays), and a replaced file keeps its
 // permissions. Only a regular file is ever replaced: a target that is a
 // named pipe, a device or a folder, its links followed, is refused with a
-// message naming it, and nothing is written.
+// message naming it, and nothing is written. So is a file that may not be
+// written (no write permission bit, or none for this user): a read-only file
+// stays as it is, for the superuser too.
 #pragma once
 
 #include <chrono>
@@ -85,6 +87,17 @@ struct save_journal_entry {
 };
 std::optional<std::vector<save_journal_entry>> parse_save_journal(std::string_view text);
 std::string save_journal_text(const std::vector<save_journal_entry>& entries);
+
+// --- Several files replaced together, without a journal ---------------------
+//
+// For files that no reader finishes after a cut (makedb's NAME.team and
+// NAME.grd, which it writes anew when run again): all of them are replaced,
+// or, on any failure, none is and the error names the file that failed by
+// its name ("cannot write world.grd: No space left on device"). Every
+// target is refused first, nothing written, as `save_file_atomically`
+// refuses it (not a regular file, read-only). A process killed part-way may
+// leave some files replaced; see the definition for the steps.
+status save_files_as_one(const std::vector<file_image>& files);
 
 // Keeps other processes' saves and finishes of the files in `folder` out
 // while it lives (an advisory lock on the folder; a folder that cannot be

@@ -2,21 +2,26 @@
 // nothing), the database it writes, and the settings file it adds.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/database/teams_file.h"
+#include "core/util/atomic_file.h"
 #include "default_database.h"
+#include "tests/support/odd_node.h"
 
 namespace bail::makedb {
 namespace {
@@ -270,12 +275,10 @@ TEST_F(Makedb, WritesOnlyOverRegularFilesAndLeavesAnyOtherTargetAsItIs) {
         const char* says;
     };
     const Kind kinds[] = {
-        {"a named pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
-         "it is a named pipe, not a regular file"},
+        {"a named pipe", bail::testing::make_named_pipe, "it is a named pipe, not a regular file"},
         {"a folder", [](const fs::path& p) { return fs::create_directory(p); }, "it is a folder"},
         {"a socket", make_socket, "it is a socket, not a regular file"},
-        {"a device node", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
-         "it is a device, not a regular file"},
+        {"a device node", bail::testing::make_device, "it is a device, not a regular file"},
     };
     int refused = 0;
     for (const char* file : {"mine.team", "mine.grd"}) {
@@ -296,7 +299,7 @@ TEST_F(Makedb, WritesOnlyOverRegularFilesAndLeavesAnyOtherTargetAsItIs) {
 
                 auto written = write_database(db, dir, "mine");
                 ASSERT_FALSE(written);
-                EXPECT_EQ(written.message(), "cannot write " + target.string() + ": " + k.says);
+                EXPECT_EQ(written.message(), std::string("cannot write ") + file + ": " + k.says);
                 EXPECT_EQ(kind_at(target), before);
                 EXPECT_EQ(kind_at(node), node_before);
                 // Neither file of the pair was written: only what the test made is there.
@@ -317,6 +320,156 @@ TEST_F(Makedb, WritesOnlyOverRegularFilesAndLeavesAnyOtherTargetAsItIs) {
     auto teams = db::list_teams(dir / "real.team");
     ASSERT_TRUE(teams) << teams.message();
     EXPECT_EQ(*teams, db.teams);
+}
+
+// The one step of the final save the hook below fails, as a full disk
+// would (the pair built first in makedb's scratch folder is left alone).
+save_step failing_step{};
+std::string failing_file;  // the file name the step is about
+status fail_one_step(save_step step, const fs::path& file) {
+    if (step == failing_step && file.filename() == failing_file && file.parent_path().filename() != ".makedb")
+        return error{std::strerror(ENOSPC)};
+    return {};
+}
+
+struct no_fault_hook {
+    ~no_fault_hook() { set_write_fault_hook(nullptr); }
+};
+
+// What the folder holds: each name with its bytes' size and digest (a link
+// by where it points).
+std::map<std::string, std::string> contents_of(const fs::path& folder) {
+    std::map<std::string, std::string> held;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.is_symlink()) {
+            held[e.path().filename().string()] = "-> " + fs::read_symlink(e.path()).string();
+        } else if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            held[e.path().filename().string()] =
+                std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes));
+        } else {
+            held[e.path().filename().string()] = "(not a file)";
+        }
+    }
+    return held;
+}
+
+// NAME.team and NAME.grd are written as one: whatever fails while either is
+// written or put in place, both stay as they were (or both stay missing),
+// and the message names the file by its name.
+TEST_F(Makedb, ThePairIsWrittenWhollyOrNotAtAll) {
+    const source_database db = small_database();
+    source_database other = db;
+    other.teams.front().name = "Gamma";
+    other.grounds.front().home_team = "Gamma";
+    struct Case {
+        const char* what;
+        bool earlier_pair;                               // a database there before
+        std::function<bool(const fs::path&)> prepare;    // false: not possible here
+        save_step step;                                  // the step the hook fails
+        const char* step_file;                           // ... on this file ("": no hook)
+        std::string says;
+    };
+    const auto grd_into_missing_folder = [](const fs::path& d) {
+        fs::remove(d / "mine.grd");
+        fs::create_symlink(d / "gone" / "mine.grd", d / "mine.grd");
+        return true;
+    };
+    const auto no_change = [](const fs::path&) { return true; };
+    const Case cases[] = {
+        {"the grounds file a link into a missing folder", true, grd_into_missing_folder, {}, "",
+         "cannot write mine.grd: No such file or directory"},
+        {"the same, with no database before", false, grd_into_missing_folder, {}, "",
+         "cannot write mine.grd: No such file or directory"},
+        {"a full disk while the grounds file is written", true, no_change, save_step::write_temporary, "mine.grd.tmp",
+         "cannot write mine.grd: No space left on device"},
+        {"a full disk while the grounds file is flushed", true, no_change, save_step::flush_temporary, "mine.grd.tmp",
+         "cannot write mine.grd: No space left on device"},
+        {"the grounds file cannot be put in place", true, no_change, save_step::rename, "mine.grd",
+         "cannot replace mine.grd: No space left on device"},
+        {"the same, with no database before", false, no_change, save_step::rename, "mine.grd",
+         "cannot replace mine.grd: No space left on device"},
+        {"a full disk while the teams file is written", true, no_change, save_step::write_temporary, "mine.team.tmp",
+         "cannot write mine.team: No space left on device"},
+        {"the grounds file a link into a folder no one may write", true,
+         [](const fs::path& d) {
+             fs::create_directory(d / "shut");
+             std::ofstream(d / "shut" / "mine.grd") << "old grounds";
+             fs::remove(d / "mine.grd");
+             fs::create_symlink(d / "shut" / "mine.grd", d / "mine.grd");
+             fs::permissions(d / "shut", fs::perms::owner_read | fs::perms::owner_exec);
+             // The superuser writes there all the same.
+             std::ofstream probe(d / "shut" / "probe");
+             return !probe.is_open();
+         },
+         {}, "", "cannot write mine.grd: Permission denied"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.earlier_pair) {
+            ASSERT_TRUE(write_database(other, dir, "mine"));
+        }
+        if (!c.prepare(dir)) {
+            fs::permissions(dir / "shut", fs::perms::owner_all);
+            continue;
+        }
+        const auto before = contents_of(dir);
+        no_fault_hook unhook;
+        failing_step = c.step;
+        failing_file = c.step_file;
+        if (*c.step_file) set_write_fault_hook(fail_one_step);
+
+        auto written = write_database(db, dir, "mine");
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.message(), c.says);
+        EXPECT_EQ(contents_of(dir), before);  // no file replaced, none left beside them
+        if (fs::exists(dir / "shut")) {
+            fs::permissions(dir / "shut", fs::perms::owner_all);
+            EXPECT_EQ(slurp(dir / "shut" / "mine.grd"), "old grounds");
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shut"), fs::directory_iterator()), 1);
+        }
+        ++run;
+    }
+    EXPECT_GE(run, 7);
+
+    // What a run killed part-way leaves is cleared by the next one.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(write_database(other, dir, "mine"));
+    std::ofstream(dir / "mine.team.old") << "kept";
+    std::ofstream(dir / "mine.grd.tmp") << "half";
+    ASSERT_TRUE(write_database(db, dir, "mine"));
+    EXPECT_EQ(db::list_teams(dir / "mine.team").value(), db.teams);
+    EXPECT_EQ(db::list_grounds(dir / "mine.grd").value(), db.grounds);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// The program as the person runs it: exit 1, the message, and the earlier
+// teams file as it was when the grounds file cannot be written.
+TEST_F(Makedb, TheProgramExitsWithOneAndLeavesTheEarlierPair) {
+    const fs::path data = dir / "data", teams = dir / "teams";
+    fs::create_directories(data);
+    std::ofstream(data / teams_source) << team_header << side("Alpha", 11, "Alpha");
+    std::ofstream(data / grounds_source) << ground_header << "Alpha, Home, 1, 2, 3, 4, 1, 930\n";
+    const std::string run = std::string(BAIL_MAKEDB) + " " + data.string() + " " + teams.string() + " mine 2>" +
+                            (dir / "said").string() + " >" + (dir / "printed").string();
+    ASSERT_EQ(std::system(run.c_str()), 0) << slurp(dir / "said");
+    const std::string team_bytes = slurp(teams / "mine.team");
+    std::ofstream(data / teams_source, std::ios::app) << side("Beta", 11, "Beta");
+    fs::remove(teams / "mine.grd");
+    fs::create_symlink(dir / "gone" / "mine.grd", teams / "mine.grd");
+
+    const int ended = std::system(run.c_str());
+    ASSERT_TRUE(WIFEXITED(ended));
+    EXPECT_EQ(WEXITSTATUS(ended), 1);
+    EXPECT_EQ(slurp(dir / "said"), "makedb: cannot write mine.grd: No such file or directory\n");
+    EXPECT_EQ(slurp(teams / "mine.team"), team_bytes);
+    EXPECT_TRUE(fs::is_symlink(teams / "mine.grd"));
+    EXPECT_FALSE(fs::exists(dir / "gone"));
 }
 
 TEST_F(Makedb, SettingsSelectTheDatabaseOnlyWhenThereAreNone) {
@@ -352,10 +505,10 @@ TEST_F(Makedb, ReadSourceRefusesWhatIsNoTextFileAndNamesIt) {
         const char* says;
     };
     const std::vector<Case> cases = {
-        {"teams text a named pipe", teams_source, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         "it is a named pipe"},
+        {"teams text a named pipe", teams_source,
+         [](const fs::path& p) { ASSERT_TRUE(bail::testing::make_named_pipe(p)); }, "it is a named pipe"},
         {"grounds text a named pipe", grounds_source,
-         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is a named pipe"},
+         [](const fs::path& p) { ASSERT_TRUE(bail::testing::make_named_pipe(p)); }, "it is a named pipe"},
         {"teams text a folder", teams_source, [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
         {"grounds text a folder", grounds_source, [](const fs::path& p) { fs::create_directory(p); },
          "it is a folder"},

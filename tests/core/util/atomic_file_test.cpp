@@ -125,6 +125,8 @@ TEST_F(AtomicFile, ASaveAtTheFileSizeLimitFailsAndLeavesNothingBehind) {
          [&] { return save_files_together(journal, {{a, "new a"}, {b, big}}).outcome.message(); }, "a.ptr"},
         {"two files, the first too big",
          [&] { return save_files_together(journal, {{a, big}, {b, "new b"}}).outcome.message(); }, "a.rec"},
+        {"two files as one, the second too big",
+         [&] { return save_files_as_one({{a, "new a"}, {b, big}}).message(); }, "a.ptr"},
     };
     for (const auto& c : cases) {
         write_old();
@@ -213,6 +215,10 @@ TEST_F(AtomicFile, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
             const status saved =
                 together ? save_files_together(journal, {{b, "new b"}, {a, "new a"}}).outcome
                          : save_file_atomically(a, "new a");
+            if (together) {
+                const status as_one = save_files_as_one({{b, "new b"}, {a, "new a"}});
+                EXPECT_EQ(as_one.message(), std::string("cannot save a.rec: ") + c.says) << "saved as one";
+            }
             ASSERT_FALSE(saved.ok());
             EXPECT_EQ(saved.message(), std::string("cannot save a.rec: ") + c.says);
             EXPECT_EQ(fs::status(real).type(),
@@ -254,6 +260,126 @@ TEST_F(AtomicFile, ASaveGivesUpWhenAnotherProgramHoldsTheFoldersLock) {
     ::close(other);
     ASSERT_TRUE(save_file_atomically(a, "new a").ok());
     EXPECT_EQ(slurp(a), "new a");
+}
+
+// A file its owner made read-only is refused by a save, for the superuser
+// too, whom the permission bits do not stop: its bytes and its mode stay,
+// and nothing is left beside it.
+TEST_F(AtomicFile, AReadOnlyFileIsRefusedAndLeftAsItIs) {
+    const struct {
+        const char* what;
+        std::function<status()> save;
+        const char* says;
+    } cases[] = {
+        {"alone", [&] { return save_file_atomically(b, "new b"); }, "cannot save a.ptr: Permission denied"},
+        {"as one with another file", [&] { return save_files_as_one({{a, "new a"}, {b, "new b"}}); },
+         "cannot save a.ptr: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_old();
+        ASSERT_EQ(::chmod(b.c_str(), 0444), 0);
+        const status saved = c.save();
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.message(), c.says);
+        EXPECT_EQ(saved.err().kind, failure::write);
+        EXPECT_EQ(slurp(a), "old a");
+        EXPECT_EQ(slurp(b), "old b");
+        EXPECT_EQ(fs::status(b).permissions(), fs::perms(0444));
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr"}));
+        ASSERT_EQ(::chmod(b.c_str(), 0644), 0);
+    }
+}
+
+// What a killed save left under the temporary name and cannot be removed,
+// a folder, is named as what stands in the way, not as the file saved.
+TEST_F(AtomicFile, ALeftOverTemporaryThatIsAFolderIsNamedAsInTheWay) {
+    const struct {
+        const char* what;
+        const char* left;  // the folder left over
+        std::function<status()> save;
+        const char* says;
+    } cases[] = {
+        {"alone", "a.rec.tmp", [&] { return save_file_atomically(a, "new a"); },
+         "cannot write a.rec: a.rec.tmp is in the way, and it is a folder"},
+        {"as one", "a.ptr.tmp", [&] { return save_files_as_one({{a, "new a"}, {b, "new b"}}); },
+         "cannot write a.ptr: a.ptr.tmp is in the way, and it is a folder"},
+        {"together", "a.rec.new", [&] { return save_new().outcome; },
+         "cannot write a.rec: a.rec.new is in the way, and it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir / c.left);
+        std::ofstream(dir / c.left / "inside") << "kept";
+        write_old();
+        EXPECT_EQ(c.save().message(), c.says);
+        EXPECT_EQ(slurp(a), "old a");
+        EXPECT_EQ(slurp(b), "old b");
+        EXPECT_EQ(slurp(dir / c.left / "inside"), "kept");
+        EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr", c.left}));
+    }
+}
+
+// Files saved as one, with no journal: a failure at any step of either file
+// (its write, its flush, its rename) leaves both as they were, or both
+// missing when neither was there, and nothing beside them; the message names
+// the file. With no failure both are replaced.
+save_step failing_step{};
+std::string failing_name;
+status fail_at(save_step step, const fs::path& file) {
+    if (step == failing_step && file.filename() == failing_name) return error{"No space left on device"};
+    return {};
+}
+
+TEST_F(AtomicFile, FilesSavedAsOneAreAllReplacedOrNone) {
+    const struct {
+        save_step step;
+        const char* file;  // as the hook is told it
+        const char* says;
+    } cases[] = {
+        {save_step::write_temporary, "a.rec.tmp", "cannot write a.rec: No space left on device"},
+        {save_step::flush_temporary, "a.ptr.tmp", "cannot write a.ptr: No space left on device"},
+        {save_step::rename, "a.rec", "cannot replace a.rec: No space left on device"},
+        {save_step::rename, "a.ptr", "cannot replace a.ptr: No space left on device"},
+    };
+    for (const bool were_there : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + (were_there ? "" : ", no files before"));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            if (were_there) write_old();
+            failing_step = c.step;
+            failing_name = c.file;
+            set_write_fault_hook(fail_at);
+            const status saved = save_files_as_one({{a, "new a, longer"}, {b, "new b"}});
+            set_write_fault_hook(nullptr);
+            ASSERT_FALSE(saved.ok());
+            EXPECT_EQ(saved.message(), c.says);
+            EXPECT_EQ(saved.err().kind, failure::write);
+            if (were_there) {
+                expect_all_or_nothing("failed", false);
+                EXPECT_EQ(slurp(a), "old a");
+            } else {
+                EXPECT_TRUE(fs::is_empty(dir)) << names_in(dir).size();
+            }
+        }
+    }
+    // A link to a file elsewhere is replaced where it points and stays a
+    // link; a file kept aside by a killed save is cleared away.
+    fs::remove_all(dir);
+    fs::create_directories(dir / "elsewhere");
+    write_old();
+    std::ofstream(dir / "elsewhere" / "real.ptr") << "old real";
+    fs::remove(b);
+    fs::create_symlink(dir / "elsewhere" / "real.ptr", b);
+    std::ofstream(dir / "a.rec.old") << "kept by a killed save";
+    ASSERT_TRUE(save_files_as_one({{a, "new a, longer"}, {b, "new b"}}).ok());
+    EXPECT_EQ(slurp(a), "new a, longer");
+    EXPECT_EQ(slurp(dir / "elsewhere" / "real.ptr"), "new b");
+    EXPECT_TRUE(fs::is_symlink(b));
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"a.rec", "a.ptr", "elsewhere"}));
+    EXPECT_EQ(names_in(dir / "elsewhere"), std::set<std::string>{"real.ptr"});
 }
 
 TEST_F(AtomicFile, AMissingFolderIsAnError) {
