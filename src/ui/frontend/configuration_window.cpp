@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "core/util/result.h"
 #include "ui/common/artwork.h"
 #include "ui/common/geometry.h"
 #include "ui/common/modal.h"
@@ -166,7 +167,8 @@ void configuration_window::on_ok() {
 
     if (const status written = settings::apply_settings(game_, std::move(chosen)); !written) {
         // The choice holds for this run all the same.
-        show_message(this, "The settings could not be saved.\n" + QString::fromStdString(written.message()),
+        show_message(this,
+                     QString::fromStdString(bail::sentence("The settings could not be saved.\n" + written.message())),
                      "Error");
     }
     accept();

@@ -275,8 +275,8 @@ private slots:
         configuration_window window(game_);
         script.on_window("configuration_window", [](QDialog& w) { bail::test::press(w, "ok_button"); });
         QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
-        QCOMPARE(script.message_texts(), QStringList{"The settings could not be saved.\ncannot save options.mc: it is a named pipe, "
-                                                     "not a regular file"});
+        QCOMPARE(script.message_texts(), QStringList{"The settings could not be saved.\nCannot save options.mc: it is a "
+                                                     "named pipe, not a regular file."});
         QCOMPARE(script.log.back().title, QString("Error"));
         QCOMPARE(QFileInfo(pipe).isFile(), false);
         QCOMPARE(QFileInfo(teams() + "/options.mc").symLinkTarget(), pipe);
@@ -285,6 +285,35 @@ private slots:
         QVERIFY(S_ISFIFO(st.st_mode));
         QCOMPARE(QDir(dir_->path() + "/elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList{"pipe"});
+    }
+
+    // A read-only options.mc is refused at OK, for the superuser too, with
+    // a sentence naming it, and left as it is: its bytes and its mode. The
+    // choice holds for this run all the same.
+    void read_only_settings_file_is_refused_and_left_as_it_is() {
+        modal_script script;
+        game_.values.db_name = "world";
+        const QString options = teams() + "/options.mc";
+        const QByteArray before = "D:\\photos\r\nworld\r\nFFFFFF\r\n000080\r\nArial\r\n";
+        write_file(options, before);
+        const QByteArray file = QFile::encodeName(options);
+        QCOMPARE(::chmod(file.constData(), 0444), 0);
+        configuration_window window(game_);
+        script.on_window("configuration_window", [](QDialog& w) {
+            database_list(w)->setCurrentText("my.db");
+            bail::test::press(w, "ok_button");
+        });
+        QCOMPARE(run_modal(window, nullptr), int(QDialog::Accepted));
+        QCOMPARE(script.message_texts(),
+                 QStringList{"The settings could not be saved.\nCannot save options.mc: Permission denied."});
+        QCOMPARE(script.log.back().title, QString("Error"));
+        QCOMPARE(read_file(options), before);
+        struct stat st {};
+        QCOMPARE(::stat(file.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
+        QCOMPARE(QDir(teams()).entryList({"options.mc*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"options.mc"});
+        QCOMPARE(game_.values.db_name, std::string("my.db"));
     }
 
     void escape_closes_without_change() {
