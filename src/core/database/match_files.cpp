@@ -54,6 +54,8 @@ status write_match_file(const std::filesystem::path& path, const eleven& players
 }
 
 result<eleven> read_match_file(const std::filesystem::path& path) {
+    // A missing file is no eleven of empty players: it is refused.
+    if (auto present = input_file::open(path); !present) return present.err();
     auto file = record_file::open(path, match_record_length);
     if (!file) return file.err();
     eleven players;

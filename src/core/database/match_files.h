@@ -20,7 +20,10 @@ inline constexpr const char* second_match_file = "team2r.txt";
 
 // The eleven as it goes on file: morale and reserved texts empty.
 status write_match_file(const std::filesystem::path& path, const eleven& players);
-// Eleven records; a missing file reads as empty players and is not created.
+// Eleven records, from a regular file that is there: a missing one is a
+// `failure::read` error naming it ("cannot read team1r.txt: there is no
+// such file"), never an eleven of empty players. A file shorter than eleven
+// records reads its missing players as empty ones.
 result<eleven> read_match_file(const std::filesystem::path& path);
 // The eleven a match is played with: the file must be there, a regular file
 // and hold eleven named players. Anything else is refused with a sentence

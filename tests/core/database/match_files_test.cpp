@@ -39,6 +39,19 @@ TEST_F(MatchFiles, WrittenWithoutMoraleAndReadBack) {
     EXPECT_EQ(back, xi);
 }
 
+// A match file that is not there is refused by name, in a missing folder
+// too, and is not created: no eleven of nameless players comes back.
+TEST_F(MatchFiles, AMissingFileIsRefusedNotReadAsEmptyPlayers) {
+    for (const auto& path : {dir / first_match_file, dir / "gone" / second_match_file}) {
+        SCOPED_TRACE(path.string());
+        auto read = read_match_file(path);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.err().kind, failure::read);
+        EXPECT_EQ(read.message(), "cannot read " + path.filename().string() + ": there is no such file");
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
 // Whatever an older exchange left as dummy.txt (a file, or a folder of that
 // name) is neither in the way nor touched.
 TEST_F(MatchFiles, ExchangeSwapsTheTwoFilesWhateverDummyTxtIs) {
@@ -122,12 +135,6 @@ TEST_F(MatchFiles, AnExchangeThatFailsSaysWhyAndLeavesBothElevens) {
             EXPECT_EQ(read_match_file(dir / second_match_file)->at(0).name, c.second_after);
         }
     }
-}
-
-TEST_F(MatchFiles, AMissingFileReadsAsElevenEmptyPlayers) {
-    auto back = read_match_file(dir / second_match_file);
-    ASSERT_TRUE(back.ok());
-    for (const auto& p : *back) EXPECT_TRUE(p.empty());
 }
 
 }  // namespace

@@ -166,12 +166,14 @@ TEST_F(TeamsFile, ReadersNeedNoWritePermissionAndCreateNothing) {
         status on_read_only = r.read(teams, grounds, match);
         EXPECT_TRUE(on_read_only.ok()) << r.name << " on read-only files: " << on_read_only.message();
         // Missing files, and files in a folder that does not exist, read as
-        // empty; the game's list of its teams says the file is missing.
-        const bool game_list = std::string(r.name) == "read_game_teams";
+        // empty; the game's list of its teams and the match file's reading
+        // say the file is missing. None is created.
+        const bool refuses_missing =
+            std::string(r.name) == "read_game_teams" || std::string(r.name) == "read_match_file";
         status missing = r.read(dir / "none.team", dir / "none.grd", dir / "none.txt");
-        EXPECT_EQ(missing.ok(), !game_list) << r.name << ": " << missing.message();
+        EXPECT_EQ(missing.ok(), !refuses_missing) << r.name << ": " << missing.message();
         status no_folder = r.read(dir / "no" / "x.team", dir / "no" / "x.grd", dir / "no" / "x.txt");
-        EXPECT_EQ(no_folder.ok(), !game_list) << r.name << ": " << no_folder.message();
+        EXPECT_EQ(no_folder.ok(), !refuses_missing) << r.name << ": " << no_folder.message();
     }
     EXPECT_EQ(listing(dir), before) << "reading created or changed a file";
     EXPECT_EQ(list_teams(dir / "none.team")->size(), 0u);
