@@ -85,16 +85,15 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     });
 }
 
-// Reads the count and the names of the first 16 teams of a teams file.
+// Reads the count and the names of the first 16 teams of a teams file: the
+// whole count checked once, then the page read in one go.
 status list_file(const std::filesystem::path& path, int& count, std::vector<std::string>& names) {
     auto found = db::read_team_count(path);
     if (!found) return teams_read_error(found.err());
+    auto teams = db::read_teams(path, 1, std::min(*found, listed_teams));
+    if (!teams) return teams_read_error(teams.err());
     std::vector<std::string> read;
-    for (int k = 1; k <= std::min(*found, listed_teams); ++k) {
-        auto team = db::read_team(path, k);
-        if (!team) return teams_read_error(team.err());
-        read.push_back(std::move(team->name));
-    }
+    for (auto& team : *teams) read.push_back(std::move(team.name));
     count = *found;
     names = std::move(read);
     return {};

@@ -1,6 +1,7 @@
 #include "core/database/record_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace bail::db {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<std::uint64_t> bytes_read{0};
+
+void count_read(const std::string& got) { bytes_read.fetch_add(got.size(), std::memory_order_relaxed); }
 
 error bad_record_number(const fs::path& path, int n) {
     return error{"record " + std::to_string(n) + " of " + path.filename().string() +
@@ -39,6 +44,7 @@ result<bytes> record_file::read_bytes(int n) {
     auto got = file_->read(static_cast<std::uintmax_t>(n - 1) * static_cast<std::uintmax_t>(length_),
                            static_cast<std::uintmax_t>(length_));
     if (!got) return got.err();
+    count_read(*got);
     // A short read at the end of the file leaves the rest zero.
     std::memcpy(record.data(), got->data(), got->size());
     return record;
@@ -48,6 +54,7 @@ result<record_image> record_file::read_image(int records) {
     if (!file_ || records < 1) return record_image(length_);
     auto contents = file_->read(0, static_cast<std::uintmax_t>(records) * static_cast<std::uintmax_t>(length_));
     if (!contents) return contents.err();
+    count_read(*contents);
     return record_image::of_bytes(length_, std::move(*contents));
 }
 
@@ -63,6 +70,7 @@ result<int> record_file::first_blank_record(int first, int last) {
             auto got = file_->read(static_cast<std::uintmax_t>(n - 1) * length,
                                    static_cast<std::uintmax_t>(records) * length);
             if (!got) return got.err();
+            count_read(*got);
             block = std::move(*got);
         }
         for (int r = 0; r < records; ++r) {
@@ -72,6 +80,8 @@ result<int> record_file::first_blank_record(int first, int last) {
     }
     return 0;
 }
+
+std::uint64_t record_bytes_read() { return bytes_read.load(std::memory_order_relaxed); }
 
 record_image record_image::of_bytes(int record_length, std::string contents) {
     record_image image(record_length);

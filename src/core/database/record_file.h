@@ -99,6 +99,10 @@ private:
     std::optional<input_file> file_;  // none for a missing file
 };
 
+// How many bytes the record files of this program have read from the disk so
+// far, for tests: a reading of a few records must read no more than those.
+std::uint64_t record_bytes_read();
+
 // A whole record file held in memory, for files that are read whole, changed
 // and written back whole (career statistics, records book, and the teams and
 // grounds files when the editor changes them). Same addressing and the same

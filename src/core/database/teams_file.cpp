@@ -1,6 +1,7 @@
 #include "core/database/teams_file.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 #include "core/database/record_file.h"
@@ -47,9 +48,9 @@ status check_count(const fs::path& path, int count, std::uintmax_t size, const i
 
 // A count that reaches past the real items into records of zeros (the hole
 // of a sparse or padded file) is damage too, named by the first such record;
-// nothing after it is read.
-status check_no_blank_item(record_file& file, int count, const item_kind& kind) {
-    auto blank = file.first_blank_record(2, count + 1);
+// nothing after it is read. Items 1 to `last` are looked at.
+status check_no_blank_item(record_file& file, int count, const item_kind& kind, int last) {
+    auto blank = file.first_blank_record(2, last + 1);
     if (!blank) return blank.err();
     if (*blank == 0) return {};
     return damaged(file.path(), "it counts " + std::to_string(count) + " " + kind.items + ", but " + kind.item + " " +
@@ -59,12 +60,16 @@ status check_no_blank_item(record_file& file, int count, const item_kind& kind) 
 
 result<record_file> open_db(const fs::path& path) { return record_file::open(path, database_record_length); }
 
-// Record 1, checked against the file and its items.
-result<int> read_count(record_file& file, const item_kind& kind) {
+// Record 1, checked against the file's size, and the items it counts
+// checked for holes as far as item `last` (all of them unless given): a
+// reading of one item, or of a page, looks no further than what it reads,
+// so that reading team k of a long file reads about k records, not the whole
+// file each time.
+result<int> read_count(record_file& file, const item_kind& kind, int last = std::numeric_limits<int>::max()) {
     auto count = file.read<std::int16_t>(1);
     if (!count) return count.err();
     if (status s = check_count(file.path(), *count, file.size(), kind); !s) return s.err();
-    if (status s = check_no_blank_item(file, *count, kind); !s) return s.err();
+    if (status s = check_no_blank_item(file, *count, kind, std::min<int>(*count, last)); !s) return s.err();
     return static_cast<int>(*count);
 }
 
@@ -170,10 +175,18 @@ result<std::vector<team_rec>> list_teams(const fs::path& path) {
     return read_items<team_rec>(*file, 1, *count);
 }
 
+result<std::vector<team_rec>> read_teams(const fs::path& path, int first, int last) {
+    auto file = open_db(path);
+    if (!file) return file.err();
+    auto count = read_count(*file, teams, last);
+    if (!count) return count.err();
+    return read_items<team_rec>(*file, std::max(first, 1), std::min(last, *count));
+}
+
 result<team_rec> read_team(const fs::path& path, int k) {
     auto file = open_db(path);
     if (!file) return file.err();
-    auto count = read_count(*file, teams);
+    auto count = read_count(*file, teams, k);
     if (!count) return count.err();
     if (k < 1) return no_such_item("team", k, *count);
     return file->read<team_rec>(k + 1);
@@ -218,7 +231,7 @@ result<int> read_ground_count(const fs::path& path) {
 result<std::vector<ground_rec>> read_grounds(const fs::path& path, int first, int last) {
     auto file = open_db(path);
     if (!file) return file.err();
-    auto count = read_count(*file, grounds);
+    auto count = read_count(*file, grounds, last);
     if (!count) return count.err();
     return read_items<ground_rec>(*file, std::max(first, 1), std::min(last, *count));
 }
@@ -234,7 +247,7 @@ result<std::vector<ground_rec>> list_grounds(const fs::path& path) {
 result<ground_rec> read_ground(const fs::path& path, int g) {
     auto file = open_db(path);
     if (!file) return file.err();
-    auto count = read_count(*file, grounds);
+    auto count = read_count(*file, grounds, g);
     if (!count) return count.err();
     if (g < 1) return no_such_item("ground", g, *count);
     return file->read<ground_rec>(g + 1);

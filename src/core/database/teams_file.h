@@ -17,8 +17,11 @@
 // that are all zero bytes (the hole of a sparse or padded file): the message
 // names the first such record ("world.team is damaged: it counts 32767
 // teams, but team 6 (record 7) is blank: it has no name and no players"),
-// and nothing after it is read. For the same reason no item is stored whose
-// record would be all zeros (a team with no name and no players).
+// and nothing after it is read. The count and the lists look at every
+// counted item for such a hole; a reading of one item, or of a range, only
+// at the items up to the last it reads, so that reading team k reads about
+// k records however long the file. For the same reason no item is stored
+// whose record would be all zeros (a team with no name and no players).
 #pragma once
 
 #include <cstdint>
@@ -59,6 +62,8 @@ status create_empty_file(const std::filesystem::path& path);
 result<int> read_team_count(const std::filesystem::path& path);
 // Record 1, then records 2 to count + 1.
 result<std::vector<team_rec>> list_teams(const std::filesystem::path& path);
+// Teams first .. last (1-based, inclusive, clamped to the count).
+result<std::vector<team_rec>> read_teams(const std::filesystem::path& path, int first, int last);
 // Team k (from 1): record k + 1.
 result<team_rec> read_team(const std::filesystem::path& path, int k);
 // The new team as record team_count + 2, then team_count + 1 into record 1.

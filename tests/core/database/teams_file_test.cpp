@@ -137,16 +137,18 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> listing(con
 struct Reader {
     const char* name;
     std::function<status(const fs::path& teams, const fs::path& grounds, const fs::path& match)> read;
+    int last_item = 0;  // the last item it reads, for a reader of a few; 0: all counted
 };
 const Reader readers[] = {
     {"read_team_count", [](auto& t, auto&, auto&) { return status(read_team_count(t)); }},
     {"list_teams", [](auto& t, auto&, auto&) { return status(list_teams(t)); }},
-    {"read_team", [](auto& t, auto&, auto&) { return status(read_team(t, 2)); }},
+    {"read_team", [](auto& t, auto&, auto&) { return status(read_team(t, 2)); }, 2},
+    {"read_teams", [](auto& t, auto&, auto&) { return status(read_teams(t, 1, 16)); }, 16},
     {"read_game_teams", [](auto& t, auto&, auto&) { return status(read_game_teams(t)); }},
     {"read_ground_count", [](auto&, auto& g, auto&) { return status(read_ground_count(g)); }},
-    {"read_grounds", [](auto&, auto& g, auto&) { return status(read_grounds(g, 1, 30)); }},
+    {"read_grounds", [](auto&, auto& g, auto&) { return status(read_grounds(g, 1, 30)); }, 30},
     {"list_grounds", [](auto&, auto& g, auto&) { return status(list_grounds(g)); }},
-    {"read_ground", [](auto&, auto& g, auto&) { return status(read_ground(g, 1)); }},
+    {"read_ground", [](auto&, auto& g, auto&) { return status(read_ground(g, 1)); }, 1},
     {"read_match_file", [](auto&, auto&, auto& m) { return status(read_match_file(m)); }},
 };
 
@@ -321,7 +323,9 @@ TEST_F(TeamsFile, ACountClaimingMoreThanTheFileHoldsIsDamage) {
 
 // A count that reaches past the real items into records of zeros (a hole,
 // as in a sparse file) is damage, named by the first blank record: every
-// reader refuses the file, every writer too, and nothing is changed.
+// reader that reaches it refuses the file (a reader of one item or a page
+// looks no further than what it reads, and reads that), every writer too,
+// and nothing is changed.
 TEST_F(TeamsFile, ACountReachingIntoBlankRecordsIsDamageNamingTheFirst) {
     const team_rec blank_team{};
     const ground_rec blank_ground{};
@@ -370,6 +374,10 @@ TEST_F(TeamsFile, ACountReachingIntoBlankRecordsIsDamageNamingTheFirst) {
         for (const auto& r : readers) {
             if (std::string(r.name) == "read_match_file") continue;
             status s = r.read(t, g, dir / "none.txt");
+            if (r.last_item && r.last_item < c.first_blank) {
+                EXPECT_TRUE(s.ok()) << r.name << ": " << s.message();
+                continue;
+            }
             ASSERT_FALSE(s.ok()) << r.name;
             EXPECT_EQ(s.err().kind, failure::damaged) << r.name;
             const bool of_teams = std::string(r.name).find("team") != std::string::npos;
@@ -401,6 +409,43 @@ TEST_F(TeamsFile, ACountReachingIntoBlankRecordsIsDamageNamingTheFirst) {
     EXPECT_TRUE(create_team(t, 1, nameless).ok());
     EXPECT_TRUE(create_team(t, 2, team_rec{"Empty", 0, {}}).ok());
     EXPECT_EQ(read_team_count(t).value(), 3);
+}
+
+// Reading one team or ground, or a page of them, of a long file checks the
+// items for holes only as far as it reads: about k records for item k, not
+// the whole file each time. Readings of the whole count still look at all.
+TEST_F(TeamsFile, ReadingAnItemReadsTheFileOnlyAsFarAsIt) {
+    constexpr int n = 3000;
+    const std::uint64_t record = database_record_length, whole = (n + 1) * record;
+    std::vector<team_rec> teams;
+    std::vector<ground_rec> grounds;
+    for (int k = 1; k <= n; ++k) {
+        teams.push_back(team("T" + std::to_string(k)));
+        grounds.push_back(ground("India", "G" + std::to_string(k)));
+    }
+    const auto t = dir / "long.team", g = dir / "long.grd";
+    std::ofstream(t, std::ios::binary) << database_bytes(n, teams, 0);
+    std::ofstream(g, std::ios::binary) << database_bytes(n, grounds, 0);
+
+    const auto bytes_read_by = [](auto&& read) {
+        const std::uint64_t before = record_bytes_read();
+        EXPECT_TRUE(read().ok());
+        return record_bytes_read() - before;
+    };
+    for (int k : {1, 16, 500}) {
+        SCOPED_TRACE(k);
+        // The count, the items up to k looked at, and item k.
+        EXPECT_EQ(bytes_read_by([&] { return read_team(t, k); }), (k + 2) * record);
+        EXPECT_EQ(bytes_read_by([&] { return read_ground(g, k); }), (k + 2) * record);
+        EXPECT_EQ(read_team(t, k)->name, "T" + std::to_string(k));
+    }
+    // A page: the count, the items up to its last looked at, and the page.
+    EXPECT_EQ(bytes_read_by([&] { return read_teams(t, 1, 16); }), (1 + 16 + 16) * record);
+    EXPECT_EQ(bytes_read_by([&] { return read_grounds(g, 31, 60); }), (1 + 60 + 30) * record);
+    EXPECT_EQ(read_grounds(g, 31, 60)->front().name, "G31");
+    // The count checks every item it counts, once.
+    EXPECT_EQ(bytes_read_by([&] { return read_team_count(t); }), whole);
+    EXPECT_EQ(bytes_read_by([&] { return read_ground_count(g); }), whole);
 }
 
 TEST(GroundsPath, ReplacesTheLastFourCharacters) {

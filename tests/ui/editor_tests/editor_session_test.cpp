@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/database/record_file.h"
 #include "core/util/atomic_file.h"
 #include "editor/editor_session.h"
 #include "editor_fixture.h"
@@ -304,8 +305,12 @@ private slots:
                                      "but ground 3 (record 4) is blank: it has no name and no home team";
 
         editor_session fresh;
+        // Opening a team reads no further than it: team 3 meets the hole,
+        // team 1 is read as it is.
+        QVERIFY(read_team(session, 1).ok());
+        QCOMPARE(session.cur_team.name, std::string("Team 1"));
         const bail::status teams_steps[] = {open_teams_file(fresh, fs_path(teams)), list_teams(session),
-                                            read_team(session, 1), create_team(session, "Team 3"),
+                                            read_team(session, 3), create_team(session, "Team 3"),
                                             save_team(session, 1, "Team 1"), delete_team(session, 1)};
         for (const bail::status& s : teams_steps)
             QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()), teams_said);
@@ -318,6 +323,57 @@ private slots:
             QCOMPARE(QString::fromStdString(s.ok() ? "done" : s.message()), grounds_said);
         QVERIFY(state_of(teams) == teams_before);
         QVERIFY(state_of(grounds) == grounds_before);
+    }
+
+    // Listing a page of a long file reads it once: its count checked over
+    // every team, then the 16 names read on their own (not the whole file
+    // again for each name). Opening team k, or ground g, reads about k
+    // records, and the ground list's page the file once too.
+    void a_page_of_a_long_file_is_listed_reading_the_file_once() {
+        QTemporaryDir dir;
+        const QString teams = dir.path() + "/w.team", grounds = dir.path() + "/w.grd";
+        constexpr int n = 2000;
+        const std::uint64_t record = db::database_record_length, whole = (n + 1) * record;
+        db::record_image team_image(db::database_record_length), ground_image(db::database_record_length);
+        QVERIFY(team_image.write<std::int16_t>(1, n).ok());
+        QVERIFY(ground_image.write<std::int16_t>(1, n).ok());
+        for (int k = 1; k <= n; ++k) {
+            QVERIFY(team_image.write(k + 1, make_team("Team " + std::to_string(k), 2)).ok());
+            QVERIFY(ground_image.write(k + 1, make_ground("Ground " + std::to_string(k))).ok());
+        }
+        QVERIFY(team_image.save(fs_path(teams)).ok());
+        QVERIFY(ground_image.save(fs_path(grounds)).ok());
+
+        editor_session session;
+        ground_list_page list;
+        std::vector<std::pair<const char*, bail::status>> failed;
+        const auto bytes_read_by = [&](const char* what, auto&& step) {
+            const std::uint64_t before = db::record_bytes_read();
+            if (bail::status s = step(); !s) failed.emplace_back(what, s);
+            return db::record_bytes_read() - before;
+        };
+        const std::uint64_t opened = bytes_read_by("open", [&] { return open_teams_file(session, fs_path(teams)); });
+        const std::uint64_t listed = bytes_read_by("list", [&] { return list_teams(session); });
+        const std::uint64_t team_16 = bytes_read_by("team 16", [&] { return read_team(session, 16); });
+        const std::uint64_t ground_page = bytes_read_by("grounds", [&] { return load_ground_list(session, list); });
+        const std::uint64_t second_page = bytes_read_by("page 2", [&] { return show_second_page(session, list); });
+        const std::uint64_t ground_45 = bytes_read_by("ground 45", [&] { return read_ground(session, 45); });
+        for (const auto& [what, s] : failed) QFAIL(qPrintable(QString(what) + ": " + s.message().c_str()));
+
+        QCOMPARE(session.team_count, n);
+        QCOMPARE(session.listed_names.size(), std::size_t(16));
+        QCOMPARE(session.listed_names.back(), std::string("Team 16"));
+        QCOMPARE(session.cur_team.name, std::string("Team 16"));
+        QCOMPARE(list.names.front(), std::string("Ground 31"));
+        QCOMPARE(session.cur_ground.name, std::string("Ground 45"));
+        // The count (the whole file, once), then a page: its count, the 16
+        // teams looked at for holes, and the 16 read.
+        QCOMPARE(opened, whole + (1 + 16 + 16) * record);
+        QCOMPARE(listed, whole + (1 + 16 + 16) * record);
+        QCOMPARE(team_16, (1 + 16 + 1) * record);
+        QCOMPARE(ground_page, whole + (1 + 30 + 30) * record);
+        QCOMPARE(second_page, (1 + 60 + 30) * record);
+        QCOMPARE(ground_45, (1 + 45 + 1) * record);
     }
 
     // A team with no name and no players would be stored as a record of
