@@ -243,18 +243,19 @@ private slots:
     // line of many points shows no dots.
     void aWormOfOnePointShowsItsWholeDot() {
         const QColor colours[2] = {QColor(220, 0, 0), QColor(0, 0, 220)};
+        const auto near = [](QColor c, QColor colour) {
+            return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                       std::abs(c.blue() - colour.blue()) < 60;
+        };
         // The pixels near `colour` in each quarter around `centre` (left
         // above, right above, left below, right below), within 6 pixels.
-        const auto quarters = [](const QImage& picture, QPointF centre, QColor colour) {
+        const auto quarters = [&near](const QImage& picture, QPointF centre, QColor colour) {
             std::array<int, 4> found{};
             const QPoint middle = centre.toPoint();
             for (int y = middle.y() - 6; y <= middle.y() + 6; ++y)
                 for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
                     if (!picture.rect().contains(x, y)) continue;
-                    const QColor c = picture.pixelColor(x, y);
-                    if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                            std::abs(c.blue() - colour.blue()) >= 60)
-                        continue;
+                    if (!near(picture.pixelColor(x, y), colour)) continue;
                     // The side of the centre the pixel's own centre lies on.
                     const bool right = x + 0.5 > centre.x(), below = y + 0.5 > centre.y();
                     ++found[static_cast<std::size_t>((right ? 1 : 0) + (below ? 2 : 0))];
@@ -278,14 +279,34 @@ private slots:
             QCOMPARE(worm_line(w, c.side)->count(), 1);
             auto* view = bail::test::child<QChartView>(w, "worm_chart");
             const QImage picture = view->grab().toImage();
-            // Where the chart puts the point, in the grabbed picture.
-            const QPointF at = view->chart()->mapToPosition(worm_line(w, c.side)->at(0), worm_line(w, c.side));
-            const QPointF centre = view->viewportTransform().map(view->chart()->mapToScene(at)) +
-                                   QPointF(view->viewport()->mapTo(view, QPoint(0, 0)));
-            const std::array<int, 4> found = quarters(picture, centre, colours[c.side]);
+            // Where the chart puts point i of a side, in the grabbed picture.
+            const auto centre_of = [&](int side, int i) {
+                const QPointF at = view->chart()->mapToPosition(worm_line(w, side)->at(i), worm_line(w, side));
+                return view->viewportTransform().map(view->chart()->mapToScene(at)) +
+                       QPointF(view->viewport()->mapTo(view, QPoint(0, 0)));
+            };
+            const std::array<int, 4> found = quarters(picture, centre_of(c.side, 0), colours[c.side]);
             for (std::size_t q = 0; q < 4; ++q)
                 QVERIFY2(found[q] >= 6, qPrintable(what + QString(": quarter %1 has %2 pixels").arg(q).arg(found[q])));
-            if (c.side == 1) QVERIFY(!worm_line(w, 0)->pointsVisible());
+            if (c.side != 1) continue;
+            // India's flat line of many points is a line 2 pixels wide, whose
+            // pixels of its full colour lie within a pixel of its middle: none
+            // stands 1.5 pixels or more above or below any of its points,
+            // where a dot or a marker (6 pixels across at the least) would.
+            QVERIFY(worm_line(w, 0)->count() > 10);
+            for (int i = 0; i < worm_line(w, 0)->count(); ++i) {
+                const QPointF point = centre_of(0, i);
+                const QPoint middle = point.toPoint();
+                int beside = 0;
+                for (int y = middle.y() - 6; y <= middle.y() + 6; ++y)
+                    for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
+                        if (!picture.rect().contains(x, y) || std::abs(y + 0.5 - point.y()) < 1.5) continue;
+                        if (near(picture.pixelColor(x, y), colours[0])) ++beside;
+                    }
+                QVERIFY2(beside == 0, qPrintable(QString("point %1 of the long line has %2 pixels beside it")
+                                                     .arg(i)
+                                                     .arg(beside)));
+            }
         }
     }
 
