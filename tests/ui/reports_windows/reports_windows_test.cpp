@@ -1,6 +1,8 @@
 // The statistics windows that the scorecards open (bowling cards,
 // partnerships, the runs-per-over graph, the worm graph) and the three ways
 // of saving a report, on the small matches of the report tests.
+#include <sys/stat.h>
+
 #include <QChartView>
 #include <QImage>
 #include <QLabel>
@@ -370,13 +372,33 @@ private slots:
         QCOMPARE(asked[3].owner, &owner);
         QVERIFY(script.message_texts().isEmpty());
 
-        // A path that cannot be written: a message, and no file.
-        answer = dir.filePath("missing/card.txt");
-        QVERIFY(!ui::save_text_scorecard(&owner, s));
-        QCOMPARE(script.message_texts().size(), 1);
-        QVERIFY(script.message_texts()[0].startsWith("Error Saving File."));
-        QCOMPARE(script.log.back().title, QString("Error"));
-        QVERIFY(!QFile::exists(answer));
+        // A path that cannot be written: a message in sentences that names
+        // the file and says why, and nothing written.
+        QVERIFY(QDir(dir.path()).mkdir("pipes"));
+        const QString pipe = dir.filePath("pipes/rep.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const struct {
+            QString path;
+            QString said;  // whole, or (the system's words) how it starts
+        } refused[] = {
+            {dir.filePath("missing/card.txt"), "Error Saving File.\nCannot "},
+            {pipe, "Error Saving File.\nCannot save rep.txt: it is a named pipe, not a regular file."},
+        };
+        for (const auto& r : refused) {
+            script.clear();
+            answer = r.path;
+            QVERIFY(!ui::save_text_scorecard(&owner, s));
+            QCOMPARE(script.message_texts().size(), 1);
+            const QString said = script.message_texts()[0];
+            QVERIFY2(r.said.endsWith(".") ? said == r.said : said.startsWith(r.said) && said.endsWith("."),
+                     qPrintable(said));
+            QCOMPARE(script.log.back().title, QString("Error"));
+        }
+        QVERIFY(!QFile::exists(dir.filePath("missing/card.txt")));
+        QCOMPARE(std::filesystem::status(QFile::encodeName(pipe).toStdString()).type(),
+                 std::filesystem::file_type::fifo);
+        QCOMPARE(QDir(dir.filePath("pipes")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"rep.txt"});
     }
 
     void htmlColoursComeFromTheSettings() {
