@@ -17,9 +17,8 @@
 // that are all zero bytes (the hole of a sparse or padded file): the message
 // names the first such record ("the teams file world.team is damaged: it
 // counts 32767 teams, but team 6 (record 7) is blank, with no name and no
-// players"),
-// and nothing after it is read. For the same reason no item is stored whose
-// record would be all zeros (a team with no name and no players).
+// players"), and nothing after it is read. For the same reason no item is
+// stored whose record would be all zeros (a team with no name and no players).
 #pragma once
 
 #include <cstdint>
