@@ -14,19 +14,24 @@
 namespace bail::editor {
 namespace {
 
-error teams_read_error(const error& e) { return error{"The teams file could not be read.\n" + e.message, e.kind}; }
-error grounds_read_error(const error& e) { return error{"The grounds file could not be read.\n" + e.message, e.kind}; }
+// Each says what failed, then the core's clause why, each line a sentence.
+error teams_read_error(const error& e) {
+    return error{"The teams file could not be read.\n" + sentence(e.message), e.kind};
+}
+error grounds_read_error(const error& e) {
+    return error{"The grounds file could not be read.\n" + sentence(e.message), e.kind};
+}
 
 // A step that changes a file reads it first: a file that cannot be read, or
 // is damaged, is reported as every reader reports it; only a failure to
 // write says that the file could not be written.
 error teams_write_error(const error& e) {
     if (e.kind == failure::read || e.kind == failure::damaged) return teams_read_error(e);
-    return error{"The teams file could not be written.\n" + e.message, e.kind};
+    return error{"The teams file could not be written.\n" + sentence(e.message), e.kind};
 }
 error grounds_write_error(const error& e) {
     if (e.kind == failure::read || e.kind == failure::damaged) return grounds_read_error(e);
-    return error{"The grounds file could not be written.\n" + e.message, e.kind};
+    return error{"The grounds file could not be written.\n" + sentence(e.message), e.kind};
 }
 
 const error team_too_long{

@@ -339,13 +339,13 @@ status write_database(const source_database& db, const fs::path& teams_folder, c
     int team_count = 0;
     for (const auto& team : db.teams) {
         auto count = db::create_team(paths->team_path, team_count, team);
-        if (!count) return error{"team \"" + team.name + "\": " + count.message()};
+        if (!count) return error{"cannot add the team \"" + team.name + "\": " + count.message()};
         team_count = *count;
     }
     int ground_count = 0;
     for (const auto& ground : db.grounds) {
         auto count = db::create_ground(paths->ground_path, ground_count, ground);
-        if (!count) return error{"ground \"" + ground.name + "\": " + count.message()};
+        if (!count) return error{"cannot add the ground \"" + ground.name + "\": " + count.message()};
         ground_count = *count;
     }
     // Opening creates a missing file: the game lists a database only when both files are there.
@@ -387,7 +387,7 @@ status write_database(const source_database& db, const fs::path& teams_folder, c
 }
 
 result<bool> write_default_settings(const fs::path& teams_folder, const std::string& name) {
-    if (!settings::is_valid_db_name(name)) return error{"\"" + name + "\" is not a database name"};
+    if (!settings::is_valid_db_name(name)) return error{"the name \"" + name + "\" is not a database name"};
     std::error_code ec;
     if (fs::exists(fs::symlink_status(settings::options_path(teams_folder), ec))) return false;
     fs::create_directories(teams_folder, ec);

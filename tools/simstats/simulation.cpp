@@ -17,7 +17,7 @@ namespace bail::simstats {
 using namespace bail::engine;
 
 result<database> load_database(const std::filesystem::path& team_path) {
-    if (!std::filesystem::exists(team_path)) return error{"No teams file at " + team_path.string()};
+    if (!std::filesystem::exists(team_path)) return error{"there is no teams file at " + team_path.string()};
     auto teams = db::read_game_teams(team_path);
     if (!teams) return teams.err();
     auto grounds = db::list_grounds(db::grounds_path(team_path));
@@ -26,7 +26,7 @@ result<database> load_database(const std::filesystem::path& team_path) {
     std::erase_if(d.teams, [](const db::team_rec& t) {
         return std::none_of(t.players.begin(), t.players.end(), [](const db::player_rec& p) { return !p.empty(); });
     });
-    if (d.teams.size() < 2) return error{"The database needs at least two teams with players"};
+    if (d.teams.size() < 2) return error{"the database needs at least two teams with players"};
     // A side that cannot take the field is refused as the game's set-up
     // refuses it, before any match is played.
     for (const db::team_rec& t : d.teams)

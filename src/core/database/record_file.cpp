@@ -33,7 +33,7 @@ result<record_file> record_file::open(const fs::path& path, int record_length) {
 }
 
 error record_file::damaged(int n, const std::string& why) const {
-    return error{path_.filename().string() + " is damaged: record " + std::to_string(n) + ": " + why,
+    return error{"the file " + shown_file_name(path_) + " is damaged in record " + std::to_string(n) + ": " + why,
                  failure::damaged};
 }
 

@@ -5,15 +5,12 @@
 #include <system_error>
 
 #include "core/database/record_file.h"
+#include "core/util/input_file.h"
 
 namespace bail::db {
 namespace {
 
 namespace fs = std::filesystem;
-
-error damaged(const fs::path& path, const std::string& why) {
-    return error{path.filename().string() + " is damaged: " + why, failure::damaged};
-}
 
 // What a file counts, for the messages.
 struct item_kind {
@@ -22,10 +19,16 @@ struct item_kind {
     const char* blank;  // what a blank one lacks
     const char* needs;  // why a blank one is not stored
 };
-constexpr item_kind teams{"teams", "team", "it has no name and no players",
+constexpr item_kind teams{"teams", "team", "with no name and no players",
                           "A team needs a name or at least one player."};
-constexpr item_kind grounds{"grounds", "ground", "it has no name and no home team",
+constexpr item_kind grounds{"grounds", "ground", "with no name and no home team",
                             "A ground needs a name, a home team or a rating."};
+
+// "the teams file default.team is damaged: ..."
+error damaged(const fs::path& path, const item_kind& kind, const std::string& why) {
+    return error{std::string("the ") + kind.items + " file " + shown_file_name(path) + " is damaged: " + why,
+                 failure::damaged};
+}
 
 template <class T>
 status refuse_blank(const T& item, const item_kind& kind) {
@@ -37,10 +40,10 @@ status refuse_blank(const T& item, const item_kind& kind) {
 // records lie wholly past the end of the file, the file is damaged. A last
 // item cut short by the end of the file is still held (it reads zero-filled).
 status check_count(const fs::path& path, int count, std::uintmax_t size, const item_kind& kind) {
-    if (count < 0) return damaged(path, "its count is " + std::to_string(count));
+    if (count < 0) return damaged(path, kind, "its count is " + std::to_string(count));
     if (count > 0 && !holds_record(size, database_record_length, count + 1)) {
         const int held = std::max(records_held(size, database_record_length) - 1, 0);
-        return damaged(path, "it counts " + std::to_string(count) + " " + kind.items + " but holds only " +
+        return damaged(path, kind, "it counts " + std::to_string(count) + " " + kind.items + " but holds only " +
                                  std::to_string(held));
     }
     return {};
@@ -53,9 +56,9 @@ status check_no_blank_item(record_file& file, int count, const item_kind& kind, 
     auto blank = file.first_blank_record(2, last + 1);
     if (!blank) return blank.err();
     if (*blank == 0) return {};
-    return damaged(file.path(), "it counts " + std::to_string(count) + " " + kind.items + ", but " + kind.item + " " +
-                                    std::to_string(*blank - 1) + " (record " + std::to_string(*blank) +
-                                    ") is blank: " + kind.blank);
+    return damaged(file.path(), kind,
+                   "it counts " + std::to_string(count) + " " + kind.items + ", but " + kind.item + " " +
+                       std::to_string(*blank - 1) + " (record " + std::to_string(*blank) + ") is blank, " + kind.blank);
 }
 
 result<record_file> open_db(const fs::path& path) { return record_file::open(path, database_record_length); }
@@ -97,11 +100,12 @@ error no_such_item(const char* what, int k, int count) {
 // past the counted items is not written back.
 struct edit {
     fs::path path;
+    const item_kind* kind;  // for the messages
     record_image image{database_record_length};
     int count = 0;  // record 1 as the file holds it
 
     static result<edit> load(const fs::path& path, const item_kind& kind, int caller_count = 0) {
-        edit e{path};
+        edit e{path, &kind};
         auto file = open_db(path);
         if (!file) return file.err();
         auto count = read_count(*file, kind);
@@ -117,7 +121,7 @@ struct edit {
     template <class T>
     result<T> read(int n) const {
         auto value = image.read<T>(n);
-        if (!value) return damaged(path, value.message());
+        if (!value) return damaged(path, *kind, value.message());
         return value;
     }
 

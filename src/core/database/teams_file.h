@@ -15,13 +15,13 @@
 // nothing is written. So is a count the caller holds that claims more than
 // the file holds, and a count that reaches past the real items into records
 // that are all zero bytes (the hole of a sparse or padded file): the message
-// names the first such record ("world.team is damaged: it counts 32767
-// teams, but team 6 (record 7) is blank: it has no name and no players"),
-// and nothing after it is read. The count and the lists look at every
-// counted item for such a hole; a reading of one item, or of a range, only
-// at the items up to the last it reads, so that reading team k reads about
-// k records however long the file. For the same reason no item is stored
-// whose record would be all zeros (a team with no name and no players).
+// names the first such record ("the teams file world.team is damaged: it
+// counts 32767 teams, but team 6 (record 7) is blank, with no name and no
+// players"), and nothing after it is read. The count and the lists look at
+// every counted item for such a hole; a reading of one item, or of a range,
+// only at the items up to the last it reads, so that reading team k reads
+// about k records however long the file. For the same reason no item is
+// stored whose record would be all zeros (a team with no name and no players).
 #pragma once
 
 #include <cstdint>

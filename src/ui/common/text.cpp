@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "core/util/code_page.h"
+#include "core/util/result.h"
 
 namespace bail::ui {
 
@@ -23,6 +24,12 @@ QString lines_from_cp1252(std::string_view bytes) {
         start = end + 1;
     }
     return exact_from_cp1252(kept);
+}
+
+QString error_sentence(const QString& clause) {
+    // The rule raises ASCII letters and adds ASCII stops only, so the
+    // UTF-8 round trip changes nothing else.
+    return QString::fromStdString(sentence(clause.toStdString()));
 }
 
 QString button_caption(std::string_view bytes) { return from_cp1252(bytes).replace('&', "&&"); }

@@ -28,6 +28,14 @@ QString exact_from_cp1252(std::string_view bytes);
 // texts stand: the line breaks are kept, every other control character
 // shows as a blank, as in from_cp1252.
 QString lines_from_cp1252(std::string_view bytes);
+// An error's message, a clause of the core ("cannot save rep.txt: it is a
+// folder"), as a person reads it on its own in a message box: a sentence
+// ("Cannot save rep.txt: it is a folder."), by bail::sentence's rule. The
+// clause comes as the window shows it, converted as its bytes need:
+//     show_message(this, error_sentence(from_cp1252(s.message())), "Error");
+// A message the core writes as whole sentences (the set-up refusals, which
+// may start with a team's name in lower case) is shown as it stands.
+QString error_sentence(const QString& clause);
 // A stored name as the caption of a button (push, radio or tick box), where
 // a single "&" marks an access key: each "&" is doubled so that it shows as
 // itself ("Amp & Co" shows "Amp & Co", not "Amp _Co").

@@ -63,7 +63,7 @@ match_setup_window::match_setup_window(play_session& session, QWidget* message_o
     list_teams(teams ? *teams : std::vector<db::team_rec>{});
     // (Without teams there are no grounds to list: OK says so.)
     if (first_.list->count() > 0) {
-        if (auto why = rebuild_grounds()) show_message(owner, from_cp1252(*why), "Error");
+        if (auto why = rebuild_grounds()) show_message(owner, error_sentence(from_cp1252(*why)), "Error");
     }
     // Another team, other grounds: the list follows every change of team.
     connect(first_.list, &QComboBox::currentIndexChanged, this, [this] { rebuild_grounds(); });

@@ -117,7 +117,7 @@ match_outcome play_match(play_session& session, const match_request& request, QW
     // The teams as the file holds them now; each side must still be the
     // team the asker saw at its place.
     auto teams = db::read_game_teams(paths.team_path);
-    if (!teams) return refuse(teams.message());
+    if (!teams) return refuse(sentence(teams.message()));
     // A side gone from the file is named as gone before a side that moved.
     for (const match_side* side : {&request.first, &request.second})
         if (auto why = engine::chosen_side_refusal(*teams, side->name)) return refuse(*why);
@@ -126,7 +126,7 @@ match_outcome play_match(play_session& session, const match_request& request, QW
     const auto first = engine::display_order((*teams)[static_cast<std::size_t>(request.first.team)].players);
     const auto second = engine::display_order((*teams)[static_cast<std::size_t>(request.second.team)].players);
     auto grounds = read_match_grounds(paths.ground_path);
-    if (!grounds) return refuse(grounds.message());
+    if (!grounds) return refuse(sentence(grounds.message()));
     if (auto why = engine::chosen_ground_refusal(*grounds, request.ground)) return refuse(*why);
     const db::ground_rec* ground = db::find_ground(*grounds, request.ground);
 

@@ -28,7 +28,7 @@ void list_entries(QComboBox& list, const std::vector<db::team_rec>& teams, std::
 std::optional<std::vector<db::team_rec>> load_team_table(const play_session& session, QWidget* owner) {
     auto teams = db::read_game_teams(session.game.paths.team_path);
     if (!teams) {
-        show_message(owner, from_cp1252(teams.message()), "Error");
+        show_message(owner, error_sentence(from_cp1252(teams.message())), "Error");
         return std::nullopt;
     }
     return std::move(*teams);

@@ -142,7 +142,7 @@ void team_selection::on_ok() {
     const auto xi = engine::chosen_eleven(squad_, t);
     const auto path = session_.game.teams_folder / (second ? db::second_match_file : db::first_match_file);
     if (status s = db::write_match_file(path, xi); !s) {
-        show_message(this, from_cp1252(s.message()), "Error");
+        show_message(this, error_sentence(from_cp1252(s.message())), "Error");
         return;
     }
     accept();

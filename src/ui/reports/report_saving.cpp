@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/common/modal.h"
+#include "ui/common/text.h"
 
 namespace bail::ui {
 namespace {
@@ -27,7 +28,7 @@ bool save(QWidget* owner, const QString& filter, const QString& suffix, const st
     if (!path) return false;
     const status saved = reports::save_report(*path, report());
     if (saved) return true;
-    show_message(owner, "Error Saving File.\n" + QString::fromStdString(saved.message()), "Error");
+    show_message(owner, "Error Saving File.\n" + error_sentence(QString::fromStdString(saved.message())), "Error");
     return false;
 }
 

@@ -32,9 +32,9 @@ engine::match_outcome play_fixture_window(tournament_session& session, const tou
     // The sides and the venue as the files hold them now.
     const auto& paths = session.play.game.paths;
     auto teams = db::read_game_teams(paths.team_path);
-    if (!teams) return refuse(teams.message());
+    if (!teams) return refuse(sentence(teams.message()));
     auto grounds = read_match_grounds(paths.ground_path);
-    if (!grounds) return refuse(grounds.message());
+    if (!grounds) return refuse(sentence(grounds.message()));
     // The person can no longer choose other teams or another ground: the
     // message says why this fixture cannot be played.
     if (auto why = tournaments::fixture_refusal(*teams, *grounds, f.team1, f.team2, f.venue)) return refuse(*why);
@@ -65,7 +65,7 @@ bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<std:
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {
     auto grounds = read_match_grounds(session.play.game.paths.ground_path);
     if (!grounds) {
-        show_message(owner, from_cp1252(grounds.message()), "Error");
+        show_message(owner, error_sentence(from_cp1252(grounds.message())), "Error");
         return {};
     }
     return std::move(*grounds);

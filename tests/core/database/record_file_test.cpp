@@ -62,7 +62,7 @@ TEST_F(RecordFile, ADamagedRecordIsReportedByName) {
     ASSERT_TRUE(f.ok());
     auto t = f->read<team_rec>(2);
     ASSERT_FALSE(t.ok());
-    EXPECT_NE(t.message().find("bad.team is damaged"), std::string::npos) << t.message();
+    EXPECT_EQ(t.message().find("the file bad.team is damaged in record 2: "), 0u) << t.message();
 }
 
 // The running test program cannot be opened for writing, not even by root

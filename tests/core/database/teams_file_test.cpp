@@ -299,7 +299,8 @@ TEST_F(TeamsFile, ACountClaimingMoreThanTheFileHoldsIsDamage) {
             const bool of_teams = std::string(r.name).find("team") != std::string::npos;
             char says[100];
             std::snprintf(says, sizeof says, c.says, of_teams ? "teams" : "grounds");
-            EXPECT_NE(s.message().find(std::string(of_teams ? "c.team" : "c.grd") + " is damaged: " + says),
+            EXPECT_NE(s.message().find(std::string(of_teams ? "the teams file c.team" : "the grounds file c.grd") +
+                                       " is damaged: " + says),
                       std::string::npos)
                 << c.what << ": " << r.name << ": " << s.message();
         }
@@ -366,11 +367,12 @@ TEST_F(TeamsFile, ACountReachingIntoBlankRecordsIsDamageNamingTheFirst) {
         };
         const auto teams_before = state_of(t), grounds_before = state_of(g);
         const std::string n = std::to_string(c.first_blank), record = std::to_string(c.first_blank + 1);
-        const std::string says_teams = "h.team is damaged: it counts " + std::to_string(c.count) + " teams, but team " +
-                                       n + " (record " + record + ") is blank: it has no name and no players";
-        const std::string says_grounds = "h.grd is damaged: it counts " + std::to_string(c.count) +
+        const std::string says_teams = "the teams file h.team is damaged: it counts " + std::to_string(c.count) +
+                                       " teams, but team " + n + " (record " + record +
+                                       ") is blank, with no name and no players";
+        const std::string says_grounds = "the grounds file h.grd is damaged: it counts " + std::to_string(c.count) +
                                          " grounds, but ground " + n + " (record " + record +
-                                         ") is blank: it has no name and no home team";
+                                         ") is blank, with no name and no home team";
         for (const auto& r : readers) {
             if (std::string(r.name) == "read_match_file") continue;
             status s = r.read(t, g, dir / "none.txt");

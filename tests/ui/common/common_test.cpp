@@ -173,6 +173,17 @@ private slots:
         QCOMPARE(value_of(QColor(0, 0, 255)), 16711680);
     }
 
+    // An error's clause reads as a sentence in the window's own text: a
+    // stored name's line break stays a blank inside it, never a sentence end.
+    void an_error_reads_as_a_sentence() {
+        QCOMPARE(error_sentence(from_cp1252("cannot save caf\xe9.txt: it is a folder")),
+                 QString::fromUtf8("Cannot save café.txt: it is a folder."));
+        QCOMPARE(error_sentence(from_cp1252("the ground \"a\nb\" does not fit")),
+                 QString("The ground \"a b\" does not fit."));
+        QCOMPARE(error_sentence("Error Saving File.\ncannot save rep.txt: it is a folder"),
+                 QString("Error Saving File.\nCannot save rep.txt: it is a folder."));
+    }
+
     void control_characters_of_a_stored_text_show_as_blanks() {
         struct Case {
             const char* stored;

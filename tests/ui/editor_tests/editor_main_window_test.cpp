@@ -388,9 +388,9 @@ private slots:
         const QByteArray holed_bytes = file_bytes(holed);
         script.clear();
         choose(main, script, holed);
-        QCOMPARE(script.message_texts(), QStringList{"The teams file could not be read.\nholed.team is damaged: it "
-                                                     "counts 3 teams, but team 2 (record 3) is blank: it has no name "
-                                                     "and no players"});
+        QCOMPARE(script.message_texts(), QStringList{"The teams file could not be read.\nThe teams file holed.team "
+                                                     "is damaged: it counts 3 teams, but team 2 (record 3) is blank, "
+                                                     "with no name and no players."});
         QCOMPARE(main.windowTitle(), "Team Editor ( " + good + " )");
         QCOMPARE(visible_team_buttons(main), (QStringList{"Team 1", "Team 2"}));
         QCOMPARE(file_bytes(holed), holed_bytes);

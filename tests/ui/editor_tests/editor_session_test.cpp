@@ -271,14 +271,14 @@ private slots:
 
         const bail::status steps[] = {delete_team(session, 1), create_team(session, "Team 3"), list_teams(session)};
         for (const bail::status& s : steps)
-            QVERIFY2(!s.ok() && s.message() == "The teams file could not be read.\nw.team is damaged: it counts "
-                                                "32767 teams but holds only 2",
+            QVERIFY2(!s.ok() && s.message() == "The teams file could not be read.\nThe teams file w.team is "
+                                                "damaged: it counts 32767 teams but holds only 2.",
                      s.ok() ? "done" : s.message().c_str());
         const bail::status ground_steps[] = {create_ground(session, 3, make_ground("Ground 3")),
                                              delete_ground(session, 1), load_ground_list(session, list)};
         for (const bail::status& s : ground_steps)
-            QVERIFY2(!s.ok() && s.message() == "The grounds file could not be read.\nw.grd is damaged: it counts "
-                                                "32767 grounds but holds only 2",
+            QVERIFY2(!s.ok() && s.message() == "The grounds file could not be read.\nThe grounds file w.grd is "
+                                                "damaged: it counts 32767 grounds but holds only 2.",
                      s.ok() ? "done" : s.message().c_str());
         QCOMPARE(file_bytes(teams), teams_before);
         QCOMPARE(file_bytes(grounds), grounds_before);
@@ -299,10 +299,11 @@ private slots:
             return std::pair{f.size(), f.read(4 * 1500)};
         };
         const auto teams_before = state_of(teams), grounds_before = state_of(grounds);
-        const QString teams_said = "The teams file could not be read.\nw.team is damaged: it counts 32767 teams, "
-                                   "but team 3 (record 4) is blank: it has no name and no players";
-        const QString grounds_said = "The grounds file could not be read.\nw.grd is damaged: it counts 32767 grounds, "
-                                     "but ground 3 (record 4) is blank: it has no name and no home team";
+        const QString teams_said = "The teams file could not be read.\nThe teams file w.team is damaged: it counts "
+                                   "32767 teams, but team 3 (record 4) is blank, with no name and no players.";
+        const QString grounds_said = "The grounds file could not be read.\nThe grounds file w.grd is damaged: it "
+                                     "counts 32767 grounds, but ground 3 (record 4) is blank, with no name and no "
+                                     "home team.";
 
         editor_session fresh;
         // Opening a team reads no further than it: team 3 meets the hole,

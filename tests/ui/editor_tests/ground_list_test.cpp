@@ -465,8 +465,8 @@ private slots:
             QVERIFY2(messages[0].startsWith("The grounds file could not be written.\n"), qPrintable(messages[0]));
             // The file named once, by the name the person knows.
             if (!read_only)
-                QCOMPARE(messages[0], QString("The grounds file could not be written.\ncannot write world.grd: No space "
-                                              "left on device"));
+                QCOMPARE(messages[0], QString("The grounds file could not be written.\nCannot write world.grd: No space "
+                                              "left on device."));
             QCOMPARE(file_bytes(grounds_), before);
             QCOMPARE(main_->session().ground_count, 3);
             script_->clear();

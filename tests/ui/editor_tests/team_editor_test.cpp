@@ -517,7 +517,7 @@ private slots:
         bail::set_folder_lock_wait(bail::default_folder_lock_wait);
         const QString folder = QString::fromStdString(std::filesystem::canonical(fs_path(dir_->path())).string());
         QCOMPARE(script_->message_texts(),
-                 (QStringList{"The teams file could not be written.\ncannot save world.team: another program is saving the database in " + folder,
+                 (QStringList{"The teams file could not be written.\nCannot save world.team: another program is saving the database in " + folder + ".",
                              "Changes saved successfully."}));
         QCOMPARE(visible_team_buttons(*main_), (QStringList{"Team 1", "Renamed"}));
         QCOMPARE(QString::fromStdString(db::read_team(fs_path(file_), 2)->name), QString("Renamed"));

@@ -155,34 +155,41 @@ private slots:
         }
     }
 
+    // Each fault is said in sentences, the file named by its name.
     void messagesNameTheFaultOverTheWindowThatAsked() {
         struct Case {
             const char* what;
             std::function<void(test::play_fixture&)> spoil;
-            std::function<std::string(test::play_fixture&)> message;  // said at the loading and again at OK
+            QString said;  // at the loading and again at OK
         };
         const Case cases[] = {
             {"no teams file", [](test::play_fixture& p) { std::filesystem::remove(p.game.paths.team_path); },
-             [](test::play_fixture&) { return std::string("The teams file test.team cannot be found."); }},
-            {"no grounds file",
-             [](test::play_fixture& p) { std::filesystem::remove(p.game.paths.ground_path); },
-             [](test::play_fixture&) { return std::string("The grounds file test.grd cannot be found."); }},
+             "The teams file test.team cannot be found."},
+            {"no grounds file", [](test::play_fixture& p) { std::filesystem::remove(p.game.paths.ground_path); },
+             "The grounds file test.grd cannot be found."},
             {"a damaged grounds file", [](test::play_fixture& p) { damage(p.game.paths.ground_path); },
-             [](test::play_fixture& p) { return db::list_grounds(p.game.paths.ground_path).message(); }},
+             "The grounds file test.grd is damaged: it counts 5 grounds but holds only 0."},
             {"a damaged teams file", [](test::play_fixture& p) { damage(p.game.paths.team_path); },
-             [](test::play_fixture& p) { return db::read_game_teams(p.game.paths.team_path).message(); }},
+             "The teams file test.team is damaged: it counts 5 teams but holds only 0."},
+            {"a count reaching into a hole",
+             [](test::play_fixture& p) {
+                 // The four teams, then a count of 20 over records of zeros.
+                 std::filesystem::resize_file(p.game.paths.team_path, 21 * 1500);
+                 std::fstream out(p.game.paths.team_path, std::ios::binary | std::ios::in | std::ios::out);
+                 out.write("\x14\x00", 2);
+             },
+             "The teams file test.team is damaged: it counts 20 teams, but team 5 (record 6) is blank, with no "
+             "name and no players."},
         };
         for (const auto& c : cases) {
             f = std::make_unique<test::play_fixture>();
             four_teams();
             c.spoil(*f);
-            const QString said = QString::fromStdString(c.message(*f));
-            QVERIFY2(said.contains("test."), c.what);
             modal_script script;
             QWidget menu;
             ui::match_setup_window& w = ui::load_match_setup_window(f->session, &menu);
             test::press(w, "ok_button");
-            QCOMPARE(script.message_texts(), (QStringList{said, said}));
+            QCOMPARE(script.message_texts(), (QStringList{c.said, c.said}));
             QCOMPARE(script.log[0].owner, &menu);  // while the window was built
             QCOMPARE(script.log[1].owner, &w);
             QVERIFY2(script.window_names().isEmpty(), c.what);

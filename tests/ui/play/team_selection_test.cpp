@@ -118,26 +118,46 @@ private slots:
         QCOMPARE(counter(w)->text(), QString("0/11 players selected so far."));
     }
 
-    // team1r.txt a link to a named pipe: OK says the file cannot be saved
-    // and why, the window stays open, and the pipe stays a pipe.
-    void okOverAMatchFileThatLinksToANamedPipeSaysSoAndKeepsIt() {
-        test::modal_script script;
-        const auto elsewhere = f->folder() / "elsewhere";
-        std::filesystem::create_directories(elsewhere);
-        QCOMPARE(::mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
-        std::filesystem::create_symlink(elsewhere / "pipe", f->folder() / "team1r.txt");
-        ui::team_selection w(f->session, engine::listed_side::first);
-        w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
-        test::press(w, "auto_select_button");
-        test::press(w, "ok_button");
-        QCOMPARE(script.message_texts(),
-                 QStringList{"cannot save team1r.txt: it is a named pipe, not a regular file"});
-        QCOMPARE(script.log.back().title, QString("Error"));
-        QCOMPARE(w.result(), 0);
-        QVERIFY(std::filesystem::is_symlink(f->folder() / "team1r.txt"));
-        QCOMPARE(std::filesystem::status(elsewhere / "pipe").type(), std::filesystem::file_type::fifo);
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(elsewhere), std::filesystem::directory_iterator()),
-                 std::ptrdiff_t(1));
+    // team1r.txt a link to a named pipe, or a folder: OK says in a sentence
+    // that the file cannot be saved and why, the window stays open, and what
+    // stands there stays as it was.
+    void okWhereTheMatchFileCannotBeSavedSaysWhyAndKeepsIt() {
+        namespace fs = std::filesystem;
+        const struct {
+            bool folder;
+            QString said;
+        } cases[] = {
+            {false, "Cannot save team1r.txt: it is a named pipe, not a regular file."},
+            {true, "Cannot save team1r.txt: it is a folder."},
+        };
+        for (const auto& c : cases) {
+            init();
+            test::modal_script script;
+            const auto elsewhere = f->folder() / "elsewhere";
+            fs::create_directories(elsewhere);
+            if (c.folder) {
+                fs::create_directory(f->folder() / "team1r.txt");
+            } else {
+                QCOMPARE(::mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+                fs::create_symlink(elsewhere / "pipe", f->folder() / "team1r.txt");
+            }
+            ui::team_selection w(f->session, engine::listed_side::first);
+            w.prepare_side("Kenya", squad_of(test::make_team("Kenya", 15)));
+            test::press(w, "auto_select_button");
+            test::press(w, "ok_button");
+            QCOMPARE(script.message_texts(), QStringList{c.said});
+            QCOMPARE(script.log.back().title, QString("Error"));
+            QCOMPARE(w.result(), 0);
+            if (c.folder) {
+                QVERIFY(fs::is_directory(fs::symlink_status(f->folder() / "team1r.txt")));
+                QVERIFY(fs::is_empty(f->folder() / "team1r.txt"));
+            } else {
+                QVERIFY(fs::is_symlink(f->folder() / "team1r.txt"));
+                QCOMPARE(fs::status(elsewhere / "pipe").type(), fs::file_type::fifo);
+            }
+            QCOMPARE(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()),
+                     std::ptrdiff_t(c.folder ? 0 : 1));
+        }
     }
 
     void careerButtonsSetTheListAndOnlyOkCloses() {

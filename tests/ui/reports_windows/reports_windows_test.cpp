@@ -1,6 +1,8 @@
 // The statistics windows that the scorecards open (bowling cards,
 // partnerships, the runs-per-over graph, the worm graph) and the three ways
 // of saving a report, on the small matches of the report tests.
+#include <sys/stat.h>
+
 #include <QChartView>
 #include <QImage>
 #include <QLabel>
@@ -243,18 +245,19 @@ private slots:
     // line of many points shows no dots.
     void aWormOfOnePointShowsItsWholeDot() {
         const QColor colours[2] = {QColor(220, 0, 0), QColor(0, 0, 220)};
+        const auto near = [](QColor c, QColor colour) {
+            return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                       std::abs(c.blue() - colour.blue()) < 60;
+        };
         // The pixels near `colour` in each quarter around `centre` (left
         // above, right above, left below, right below), within 6 pixels.
-        const auto quarters = [](const QImage& picture, QPointF centre, QColor colour) {
+        const auto quarters = [&near](const QImage& picture, QPointF centre, QColor colour) {
             std::array<int, 4> found{};
             const QPoint middle = centre.toPoint();
             for (int y = middle.y() - 6; y <= middle.y() + 6; ++y)
                 for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
                     if (!picture.rect().contains(x, y)) continue;
-                    const QColor c = picture.pixelColor(x, y);
-                    if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                            std::abs(c.blue() - colour.blue()) >= 60)
-                        continue;
+                    if (!near(picture.pixelColor(x, y), colour)) continue;
                     // The side of the centre the pixel's own centre lies on.
                     const bool right = x + 0.5 > centre.x(), below = y + 0.5 > centre.y();
                     ++found[static_cast<std::size_t>((right ? 1 : 0) + (below ? 2 : 0))];
@@ -278,14 +281,34 @@ private slots:
             QCOMPARE(worm_line(w, c.side)->count(), 1);
             auto* view = bail::test::child<QChartView>(w, "worm_chart");
             const QImage picture = view->grab().toImage();
-            // Where the chart puts the point, in the grabbed picture.
-            const QPointF at = view->chart()->mapToPosition(worm_line(w, c.side)->at(0), worm_line(w, c.side));
-            const QPointF centre = view->viewportTransform().map(view->chart()->mapToScene(at)) +
-                                   QPointF(view->viewport()->mapTo(view, QPoint(0, 0)));
-            const std::array<int, 4> found = quarters(picture, centre, colours[c.side]);
+            // Where the chart puts point i of a side, in the grabbed picture.
+            const auto centre_of = [&](int side, int i) {
+                const QPointF at = view->chart()->mapToPosition(worm_line(w, side)->at(i), worm_line(w, side));
+                return view->viewportTransform().map(view->chart()->mapToScene(at)) +
+                       QPointF(view->viewport()->mapTo(view, QPoint(0, 0)));
+            };
+            const std::array<int, 4> found = quarters(picture, centre_of(c.side, 0), colours[c.side]);
             for (std::size_t q = 0; q < 4; ++q)
                 QVERIFY2(found[q] >= 6, qPrintable(what + QString(": quarter %1 has %2 pixels").arg(q).arg(found[q])));
-            if (c.side == 1) QVERIFY(!worm_line(w, 0)->pointsVisible());
+            if (c.side != 1) continue;
+            // India's flat line of many points is a line 2 pixels wide, whose
+            // pixels of its full colour lie within a pixel of its middle: none
+            // stands 1.5 pixels or more above or below any of its points,
+            // where a dot or a marker (6 pixels across at the least) would.
+            QVERIFY(worm_line(w, 0)->count() > 10);
+            for (int i = 0; i < worm_line(w, 0)->count(); ++i) {
+                const QPointF point = centre_of(0, i);
+                const QPoint middle = point.toPoint();
+                int beside = 0;
+                for (int y = middle.y() - 6; y <= middle.y() + 6; ++y)
+                    for (int x = middle.x() - 6; x <= middle.x() + 6; ++x) {
+                        if (!picture.rect().contains(x, y) || std::abs(y + 0.5 - point.y()) < 1.5) continue;
+                        if (near(picture.pixelColor(x, y), colours[0])) ++beside;
+                    }
+                QVERIFY2(beside == 0, qPrintable(QString("point %1 of the long line has %2 pixels beside it")
+                                                     .arg(i)
+                                                     .arg(beside)));
+            }
         }
     }
 
@@ -349,13 +372,33 @@ private slots:
         QCOMPARE(asked[3].owner, &owner);
         QVERIFY(script.message_texts().isEmpty());
 
-        // A path that cannot be written: a message, and no file.
-        answer = dir.filePath("missing/card.txt");
-        QVERIFY(!ui::save_text_scorecard(&owner, s));
-        QCOMPARE(script.message_texts().size(), 1);
-        QVERIFY(script.message_texts()[0].startsWith("Error Saving File."));
-        QCOMPARE(script.log.back().title, QString("Error"));
-        QVERIFY(!QFile::exists(answer));
+        // A path that cannot be written: a message in sentences that names
+        // the file and says why, and nothing written.
+        QVERIFY(QDir(dir.path()).mkdir("pipes"));
+        const QString pipe = dir.filePath("pipes/rep.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const struct {
+            QString path;
+            QString said;  // whole, or (the system's words) how it starts
+        } refused[] = {
+            {dir.filePath("missing/card.txt"), "Error Saving File.\nCannot "},
+            {pipe, "Error Saving File.\nCannot save rep.txt: it is a named pipe, not a regular file."},
+        };
+        for (const auto& r : refused) {
+            script.clear();
+            answer = r.path;
+            QVERIFY(!ui::save_text_scorecard(&owner, s));
+            QCOMPARE(script.message_texts().size(), 1);
+            const QString said = script.message_texts()[0];
+            QVERIFY2(r.said.endsWith(".") ? said == r.said : said.startsWith(r.said) && said.endsWith("."),
+                     qPrintable(said));
+            QCOMPARE(script.log.back().title, QString("Error"));
+        }
+        QVERIFY(!QFile::exists(dir.filePath("missing/card.txt")));
+        QCOMPARE(std::filesystem::status(QFile::encodeName(pipe).toStdString()).type(),
+                 std::filesystem::file_type::fifo);
+        QCOMPARE(QDir(dir.filePath("pipes")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"rep.txt"});
     }
 
     void htmlColoursComeFromTheSettings() {
