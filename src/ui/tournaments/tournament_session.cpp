@@ -56,8 +56,9 @@ void tell_early_end(tournaments::tournament_end end, const std::string& tourname
         show_message(&tournament_window, from_cp1252(*message), tournament_window.windowTitle());
 }
 
-bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<std::string>& chosen, QWidget* owner) {
-    const auto why = tournaments::chosen_sides_refusal(teams, chosen);
+bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<engine::chosen_side>& chosen,
+                  QWidget* owner, int group_size) {
+    const auto why = tournaments::chosen_sides_refusal(teams, chosen, group_size);
     if (why) show_message(owner, from_cp1252(*why), "Error");
     return why.has_value();
 }
@@ -69,6 +70,22 @@ std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWid
         return {};
     }
     return std::move(*grounds);
+}
+
+std::optional<std::vector<std::string>> venues_at_ok(const tournament_session& session,
+                                                     const std::vector<std::string>& hosts,
+                                                     const std::string& no_grounds, QWidget* owner) {
+    auto grounds = read_match_grounds(session.play.game.paths.ground_path);
+    if (!grounds) {
+        show_message(owner, from_cp1252(grounds.message()), "Error");
+        return std::nullopt;
+    }
+    std::vector<std::string> venues = tournaments::host_venues(*grounds, hosts);
+    if (venues.empty()) {
+        show_message(owner, from_cp1252(no_grounds), "Error");
+        return std::nullopt;
+    }
+    return venues;
 }
 
 }  // namespace bail::ui
