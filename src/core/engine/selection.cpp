@@ -193,7 +193,9 @@ std::string gone_ground(const std::string& name) { return name + " is no longer 
 
 std::string nameless_side(int at) { return "The team listed " + ordinal(at + 1) + " has no name."; }
 
-std::string unchosen_side(int place, int group_size) { return "Please choose the " + side_place(place, group_size) + "."; }
+std::string unchosen_side(int place, int group_size) {
+    return "Please choose the " + side_place(place, group_size) + ".";
+}
 
 std::optional<int> default_position(int wanted, int count) {
     if (count <= 0) return std::nullopt;

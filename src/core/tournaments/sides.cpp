@@ -23,7 +23,8 @@ std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>&
     if (auto why = engine::chosen_sides_refusal(teams, chosen, engine::played_as::named, group_size)) return why;
     for (auto at = chosen.begin(); at != chosen.end(); ++at) {
         const auto same = [&at](const engine::chosen_side& side) { return side.name == at->name; };
-        if (std::find_if(chosen.begin(), at, same) != at) return at->name + " is chosen twice. Please choose another team.";
+        if (std::find_if(chosen.begin(), at, same) != at)
+            return at->name + " is chosen twice. Please choose another team.";
     }
     return std::nullopt;
 }

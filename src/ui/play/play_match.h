@@ -28,9 +28,9 @@ using engine::match_outcome;
 // still stand at the place the request names under the name it gives. A
 // request that cannot make a match (no team, a team moved or gone, a team
 // without a name, a squad short of eleven, a ground gone, a missing or
-// unreadable file; engine::chosen_sides_refusal) is refused with a message owned by `owner` and nothing starts; otherwise
-// `owner` is hidden, owns the windows of the match, and the request becomes
-// the session's last request. A match whose toss cannot settle who bats
+// unreadable file; engine::chosen_sides_refusal) is refused with a message
+// owned by `owner` and nothing starts; otherwise `owner` is hidden, owns the
+// windows of the match, and the request becomes the session's last request. A match whose toss cannot settle who bats
 // first (the match files cannot be exchanged) or whose elevens cannot be
 // loaded is refused there too, after one message: nothing is played or
 // saved. The selection windows close only through their OK; should one

@@ -265,7 +265,8 @@ TEST(SetupChecks, ChosenSidesAndGroundsAreRefusedWithTheSentenceOfTheirFault) {
     for (const Case& c : cases) EXPECT_EQ(chosen_sides_refusal(teams, c.sides, c.played), c.said) << c.what;
     EXPECT_EQ(chosen_sides_refusal(teams, {{0, "India"}, {0, "India"}, {std::nullopt, ""}}, played_as::named, 2),
               "Please choose the first team of Group B.");
-    EXPECT_EQ(chosen_sides_refusal({}, {{std::nullopt, ""}}, played_as::listed), "There are no teams in this database.");
+    EXPECT_EQ(chosen_sides_refusal({}, {{std::nullopt, ""}}, played_as::listed),
+              "There are no teams in this database.");
 
     db::ground_rec eden{};
     eden.name = "Eden Gardens";

@@ -248,7 +248,8 @@ private slots:
                 if (c.england_now.isEmpty()) {
                     script.clear();
                     test::press(*w, "ok_button");
-                    QCOMPARE(script.message_texts(), QStringList{QString("Please choose the %1.").arg(d.england_place)});
+                    QCOMPARE(script.message_texts(),
+                             QStringList{QString("Please choose the %1.").arg(d.england_place)});
                     QVERIFY2(script.window_names().isEmpty(), what);
                 }
 
