@@ -91,8 +91,8 @@ void series_window::on_ok() {
     // Every match is played at a ground of the home team, as the grounds
     // file holds them now.
     const auto venues = venues_at_ok(session_, {home.name}, no_grounds_message(home.name), this);
+    venues_ = venues.value_or(std::vector<std::string>{});
     if (!venues) return;
-    venues_ = *venues;
     series_setup setup;
     setup.home = home.name;
     setup.away = away.name;

@@ -87,8 +87,8 @@ void tri_series_window::on_ok() {
     // as the grounds file holds them now.
     const std::string& home = sides[0].name;
     const auto venues = venues_at_ok(session_, {home}, no_grounds_message(home), this);
+    venues_ = venues.value_or(std::vector<std::string>{});
     if (!venues) return;
-    venues_ = *venues;
     tri_setup setup;
     setup.teams = {home, sides[1].name, sides[2].name};
     setup.sides = {home_.captain(), first_away_.captain(), second_away_.captain()};
