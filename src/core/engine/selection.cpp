@@ -1,6 +1,8 @@
 #include "core/engine/selection.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -189,35 +191,92 @@ std::string gone_side(const std::string& name) { return name + " is no longer in
 
 std::string gone_ground(const std::string& name) { return name + " is no longer in the grounds file."; }
 
+std::string nameless_side(int at) { return "The team listed " + ordinal(at + 1) + " has no name."; }
+
+std::string unchosen_side(int place, int group_size) {
+    return "Please choose the " + side_place(place, group_size) + ".";
+}
+
 std::optional<int> default_position(int wanted, int count) {
     if (count <= 0) return std::nullopt;
     return wanted < count ? wanted : count - 1;
 }
 
-std::optional<int> kept_position(const std::vector<db::team_rec>& teams, const std::string& chosen) {
-    const db::team_rec* team = chosen.empty() ? nullptr : db::find_team(teams, chosen);
+std::vector<std::optional<int>> default_positions(int first_wanted, int lists, int count) {
+    // Where the file is too short for the wanted teams, the lists take its
+    // last teams, each a different one while there are enough.
+    const int first = first_wanted + lists <= count ? first_wanted : std::max(0, count - lists);
+    std::vector<std::optional<int>> out;
+    for (int k = 0; k < lists; ++k) out.push_back(default_position(first + k, count));
+    return out;
+}
+
+std::optional<int> kept_position(const std::vector<db::team_rec>& teams, const chosen_side& chosen) {
+    if (chosen.at && *chosen.at >= 0 && static_cast<std::size_t>(*chosen.at) < teams.size() &&
+        teams[static_cast<std::size_t>(*chosen.at)].name == chosen.name)
+        return chosen.at;
+    const db::team_rec* team = chosen.name.empty() ? nullptr : db::find_team(teams, chosen.name);
     if (!team) return std::nullopt;
     return static_cast<int>(team - teams.data());
 }
 
-std::optional<std::string> chosen_side_refusal(const std::vector<db::team_rec>& teams, const std::string& name,
-                                               std::optional<int> at) {
-    // A list without a choice: the file had no teams when it was listed, or
-    // the team chosen in it has gone since.
-    if (name.empty()) {
-        if (teams.empty()) return std::string("There are no teams in this database.");
-        return std::string("The teams file has changed since the teams were listed. Please choose the teams again.");
+std::string ordinal(int n) {
+    const int tens = n % 100;
+    const char* suffix = "th";
+    if (tens < 11 || tens > 13) {
+        switch (n % 10) {
+            case 1: suffix = "st"; break;
+            case 2: suffix = "nd"; break;
+            case 3: suffix = "rd"; break;
+            default: break;
+        }
     }
-    const db::team_rec* team = db::find_team(teams, name);
-    if (!team) return gone_side(name) + " Please choose the teams again.";
-    if (at) {
-        const auto place = static_cast<std::size_t>(*at);
-        if (*at < 0 || place >= teams.size() || teams[place].name != name)
-            return "The teams file has changed: " + name +
-                   " is no longer where it was listed. Please choose the teams again.";
-        team = &teams[place];
+    return number_text(n) + suffix;
+}
+
+std::string side_place(int place, int group_size) {
+    static constexpr const char* words[] = {"first", "second", "third",   "fourth", "fifth",
+                                            "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    const int in_group = group_size > 0 ? place % group_size : place;
+    std::string out = in_group >= 0 && in_group < static_cast<int>(std::size(words)) ? words[in_group]
+                                                                                      : ordinal(in_group + 1);
+    out += " team";
+    if (group_size > 0) out += " of Group " + std::string(1, static_cast<char>('A' + place / group_size));
+    return out;
+}
+
+std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>& teams,
+                                                const std::vector<chosen_side>& sides, played_as played,
+                                                int group_size) {
+    const std::string again = " Please choose the teams again.";
+    // First a side that is not there, in whichever place it stands: none
+    // chosen or gone, ...
+    for (std::size_t place = 0; place < sides.size(); ++place) {
+        const chosen_side& side = sides[place];
+        if (!side.at) {
+            if (teams.empty()) return std::string("There are no teams in this database.");
+            return unchosen_side(static_cast<int>(place), group_size);
+        }
+        // (A team without a name is refused below, whatever the file holds.)
+        if (!side.name.empty() && !db::find_team(teams, side.name)) return gone_side(side.name) + again;
     }
-    if (auto why = short_side(team->players, team->name)) return *why + " Please choose another team.";
+    // ... or, where the side is the team at its position, moved from there;
+    auto listed_team = [&teams](const chosen_side& side) -> const db::team_rec* {
+        const auto at = static_cast<std::size_t>(*side.at);
+        if (*side.at < 0 || at >= teams.size() || teams[at].name != side.name) return nullptr;
+        return &teams[at];
+    };
+    if (played == played_as::listed) {
+        for (const chosen_side& side : sides)
+            if (!side.name.empty() && !listed_team(side))
+                return "The teams file has changed: " + side.name + " is no longer where it was listed." + again;
+    }
+    // then a side that is there but cannot take the field.
+    for (const chosen_side& side : sides) {
+        if (side.name.empty()) return nameless_side(*side.at) + " Please choose another team.";
+        const db::team_rec* team = played == played_as::listed ? listed_team(side) : db::find_team(teams, side.name);
+        if (auto why = short_side(team->players, team->name)) return *why + " Please choose another team.";
+    }
     return std::nullopt;
 }
 

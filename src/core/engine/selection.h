@@ -89,26 +89,73 @@ std::string gone_side(const std::string& name);
 // the grounds that the file no longer holds.
 std::string gone_ground(const std::string& name);
 
+// "The team listed 5th has no name.": the entry at `at` (from 0) of a list
+// of the teams is a team without a name, which cannot take the field.
+std::string nameless_side(int at);
+
+// "Please choose the second team.": the set-up window's place (from 0, in
+// groups of `group_size` as side_place counts them) has no choice.
+std::string unchosen_side(int place, int group_size = 0);
+
 // The set-up's default position in a list of `count` entries: the wanted
 // position when it exists, else the last entry, else none.
 std::optional<int> default_position(int wanted, int count);
 
-// Where a list of `teams` keeps the team chosen as `chosen` when it is read
-// again: the first team of that name, or none when the file no longer holds
-// it or nothing was chosen. A choice that cannot be kept is left unmade, so
-// that the person chooses again rather than play a team nobody chose.
-std::optional<int> kept_position(const std::vector<db::team_rec>& teams, const std::string& chosen);
+// The default positions of `lists` lists of the same `count` teams, the
+// first wanting `first_wanted` and each next one the team after: as wanted
+// where the file holds them all, else the last `lists` teams of the file, so
+// that the lists name different teams while the file holds enough (and the
+// last team where it does not); none in a file without teams.
+std::vector<std::optional<int>> default_positions(int first_wanted, int lists, int count);
+
+// A side as a set-up list shows it chosen: its position in the list (from
+// 0; none when the list has no choice) and the name it showed there. The
+// lists hold the teams in file order, so the position is the team's place
+// in the teams file when it was listed. The position and the name together
+// are the entry: a team without a name is an entry like any other.
+struct chosen_side {
+    std::optional<int> at;
+    std::string name;
+};
+
+// Where a list of `teams` keeps the side chosen as `chosen` when it is read
+// again: at its position when that still holds the name, else at the first
+// team of the name, else (the file no longer holds it, nothing was chosen,
+// or a team without a name has moved) at none. A choice that cannot be kept
+// is left unmade, so that the person chooses again rather than play a team
+// nobody chose.
+std::optional<int> kept_position(const std::vector<db::team_rec>& teams, const chosen_side& chosen);
+
+// "1st", "2nd", "3rd", "4th", ..., "11th", "12th", "13th", ..., "21st".
+std::string ordinal(int n);
+
+// A place of a set-up window (from 0) as its sentences name it: "first
+// team", "second team", ...; where the places stand in groups of
+// `group_size`, within its group: "third team of Group A".
+std::string side_place(int place, int group_size = 0);
 
 // The refusals of a set-up whose sides and ground were chosen from lists of
 // the database's files; each sentence asks the person to choose again. Every
 // set-up window (a single match, each tournament) refuses with these.
 
-// Why the side chosen as `name` cannot take the field from `teams` as the
-// file holds them now, or nothing: its list has no choice (an empty name),
-// the team is gone, it no longer stands at `at` (where the list saw it, from
-// 0, when given), or it has fewer than eleven players.
-std::optional<std::string> chosen_side_refusal(const std::vector<db::team_rec>& teams, const std::string& name,
-                                               std::optional<int> at = std::nullopt);
+// How a set-up plays the sides it was given: each the team at the position
+// where it was listed (a single match), or the first team of its name in the
+// file (every fixture of a tournament).
+enum class played_as { listed, named };
+
+// Why the sides chosen in a set-up window's places (in its order) cannot
+// take the field from `teams` as the file holds them now, or nothing. Every
+// place is checked for a team that is not there before any for a team that
+// cannot play, so that a side gone is named first whichever place it holds:
+// no team listed at all ("There are no teams in this database."), a place
+// without a choice ("Please choose the second team.", its place named by
+// side_place), a team gone from the file; for sides played as listed, a
+// team no longer at its position; then a team without a name ("The team
+// listed 5th has no name."), or with fewer than eleven players. The first
+// refusal is said.
+std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>& teams,
+                                                const std::vector<chosen_side>& sides, played_as played,
+                                                int group_size = 0);
 
 // Why a match cannot be played at the ground chosen as `name` from
 // `grounds`, or nothing: none is chosen, or the file no longer holds it.

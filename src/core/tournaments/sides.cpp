@@ -19,11 +19,12 @@ std::optional<std::string> side_fault(const std::vector<db::team_rec>& teams, co
 }  // namespace
 
 std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>& teams,
-                                                const std::vector<std::string>& chosen) {
+                                                const std::vector<engine::chosen_side>& chosen, int group_size) {
+    if (auto why = engine::chosen_sides_refusal(teams, chosen, engine::played_as::named, group_size)) return why;
     for (auto at = chosen.begin(); at != chosen.end(); ++at) {
-        if (!at->empty() && std::find(chosen.begin(), at, *at) != at)
-            return *at + " is chosen twice. Please choose another team.";
-        if (auto why = engine::chosen_side_refusal(teams, *at)) return why;
+        const auto same = [&at](const engine::chosen_side& side) { return side.name == at->name; };
+        if (std::find_if(chosen.begin(), at, same) != at)
+            return at->name + " is chosen twice. Please choose another team.";
     }
     return std::nullopt;
 }

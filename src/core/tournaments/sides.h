@@ -10,17 +10,19 @@
 #include <vector>
 
 #include "core/database/records.h"
+#include "core/engine/selection.h"
 
 namespace bail::tournaments {
 
-// Why the tournament cannot start with `chosen` (team names, in the set-up
-// window's order; an empty name for a list without a choice) from the
-// database's `teams`, or nothing when it can. The
-// first chosen team that is chosen again, that `teams` no longer holds, or
-// that has fewer than eleven named players, is named, as the single match's
-// set-up names it.
+// Why the tournament cannot start with the sides `chosen` in its set-up
+// window's places (in the window's order, counted in groups of `group_size`
+// as engine::side_place counts them) from the database's `teams`, or nothing
+// when it can: the refusals of the single match's set-up for sides played
+// by name, as every fixture plays them (a side not there, in any place,
+// before a side that cannot play), then the first team chosen a second
+// time.
 std::optional<std::string> chosen_sides_refusal(const std::vector<db::team_rec>& teams,
-                                                const std::vector<std::string>& chosen);
+                                                const std::vector<engine::chosen_side>& chosen, int group_size = 0);
 
 // Why the fixture `team1` v `team2` at `venue` cannot be played from the
 // database's `teams` and `grounds`, or nothing when it can: "The match A v B

@@ -115,10 +115,9 @@ std::optional<std::string> match_setup_window::rebuild_grounds() {
 }
 
 match_request match_setup_window::request() const {
-    // An entry's record number is its place in the teams file plus two.
+    // An entry's position in its list is the team's place in the file.
     auto side = [](const team_box& t) {
-        const int team = t.list->currentIndex() < 0 ? -1 : t.list->currentData().toInt() - 2;
-        return match_side{team, selected_name(*t.list), t.cpu_button->isChecked()};
+        return match_side{t.list->currentIndex(), selected_name(*t.list), t.cpu_button->isChecked()};
     };
     match_request r;
     r.first = side(first_);

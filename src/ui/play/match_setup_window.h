@@ -6,8 +6,8 @@
 // database makes the next use load it afresh. A kept window may list the
 // teams file as it was: OK plays a team only while it still stands where the
 // list saw it, and otherwise says why, reads the lists again keeping every
-// choice that still stands (the teams by name, the ground, who captains),
-// and lets the person choose again.
+// choice that still stands (the teams where they stand or, moved, by name,
+// the ground, who captains), and lets the person choose again.
 #pragma once
 
 #include <optional>

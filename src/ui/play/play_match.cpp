@@ -118,11 +118,12 @@ match_outcome play_match(play_session& session, const match_request& request, QW
     // team the asker saw at its place.
     auto teams = db::read_game_teams(paths.team_path);
     if (!teams) return refuse(sentence(teams.message()));
-    // A side gone from the file is named as gone before a side that moved.
-    for (const match_side* side : {&request.first, &request.second})
-        if (auto why = engine::chosen_side_refusal(*teams, side->name)) return refuse(*why);
-    for (const match_side* side : {&request.first, &request.second})
-        if (auto why = engine::chosen_side_refusal(*teams, side->name, side->team)) return refuse(*why);
+    auto chosen = [](const match_side& side) {
+        return engine::chosen_side{side.team < 0 ? std::nullopt : std::optional<int>(side.team), side.name};
+    };
+    if (auto why = engine::chosen_sides_refusal(*teams, {chosen(request.first), chosen(request.second)},
+                                                  engine::played_as::listed))
+        return refuse(*why);
     const auto first = engine::display_order((*teams)[static_cast<std::size_t>(request.first.team)].players);
     const auto second = engine::display_order((*teams)[static_cast<std::size_t>(request.second.team)].players);
     auto grounds = read_match_grounds(paths.ground_path);

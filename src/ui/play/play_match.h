@@ -26,11 +26,11 @@ using engine::match_outcome;
 // Plays the requested match and returns when it is over, saying how it
 // went. The teams are read from the teams file as it is now, and each must
 // still stand at the place the request names under the name it gives. A
-// request that cannot make a match (no team, a team moved or gone, a squad
-// short of eleven, a ground gone, a missing or unreadable file) is
-// refused with a message owned by `owner` and nothing starts; otherwise
-// `owner` is hidden, owns the windows of the match, and the request becomes
-// the session's last request. A match whose toss cannot settle who bats
+// request that cannot make a match (no team, a team moved or gone, a team
+// without a name, a squad short of eleven, a ground gone, a missing or
+// unreadable file; engine::chosen_sides_refusal) is refused with a message
+// owned by `owner` and nothing starts; otherwise `owner` is hidden, owns the
+// windows of the match, and the request becomes the session's last request. A match whose toss cannot settle who bats
 // first (the match files cannot be exchanged) or whose elevens cannot be
 // loaded is refused there too, after one message: nothing is played or
 // saved. The selection windows close only through their OK; should one

@@ -17,7 +17,7 @@ namespace {
 void list_entries(QComboBox& list, const std::vector<db::team_rec>& teams, std::optional<int> chosen) {
     list.clear();
     for (std::size_t j = 0; j < teams.size(); ++j) {
-        list.addItem(from_cp1252(teams[j].name), static_cast<int>(j) + 2);  // its record number
+        list.addItem(from_cp1252(teams[j].name));
         keep_stored_name(list, list.count() - 1, teams[j].name);
     }
     list.setCurrentIndex(chosen.value_or(-1));
@@ -42,14 +42,25 @@ void fill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams, std
 
 void fill_team_lists(std::initializer_list<QComboBox*> lists, const std::vector<db::team_rec>& teams,
                      int first_wanted) {
-    for (QComboBox* list : lists) fill_team_list(*list, teams, first_wanted++);
+    const auto wanted =
+        engine::default_positions(first_wanted, static_cast<int>(lists.size()), static_cast<int>(teams.size()));
+    auto at = wanted.begin();
+    for (QComboBox* list : lists) {
+        const QSignalBlocker quiet(*list);
+        list_entries(*list, teams, *at++);
+    }
 }
 
 bool refill_team_list(QComboBox& list, const std::vector<db::team_rec>& teams) {
     const QSignalBlocker quiet(list);
-    const auto kept = engine::kept_position(teams, selected_name(list));
+    const auto kept = engine::kept_position(teams, chosen_in(list));
     list_entries(list, teams, kept);
     return kept.has_value();
+}
+
+engine::chosen_side chosen_in(const QComboBox& list) {
+    const int at = list.currentIndex();
+    return {at < 0 ? std::nullopt : std::optional<int>(at), selected_name(list)};
 }
 
 }  // namespace bail::ui

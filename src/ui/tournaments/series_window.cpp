@@ -83,21 +83,23 @@ void series_window::on_ok() {
     // The sides as the teams file holds them now.
     const auto teams = load_team_table(session_.play, this);
     if (!teams) return;
+    const engine::chosen_side home = chosen_in(*home_.team_list), away = chosen_in(*away_.team_list);
+    if (refuse_sides(*teams, {home, away}, this)) {
+        relist_teams(*teams);  // the person chooses again from the file as it is
+        return;
+    }
+    // Every match is played at a ground of the home team, as the grounds
+    // file holds them now.
+    const auto venues = venues_at_ok(session_, {home.name}, no_grounds_message(home.name), this);
+    venues_ = venues.value_or(std::vector<std::string>{});
+    if (!venues) return;
     series_setup setup;
-    setup.home = selected_name(*home_.team_list);
-    setup.away = selected_name(*away_.team_list);
+    setup.home = home.name;
+    setup.away = away.name;
     setup.home_side = home_.captain();
     setup.away_side = away_.captain();
     setup.matches = matches();
     setup.venues = venues_;
-    if (refuse_sides(*teams, {setup.home, setup.away}, this)) {
-        relist_teams(*teams);  // the person chooses again from the file as it is
-        return;
-    }
-    if (setup.venues.empty()) {
-        show_message(this, from_cp1252(no_grounds_message(setup.home)), "Error");
-        return;
-    }
 
     auto ctx = tournament_context_for(session_, *this);
     auto& data = session_.tables.series;

@@ -29,13 +29,15 @@ public:
     // The number of matches chosen (1 to 10).
     int matches() const;
     // The grounds of the home team: the venues of the series. Read again
-    // whenever another home team is chosen.
+    // whenever another home team is chosen, and at OK, which plays at them
+    // as the grounds file holds them then.
     const std::vector<std::string>& venues() const { return venues_; }
 
 private:
     // Lists the teams and chooses the default sides.
     void load();
-    // Lists `teams` again after OK refused, keeping each side chosen by name.
+    // Lists `teams` again after OK refused, keeping each side chosen where
+    // it stands (or, moved, by its name).
     void relist_teams(const std::vector<db::team_rec>& teams);
     void on_home_team_changed();
     void on_ok();  // plays the series

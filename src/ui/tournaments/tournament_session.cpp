@@ -56,19 +56,43 @@ void tell_early_end(tournaments::tournament_end end, const std::string& tourname
         show_message(&tournament_window, from_cp1252(*message), tournament_window.windowTitle());
 }
 
-bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<std::string>& chosen, QWidget* owner) {
-    const auto why = tournaments::chosen_sides_refusal(teams, chosen);
+bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<engine::chosen_side>& chosen,
+                  QWidget* owner, int group_size) {
+    const auto why = tournaments::chosen_sides_refusal(teams, chosen, group_size);
     if (why) show_message(owner, from_cp1252(*why), "Error");
     return why.has_value();
 }
 
-std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {
+namespace {
+
+// The grounds file as it stands now; nothing, after its message, when it
+// cannot be read.
+std::optional<std::vector<db::ground_rec>> grounds_now(const tournament_session& session, QWidget* owner) {
     auto grounds = read_match_grounds(session.play.game.paths.ground_path);
     if (!grounds) {
         show_message(owner, error_sentence(from_cp1252(grounds.message())), "Error");
-        return {};
+        return std::nullopt;
     }
     return std::move(*grounds);
+}
+
+}  // namespace
+
+std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner) {
+    return grounds_now(session, owner).value_or(std::vector<db::ground_rec>{});
+}
+
+std::optional<std::vector<std::string>> venues_at_ok(const tournament_session& session,
+                                                     const std::vector<std::string>& hosts,
+                                                     const std::string& no_grounds, QWidget* owner) {
+    const auto grounds = grounds_now(session, owner);
+    if (!grounds) return std::nullopt;
+    std::vector<std::string> venues = tournaments::host_venues(*grounds, hosts);
+    if (venues.empty()) {
+        show_message(owner, from_cp1252(no_grounds), "Error");
+        return std::nullopt;
+    }
+    return venues;
 }
 
 }  // namespace bail::ui

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/engine/match_outcome.h"
+#include "core/engine/selection.h"
 #include "core/tournaments/tournament_tables.h"
 #include "ui/play/match_request.h"
 #include "ui/play/play_session.h"
@@ -64,13 +65,22 @@ void tell_early_end(tournaments::tournament_end end, const std::string& tourname
 
 // Each set-up window reads and lists the teams with the set-up windows' one
 // way of doing so (ui/play/team_lists.h) and keeps its own lists of them.
-// Shows why the chosen teams cannot play a tournament (none chosen, one
-// chosen twice, one that `teams` no longer has, or one with fewer than
-// eleven players) and returns true; false when they can. `teams` is the
-// teams file as read at OK.
-bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<std::string>& chosen, QWidget* owner);
+// Shows why the sides chosen in the window's places (engine::chosen_side,
+// in the window's order, counted in groups of `group_size`) cannot play a
+// tournament (tournaments::chosen_sides_refusal) and returns true; false
+// when they can. `teams` is the teams file as read at OK.
+bool refuse_sides(const std::vector<db::team_rec>& teams, const std::vector<engine::chosen_side>& chosen,
+                  QWidget* owner, int group_size = 0);
 // The grounds of the current database (an empty list, after a message,
 // when the file is missing or cannot be read).
 std::vector<db::ground_rec> read_grounds(const tournament_session& session, QWidget* owner);
+// A tournament's venues at its set-up window's OK: the grounds of `hosts`
+// (a series' home team, a world cup's host nations) as the grounds file
+// holds them now, where its fixtures are played. Nothing, after a message
+// owned by `owner`, when the file is missing or cannot be read, or holds no
+// ground of theirs (`no_grounds` is then said): the tournament cannot start.
+std::optional<std::vector<std::string>> venues_at_ok(const tournament_session& session,
+                                                     const std::vector<std::string>& hosts,
+                                                     const std::string& no_grounds, QWidget* owner);
 
 }  // namespace bail::ui

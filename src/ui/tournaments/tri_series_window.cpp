@@ -77,20 +77,23 @@ void tri_series_window::on_ok() {
     // The sides as the teams file holds them now.
     const auto teams = load_team_table(session_.play, this);
     if (!teams) return;
-    tri_setup setup;
-    setup.teams = {selected_name(*home_.team_list), selected_name(*first_away_.team_list),
-                   selected_name(*second_away_.team_list)};
-    setup.sides = {home_.captain(), first_away_.captain(), second_away_.captain()};
-    setup.stages = stages();
-    setup.venues = venues_;
-    if (refuse_sides(*teams, std::vector<std::string>(setup.teams.begin(), setup.teams.end()), this)) {
+    const std::vector<engine::chosen_side> sides{chosen_in(*home_.team_list), chosen_in(*first_away_.team_list),
+                                                 chosen_in(*second_away_.team_list)};
+    if (refuse_sides(*teams, sides, this)) {
         relist_teams(*teams);  // the person chooses again from the file as it is
         return;
     }
-    if (setup.venues.empty()) {
-        show_message(this, from_cp1252(no_grounds_message(setup.teams[0])), "Error");
-        return;
-    }
+    // Every match, the final too, is played at a ground of the home team,
+    // as the grounds file holds them now.
+    const std::string& home = sides[0].name;
+    const auto venues = venues_at_ok(session_, {home}, no_grounds_message(home), this);
+    venues_ = venues.value_or(std::vector<std::string>{});
+    if (!venues) return;
+    tri_setup setup;
+    setup.teams = {home, sides[1].name, sides[2].name};
+    setup.sides = {home_.captain(), first_away_.captain(), second_away_.captain()};
+    setup.stages = stages();
+    setup.venues = venues_;
 
     auto ctx = tournament_context_for(session_, *this);
     const tournament_end end = run_tri_series(ctx, session_.tables.tri_table, setup, [&] {

@@ -128,9 +128,13 @@ void world_cup_window::relist_teams(const std::vector<db::team_rec>& teams) {
 
 void world_cup_window::on_ok() {
     wc_setup setup;
+    // The places in the window's order: group A's five, then group B's.
+    std::vector<engine::chosen_side> sides;
+    for (const auto* group : {&group_a_, &group_b_})
+        for (const group_place& p : *group) sides.push_back(chosen_in(*p.team_list));
     for (std::size_t k = 0; k < 5; ++k) {
-        setup.group_a[k] = selected_name(*group_a_[k].team_list);
-        setup.group_b[k] = selected_name(*group_b_[k].team_list);
+        setup.group_a[k] = sides[k].name;
+        setup.group_b[k] = sides[k + 5].name;
         setup.human_a[k] = group_a_[k].human_box->isChecked();
         setup.human_b[k] = group_b_[k].human_box->isChecked();
     }
@@ -139,9 +143,7 @@ void world_cup_window::on_ok() {
         // sides are checked against the teams file as it is now.
         const auto teams = load_team_table(session_.play, this);
         if (!teams) return;
-        std::vector<std::string> sides(setup.group_a.begin(), setup.group_a.end());
-        sides.insert(sides.end(), setup.group_b.begin(), setup.group_b.end());
-        if (refuse_sides(*teams, sides, this)) {
+        if (refuse_sides(*teams, sides, this, 5)) {
             relist_teams(*teams);  // the person chooses again from the file as it is
             return;
         }
@@ -149,11 +151,9 @@ void world_cup_window::on_ok() {
     // The venues: the grounds of the host nations.
     std::vector<std::string> hosts;
     for (QComboBox* list : host_lists_) hosts.push_back(selected_name(*list));
-    const std::vector<std::string> venues = host_venues(read_grounds(session_, this), hosts);
-    if (venues.empty()) {
-        show_message(this, "There are no grounds of the host nations in the current database.", "Error");
-        return;
-    }
+    const auto venues =
+        venues_at_ok(session_, hosts, "There are no grounds of the host nations in the current database.", this);
+    if (!venues) return;
 
     world_cup_host host;
     host.show_fixtures = [this] {
@@ -167,7 +167,7 @@ void world_cup_window::on_ok() {
         run_modal(tables, this);
     };
     auto ctx = tournament_context_for(session_, *this);
-    const tournament_end end = run_world_cup(ctx, session_.tables.wc, setup, venues, host);
+    const tournament_end end = run_world_cup(ctx, session_.tables.wc, setup, *venues, host);
     tell_early_end(end, "World Cup", *this);
     if (end != tournament_end::completed) {
         // Given up: the window closes, and the next opening loads it afresh.

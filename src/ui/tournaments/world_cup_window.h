@@ -55,7 +55,8 @@ private:
     void load();
     // Lists the teams and chooses the default groups and host.
     void list_teams(const std::vector<db::team_rec>& teams);
-    // Lists `teams` again after OK refused, keeping each choice by name.
+    // Lists `teams` again after OK refused, keeping each choice where it
+    // stands (or, moved, by its name).
     void relist_teams(const std::vector<db::team_rec>& teams);
     void on_ok();  // plays the world cup
     void on_cancel();

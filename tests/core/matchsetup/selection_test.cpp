@@ -193,30 +193,80 @@ TEST(SetupChecks, DefaultPositionsNeverPointPastTheEnd) {
     EXPECT_EQ(default_position(1, 0), std::nullopt);
 }
 
+TEST(SetupChecks, DefaultListsNameDifferentTeamsWhileTheFileHoldsEnough) {
+    using positions = std::vector<std::optional<int>>;
+    struct Case {
+        int first_wanted, lists, count;
+        positions said;
+    };
+    const Case cases[] = {
+        {1, 2, 4, {1, 2}},           // New Match, Series: the second and third teams
+        {1, 3, 4, {1, 2, 3}},        // Tri Series: the second to fourth
+        {1, 2, 3, {1, 2}},
+        {1, 2, 2, {0, 1}},           // a series of the file's two teams
+        {1, 3, 3, {0, 1, 2}},        // a tri-series of its three
+        {1, 3, 2, {0, 1, 1}},        // not enough: the last team again
+        {1, 2, 1, {0, 0}},
+        {1, 2, 0, {std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(default_positions(c.first_wanted, c.lists, c.count), c.said) << c.lists << " of " << c.count;
+}
+
+TEST(SetupChecks, PlacesAreNamedAsTheWindowCountsThem) {
+    const std::pair<int, const char*> ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                    {5, "5th"},   {11, "11th"}, {12, "12th"}, {13, "13th"},
+                                                    {20, "20th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"},
+                                                    {111, "111th"}, {101, "101st"}};
+    for (const auto& [n, said] : ordinals) EXPECT_EQ(ordinal(n), said);
+    EXPECT_EQ(side_place(0), "first team");
+    EXPECT_EQ(side_place(2), "third team");
+    EXPECT_EQ(side_place(2, 5), "third team of Group A");
+    EXPECT_EQ(side_place(9, 5), "fifth team of Group B");
+}
+
 TEST(SetupChecks, ChosenSidesAndGroundsAreRefusedWithTheSentenceOfTheirFault) {
-    db::team_rec full{}, cut{};
+    db::team_rec full{}, cut{}, nameless{};
     full.name = "India";
     cut.name = "Kenya";
     full.players = middle_order_squad();
+    nameless.players = full.players;
     for (int i = 0; i < 10; ++i) cut.players[static_cast<std::size_t>(i)] = full.players[static_cast<std::size_t>(i)];
-    const std::vector<db::team_rec> teams{full, cut};
+    const std::vector<db::team_rec> teams{full, cut, full, nameless};
     struct Case {
-        std::string name;
-        std::optional<int> at;
+        const char* what;
+        std::vector<chosen_side> sides;
         std::optional<std::string> said;
+        played_as played = played_as::listed;
     };
-    const std::string again = " Please choose the teams again.";
+    const std::string again = " Please choose the teams again.", another = " Please choose another team.";
+    const std::string moved = "The teams file has changed: India is no longer where it was listed." + again;
     const Case cases[] = {
-        {"India", std::nullopt, std::nullopt},
-        {"India", 0, std::nullopt},
-        {"", std::nullopt, "The teams file has changed since the teams were listed." + again},
-        {"Oman", std::nullopt, "Oman is no longer in the teams file." + again},
-        {"India", 1, "The teams file has changed: India is no longer where it was listed." + again},
-        {"India", 7, "The teams file has changed: India is no longer where it was listed." + again},
-        {"Kenya", 1, "Kenya has fewer than eleven players. Please choose another team."},
+        {"both fit", {{0, "India"}, {2, "India"}}, std::nullopt},
+        {"no choice", {{0, "India"}, {std::nullopt, ""}}, "Please choose the second team."},
+        {"gone", {{0, "Oman"}, {0, "India"}}, "Oman is no longer in the teams file." + again},
+        {"moved", {{0, "India"}, {1, "India"}}, moved},
+        {"past the end", {{7, "India"}, {0, "India"}}, moved},
+        {"short", {{1, "Kenya"}, {0, "India"}}, "Kenya has fewer than eleven players." + another},
+        {"nameless", {{0, "India"}, {3, ""}}, "The team listed 4th has no name." + another},
+        // A side not there is named first, whichever place it holds.
+        {"short, then gone", {{1, "Kenya"}, {0, "Oman"}}, "Oman is no longer in the teams file." + again},
+        {"nameless, then moved", {{3, ""}, {1, "India"}}, moved},
+        {"short, then no choice", {{1, "Kenya"}, {std::nullopt, ""}}, "Please choose the second team."},
+        {"nameless, then short", {{3, ""}, {1, "Kenya"}}, "The team listed 4th has no name." + another},
+        {"moved, then gone", {{1, "India"}, {0, "Oman"}}, "Oman is no longer in the teams file." + again},
+        // A tournament plays the first team of each name: where it stands
+        // does not matter.
+        {"moved, played by name", {{1, "India"}, {7, "India"}}, std::nullopt, played_as::named},
+        {"short, played by name", {{0, "Kenya"}}, "Kenya has fewer than eleven players." + another, played_as::named},
+        {"nameless, played by name", {{0, "India"}, {3, ""}}, "The team listed 4th has no name." + another,
+         played_as::named},
     };
-    for (const Case& c : cases) EXPECT_EQ(chosen_side_refusal(teams, c.name, c.at), c.said) << c.name;
-    EXPECT_EQ(chosen_side_refusal({}, ""), "There are no teams in this database.");
+    for (const Case& c : cases) EXPECT_EQ(chosen_sides_refusal(teams, c.sides, c.played), c.said) << c.what;
+    EXPECT_EQ(chosen_sides_refusal(teams, {{0, "India"}, {0, "India"}, {std::nullopt, ""}}, played_as::named, 2),
+              "Please choose the first team of Group B.");
+    EXPECT_EQ(chosen_sides_refusal({}, {{std::nullopt, ""}}, played_as::listed),
+              "There are no teams in this database.");
 
     db::ground_rec eden{};
     eden.name = "Eden Gardens";
@@ -227,15 +277,19 @@ TEST(SetupChecks, ChosenSidesAndGroundsAreRefusedWithTheSentenceOfTheirFault) {
               "Chepauk is no longer in the grounds file. Please choose a ground.");
 }
 
-TEST(SetupChecks, AChoiceIsKeptByNameOrLeftUnmade) {
-    db::team_rec a{}, b{};
+TEST(SetupChecks, AChoiceIsKeptWhereItStandsOrByNameOrLeftUnmade) {
+    db::team_rec a{}, b{}, unnamed{};
     a.name = "Australia";
     b.name = "India";
-    const std::vector<db::team_rec> teams{a, b, a};
-    EXPECT_EQ(kept_position(teams, "India"), 1);
-    EXPECT_EQ(kept_position(teams, "Australia"), 0);  // the first of its name
-    EXPECT_EQ(kept_position(teams, "England"), std::nullopt);
-    EXPECT_EQ(kept_position(teams, ""), std::nullopt);
+    const std::vector<db::team_rec> teams{a, b, a, unnamed};
+    EXPECT_EQ(kept_position(teams, {1, "India"}), 1);
+    EXPECT_EQ(kept_position(teams, {0, "India"}), 1);          // moved: found by its name
+    EXPECT_EQ(kept_position(teams, {2, "Australia"}), 2);      // the second of its name stays chosen
+    EXPECT_EQ(kept_position(teams, {9, "Australia"}), 0);      // else the first of its name
+    EXPECT_EQ(kept_position(teams, {1, "England"}), std::nullopt);
+    EXPECT_EQ(kept_position(teams, {std::nullopt, ""}), std::nullopt);
+    EXPECT_EQ(kept_position(teams, {3, ""}), 3);               // a team without a name, where it stands
+    EXPECT_EQ(kept_position(teams, {2, ""}), std::nullopt);    // ... and nowhere else
 }
 
 }  // namespace

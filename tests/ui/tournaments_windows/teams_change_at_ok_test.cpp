@@ -49,6 +49,7 @@ struct window_driver {
     // from its defaults, England among the sides.
     std::function<QDialog*(test::tournament_fixture&)> open;
     const char* england_list;  // the list where England is chosen
+    const char* england_place;  // its place, as the window's messages name it
     const char* england_tick;  // England's "Human" tick, when the window has ticks; ticked
     const char* other_list;    // a list of another side, kept by name
     // Chooses again where England can no longer be played, for the second OK.
@@ -86,7 +87,7 @@ const window_driver drivers[] = {
          test::child<QRadioButton>(w, "second_human_button")->setChecked(true);
          return &w;
      },
-     "second_team_list", nullptr, "first_team_list",
+     "second_team_list", "second team", nullptr, "first_team_list",
      [](QDialog& w) {
          // Another team rebuilds the ground list.
          list(w, "second_team_list")->setCurrentText("Kenya");
@@ -108,7 +109,7 @@ const window_driver drivers[] = {
          test::child<QRadioButton>(*w, "home_human_button")->setChecked(true);
          return w;
      },
-     "away_team_list", nullptr, "home_team_list",
+     "away_team_list", "second team", nullptr, "home_team_list",
      [](QDialog& w) { list(w, "away_team_list")->setCurrentText("Kenya"); },
      stop_at_first_selection, played_at_home},
     {"Tri Series",
@@ -121,7 +122,7 @@ const window_driver drivers[] = {
          test::child<QRadioButton>(*w, "second_away_human_button")->setChecked(true);
          return w;
      },
-     "first_away_team_list", nullptr, "second_away_team_list",
+     "first_away_team_list", "second team", nullptr, "second_away_team_list",
      [](QDialog& w) { list(w, "first_away_team_list")->setCurrentText("Namibia"); }, stop_at_first_selection,
      played_at_home},
     {"World Cup",
@@ -136,7 +137,7 @@ const window_driver drivers[] = {
          test::child<QCheckBox>(*w, "group_a_human_3")->setChecked(true);  // England's place
          return w;
      },
-     "group_a_team_3", "group_a_human_3", "group_b_team_5",
+     "group_a_team_3", "third team of Group A", "group_a_human_3", "group_b_team_5",
      [](QDialog& w) { list(w, "group_a_team_3")->setCurrentText("Uganda"); },
      [](modal_script& script) {
          script.on_window("world_cup_fixtures_window", [](QDialog& w) { test::press(w, "quit_button"); });
@@ -242,12 +243,13 @@ private slots:
                 QCOMPARE(choices(*w), expected);
                 QCOMPARE(list(*w, d.england_list)->currentIndex(), c.england_now.isEmpty() ? -1 : england - 1);
 
-                // OK asks for a team where none is chosen, and plays nothing.
+                // OK asks for a team for the place left without one, and
+                // plays nothing.
                 if (c.england_now.isEmpty()) {
                     script.clear();
                     test::press(*w, "ok_button");
-                    QCOMPARE(script.message_texts(), QStringList{"The teams file has changed since the teams were "
-                                                                 "listed. Please choose the teams again."});
+                    QCOMPARE(script.message_texts(),
+                             QStringList{QString("Please choose the %1.").arg(d.england_place)});
                     QVERIFY2(script.window_names().isEmpty(), what);
                 }
 

@@ -251,8 +251,11 @@ private slots:
         QWidget menu;
         ui::open_series(f->tournaments, &menu);
         const QStringList messages = script.message_texts();
-        QCOMPARE(messages.size(), 2);  // the file's, when the window loads, then the refusal
-        QCOMPARE(messages[1], QString("There are no grounds of Bangladesh in the current database."));
+        // The file's, when the window loads, and again at OK, which reads
+        // the grounds as they are now.
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[1], messages[0]);
+        QVERIFY(messages[0].contains("default.grd"));
         QCOMPARE(script.window_names(), QStringList{"series_window"});
         QVERIFY(!ui::loaded_match_setup_window(f->session));
         // The file's message, while the window was built, stands over the menu.
