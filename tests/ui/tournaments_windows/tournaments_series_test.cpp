@@ -255,7 +255,9 @@ private slots:
         // the grounds as they are now.
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[1], messages[0]);
-        QVERIFY(messages[0].contains("default.grd"));
+        // A sentence that names the file by its name.
+        QVERIFY2(messages[0].startsWith("The grounds file default.grd is damaged: ") && messages[0].endsWith("."),
+                 qPrintable(messages[0]));
         QCOMPARE(script.window_names(), QStringList{"series_window"});
         QVERIFY(!ui::loaded_match_setup_window(f->session));
         // The file's message, while the window was built, stands over the menu.
