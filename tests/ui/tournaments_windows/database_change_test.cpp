@@ -88,11 +88,7 @@ private slots:
         make_other_database();
         QVERIFY(settings::write_options(f->folder(), settings::default_settings("default")).ok());
     }
-    void cleanup() {
-        ui::unload_world_cup_window(f->tournaments);
-        ui::unload_match_setup_window(f->session);
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void new_match_after_a_change_lists_and_plays_the_new_databases_teams() {
         modal_script script;

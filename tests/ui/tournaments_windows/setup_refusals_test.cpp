@@ -106,13 +106,6 @@ class setup_refusals_test : public QObject {
         f->add_ground("Neutral", "Sharjah");
     }
 
-    void take_down() {
-        if (f) {
-            ui::unload_world_cup_window(f->tournaments);
-            ui::unload_match_setup_window(f->session);
-        }
-        f.reset();
-    }
 
     // Opens the window, lets `act` make the person's choices and change
     // the files behind it, presses OK and checks that the message `act`
@@ -134,12 +127,12 @@ class setup_refusals_test : public QObject {
     }
 
 private slots:
-    void cleanup() { take_down(); }
+    void cleanup() { f.reset(); }
 
     void aTeamWithoutANameIsRefusedByItsPlace() {
         for (const window_driver& d : drivers) {
             const bool failed_before = QTest::currentTestFailed();
-            take_down();
+            f.reset();
             twelve_teams(true);
             // The nameless team, fifth in the file, chosen in the last place
             // of the window (the world cup's fifth of group A by default).
@@ -181,7 +174,7 @@ private slots:
         for (const bool gone_last : {true, false}) {
             for (const window_driver& d : drivers) {
                 const bool failed_before = QTest::currentTestFailed();
-                take_down();
+                f.reset();
                 twelve_teams();
                 refused(d, [&](QDialog& w) {
                     QComboBox* first = list(w, d.places.front());
@@ -217,7 +210,7 @@ private slots:
         };
         for (const Case& c : cases) {
             const bool failed_before = QTest::currentTestFailed();
-            take_down();
+            f.reset();
             twelve_teams();
             // The grounds file rewritten behind the open window without the
             // grounds of Bangladesh (the home team) and Australia (the host).
@@ -258,7 +251,7 @@ private slots:
             {"Tri Series", 3, {"Albania", "Bhutan", "Chad"}},
         };
         for (const Case& c : cases) {
-            take_down();
+            f.reset();
             f = std::make_unique<test::tournament_fixture>();
             f->use_empty_database();
             const char* names[] = {"Albania", "Bhutan", "Chad"};

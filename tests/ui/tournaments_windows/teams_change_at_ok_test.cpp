@@ -171,16 +171,9 @@ class teams_change_at_ok_test : public QObject {
         f->add_ground("Neutral", "Sharjah");
     }
 
-    void take_down() {
-        if (f) {
-            ui::unload_world_cup_window(f->tournaments);
-            ui::unload_match_setup_window(f->session);
-        }
-        f.reset();
-    }
 
 private slots:
-    void cleanup() { take_down(); }
+    void cleanup() { f.reset(); }
 
     void aSideChangedInTheFileIsRefusedAndTheChoicesThatStandAreKept() {
         struct change {
@@ -209,7 +202,7 @@ private slots:
             for (const change& c : changes) {
                 const QByteArray what = QByteArray(d.name) + ", " + c.what;
                 const bool failed_before = QTest::currentTestFailed();
-                take_down();
+                f.reset();
                 f = std::make_unique<test::tournament_fixture>();
                 twelve_teams();
                 modal_script script;
@@ -267,7 +260,7 @@ private slots:
 
     void aMissingTeamsFileIsNamedAndTheWindowKeepsItsChoices() {
         for (const window_driver& d : drivers) {
-            take_down();
+            f.reset();
             f = std::make_unique<test::tournament_fixture>();
             twelve_teams();
             modal_script script;

@@ -13,12 +13,23 @@
 #include "core/tournaments/tournament_tables.h"
 #include "ui/play/match_setup_window.h"
 #include "ui/tournaments/tournament_session.h"
+#include "ui/tournaments/world_cup_window.h"
 
 namespace bail::test {
 
+// The windows a test left loaded (the World Cup's, New Match's kept for the
+// next request) go with the fixture, before the folder they read.
 struct tournament_fixture : play_fixture {
     tournaments::tournament_tables tables;
     ui::tournament_session tournaments{session, tables};
+
+    tournament_fixture() = default;
+    tournament_fixture(const tournament_fixture&) = delete;
+    tournament_fixture& operator=(const tournament_fixture&) = delete;
+    ~tournament_fixture() {
+        ui::unload_world_cup_window(tournaments);
+        ui::unload_match_setup_window(session);
+    }
 };
 
 // With BAIL_WINDOW_PICTURES set to a folder, saves a picture of the window

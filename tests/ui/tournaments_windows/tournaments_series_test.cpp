@@ -45,10 +45,7 @@ class tournaments_series_test : public QObject {
 
 private slots:
     void init() { f = std::make_unique<test::tournament_fixture>(); }
-    void cleanup() {
-        ui::unload_match_setup_window(f->session);
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void wholeSeriesBetweenTwoComputerSides() {
         f->use_default_database();

@@ -48,11 +48,7 @@ class tournaments_worldcup_test : public QObject {
 
 private slots:
     void init() { f = std::make_unique<test::tournament_fixture>(); }
-    void cleanup() {
-        ui::unload_world_cup_window(f->tournaments);
-        ui::unload_match_setup_window(f->session);
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void nineTeamsAreNotEnough() {
         f->use_empty_database();
