@@ -248,7 +248,7 @@ int failing_write = 0;
 int writes_seen = 0;
 status fail_on_chosen_write(save_step step, const std::filesystem::path&) {
     if (step == save_step::write_temporary && ++writes_seen == failing_write)
-        return error{"No space left on device"};
+        return error{std::strerror(ENOSPC)};
     return {};
 }
 
@@ -263,8 +263,9 @@ TEST_F(MatchEndSave, AFailedWriteOfEitherTemporaryFileLeavesBothFilesUnchanged) 
         match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
         set_write_fault_hook(nullptr);
         ASSERT_FALSE(s.ok()) << "write " << n;
-        EXPECT_EQ(s.message(), std::string("The match could not be saved: cannot write ") +
-                                   (n == 1 ? "world.rec" : "world.ptr") + ": No space left on device.");
+        EXPECT_EQ(s.message(), std::string("The match could not be saved. Cannot write ") +
+                                   (n == 1 ? "world.rec" : "world.ptr") + ": " + std::strerror(ENOSPC) +
+                                   ". The career statistics and the records book have not been changed.");
         EXPECT_EQ(slurp(rec()), rec_before) << "write " << n;
         EXPECT_EQ(slurp(ptr()), ptr_before) << "write " << n;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
@@ -285,8 +286,10 @@ TEST_F(MatchEndSave, AtTheFileSizeLimitTheMatchCouldNotBeSavedAndNothingChanges)
     const std::string said = bail::testing::save_under_size_limit(64 * 1024, [&] {
         return save_finished_match(rec(), ptr(), finished_match(second_fixture())).message();
     });
-    EXPECT_TRUE(said.starts_with("The match could not be saved: cannot write ")) << said;
-    EXPECT_TRUE(said.ends_with(std::string(std::strerror(EFBIG)) + ".")) << said;
+    EXPECT_TRUE(said.starts_with("The match could not be saved. Cannot write ")) << said;
+    EXPECT_TRUE(said.ends_with(std::string(std::strerror(EFBIG)) +
+                               ". The career statistics and the records book have not been changed."))
+        << said;
     EXPECT_TRUE(slurp(rec()) == rec_before) << "the career file changed";
     EXPECT_TRUE(slurp(ptr()) == ptr_before) << "the records book changed";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
@@ -513,9 +516,10 @@ TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNe
             // says only why.
             const char* const failed[] = {"world.rec", "world.rec", "world.ptr", "world.ptr", "world.journal",
                                           "world.journal"};
-            EXPECT_EQ(s.message(), n <= 6 ? std::string("The match could not be saved: cannot write ") +
-                                                failed[n - 1] + ": injected failure."
-                                          : std::string("The match could not be saved: injected failure."))
+            EXPECT_EQ(s.message(), std::string("The match could not be saved. ") +
+                                       (n <= 6 ? std::string("Cannot write ") + failed[n - 1] + ": injected failure."
+                                               : std::string("Injected failure.")) +
+                                       " The career statistics and the records book have not been changed.")
                 << what;
             expect_pair(false, what);
         } else if (n == second_rename) {
