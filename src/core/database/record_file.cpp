@@ -28,7 +28,7 @@ result<record_file> record_file::open(const fs::path& path, int record_length) {
 }
 
 error record_file::damaged(int n, const std::string& why) const {
-    return error{path_.filename().string() + " is damaged: record " + std::to_string(n) + ": " + why,
+    return error{path_.filename().string() + " is damaged: record " + std::to_string(n) + " " + why,
                  failure::damaged};
 }
 

@@ -117,7 +117,7 @@ public:
     template <class T>
     result<T> read(int n) const {
         auto value = decode<T>(record_bytes(n));
-        if (!value) return error{"record " + std::to_string(n) + ": " + value.message(), failure::damaged};
+        if (!value) return error{"record " + std::to_string(n) + " " + value.message(), failure::damaged};
         return value;
     }
     template <class T>
