@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,6 +96,10 @@ std::string save_journal_text(const std::vector<save_journal_entry>& entries);
 class folder_lock {
 public:
     explicit folder_lock(const std::filesystem::path& folder);
+    // The same, but the wait also ends as soon as `keep_waiting()`, asked
+    // each time the lock is found held, says false; `held()` is then the
+    // error it would be after the whole wait.
+    folder_lock(const std::filesystem::path& folder, const std::function<bool()>& keep_waiting);
     ~folder_lock();
     folder_lock(const folder_lock&) = delete;
     folder_lock& operator=(const folder_lock&) = delete;
