@@ -45,15 +45,18 @@ void encoder::operator()(const tagged_value& v) {
     }
 }
 
-void decoder::fail(std::string why) {
-    if (problem_.empty()) problem_ = std::move(why);
+void decoder::fail(decode_fault fault, std::string why) {
+    if (fault_ == decode_fault::none) {
+        fault_ = fault;
+        problem_ = std::move(why);
+    }
     pos_ = in_.size();  // everything after a fault reads as zero
 }
 
 std::uint64_t decoder::get_le(int n) {
     if (damaged()) return 0;
     if (in_.size() - pos_ < static_cast<std::size_t>(n)) {
-        fail("a field runs past the end of the record at byte " + std::to_string(pos_));
+        fail(decode_fault::field_past_end, "holds more than fits in it: its fields run past its end");
         return 0;
     }
     std::uint64_t v = 0;
@@ -72,7 +75,8 @@ void decoder::operator()(std::string& v) {
     v.clear();
     if (damaged()) return;
     if (in_.size() - pos_ < length) {
-        fail("a text of " + std::to_string(length) + " characters runs past the end of the record");
+        fail(decode_fault::text_past_end,
+             "holds a text of " + std::to_string(length) + " characters, which runs past its end");
         return;
     }
     v.assign(reinterpret_cast<const char*>(in_.data() + pos_), length);
@@ -99,7 +103,7 @@ void decoder::operator()(tagged_value& v) {
         v = std::move(s);
         break;
     }
-    default: fail("unknown value type " + std::to_string(code));
+    default: fail(decode_fault::unknown_type, "holds neither a number nor a text");
     }
     if (damaged()) v = std::monostate{};
 }

@@ -63,9 +63,21 @@ private:
     bytes out_;
 };
 
+// What is wrong with a record that does not decode.
+enum class decode_fault {
+    none,
+    field_past_end,  // its fields take more bytes than the record has
+    text_past_end,   // a text's length reaches past the end of the record
+    unknown_type,    // a tagged value of no type the files use
+};
+
 // Reads fields from one record. Never reads outside the record: a text that
 // runs past its end, an unknown type code or a negative length marks the
 // record as damaged and the remaining fields read as zero and empty.
+// `problem()` then says in words what is wrong, as what the record holds
+// ("holds a text of 300 characters, which runs past its end"), so that it
+// reads after the name of the record ("record 5 holds ..."); a reader that
+// knows what the record is for may say it better from `fault()`.
 class decoder {
 public:
     explicit decoder(std::span<const std::uint8_t> record) : in_(record) {}
@@ -87,15 +99,17 @@ public:
         visit_fields(r, *this);
     }
 
-    bool damaged() const { return !problem_.empty(); }
+    bool damaged() const { return fault_ != decode_fault::none; }
+    decode_fault fault() const { return fault_; }
     const std::string& problem() const { return problem_; }
     std::size_t position() const { return pos_; }
 
 private:
     std::uint64_t get_le(int n);
-    void fail(std::string why);
+    void fail(decode_fault fault, std::string why);
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
+    decode_fault fault_ = decode_fault::none;
     std::string problem_;
 };
 
@@ -106,7 +120,8 @@ bytes encode(const T& value) {
     return e.take();
 }
 
-// Decodes one record's bytes (shorter input reads as if zero-padded).
+// Decodes one record's bytes (shorter input reads as if zero-padded). The
+// error is the decoder's `problem()`.
 template <class T>
 result<T> decode(std::span<const std::uint8_t> record) {
     T value{};

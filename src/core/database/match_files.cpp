@@ -56,7 +56,7 @@ status write_match_file(const std::filesystem::path& path, const eleven& players
 result<eleven> read_match_file(const std::filesystem::path& path) {
     // A missing file is no eleven of empty players: it is refused.
     if (auto present = input_file::open(path); !present) return present.err();
-    auto file = record_file::open(path, match_record_length);
+    auto file = record_file::open(path, match_record_length, "match file");
     if (!file) return file.err();
     eleven players;
     for (int i = 0; i < eleven_size; ++i) {

@@ -25,15 +25,15 @@ error bad_record_number(const fs::path& path, int n) {
 
 }  // namespace
 
-result<record_file> record_file::open(const fs::path& path, int record_length) {
+result<record_file> record_file::open(const fs::path& path, int record_length, std::string kind) {
     if (record_length <= 0) return error{"bad record length for " + path.string()};
     auto file = input_file::open_if_present(path);
     if (!file) return file.err();
-    return record_file(path, record_length, std::move(*file));
+    return record_file(path, record_length, std::move(kind), std::move(*file));
 }
 
 error record_file::damaged(int n, const std::string& why) const {
-    return error{"the file " + shown_file_name(path_) + " is damaged in record " + std::to_string(n) + ": " + why,
+    return error{"the " + kind_ + " " + shown_file_name(path_) + " is damaged: record " + std::to_string(n) + " " + why,
                  failure::damaged};
 }
 

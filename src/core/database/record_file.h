@@ -55,7 +55,10 @@ public:
     // A missing file (or one in a missing folder) opens as an empty file and
     // is not created. A file that exists but cannot be opened for reading is
     // a read failure.
-    static result<record_file> open(const std::filesystem::path& path, int record_length);
+    // `kind` names the file in the message of a damaged record ("the teams
+    // file world.team is damaged: record 3 ...").
+    static result<record_file> open(const std::filesystem::path& path, int record_length,
+                                    std::string kind = "file");
 
     record_file(record_file&&) = default;
     record_file& operator=(record_file&&) = default;
@@ -89,11 +92,16 @@ public:
     bool holds(int n) const { return holds_record(size_, length_, n); }
 
 private:
-    record_file(std::filesystem::path path, int length, std::optional<input_file> file)
-        : path_(std::move(path)), length_(length), size_(file ? file->size() : 0), file_(std::move(file)) {}
+    record_file(std::filesystem::path path, int length, std::string kind, std::optional<input_file> file)
+        : path_(std::move(path)),
+          kind_(std::move(kind)),
+          length_(length),
+          size_(file ? file->size() : 0),
+          file_(std::move(file)) {}
     error damaged(int n, const std::string& why) const;
 
     std::filesystem::path path_;
+    std::string kind_;
     int length_;
     std::uintmax_t size_;
     std::optional<input_file> file_;  // none for a missing file
@@ -121,7 +129,7 @@ public:
     template <class T>
     result<T> read(int n) const {
         auto value = decode<T>(record_bytes(n));
-        if (!value) return error{"record " + std::to_string(n) + ": " + value.message(), failure::damaged};
+        if (!value) return error{"record " + std::to_string(n) + " " + value.message(), failure::damaged};
         return value;
     }
     template <class T>

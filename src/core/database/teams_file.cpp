@@ -61,7 +61,9 @@ status check_no_blank_item(record_file& file, int count, const item_kind& kind, 
                        std::to_string(*blank - 1) + " (record " + std::to_string(*blank) + ") is blank, " + kind.blank);
 }
 
-result<record_file> open_db(const fs::path& path) { return record_file::open(path, database_record_length); }
+result<record_file> open_db(const fs::path& path, const item_kind& kind) {
+    return record_file::open(path, database_record_length, std::string(kind.items) + " file");
+}
 
 // Record 1, checked against the file's size, and the items it counts
 // checked for holes as far as item `last` (all of them unless given): a
@@ -106,7 +108,7 @@ struct edit {
 
     static result<edit> load(const fs::path& path, const item_kind& kind, int caller_count = 0) {
         edit e{path, &kind};
-        auto file = open_db(path);
+        auto file = open_db(path, kind);
         if (!file) return file.err();
         auto count = read_count(*file, kind);
         if (!count) return count.err();
@@ -166,13 +168,13 @@ status create_empty_file(const fs::path& path) {
 }
 
 result<int> read_team_count(const fs::path& path) {
-    auto file = open_db(path);
+    auto file = open_db(path, teams);
     if (!file) return file.err();
     return read_count(*file, teams);
 }
 
 result<std::vector<team_rec>> list_teams(const fs::path& path) {
-    auto file = open_db(path);
+    auto file = open_db(path, teams);
     if (!file) return file.err();
     auto count = read_count(*file, teams);
     if (!count) return count.err();
@@ -180,7 +182,7 @@ result<std::vector<team_rec>> list_teams(const fs::path& path) {
 }
 
 result<std::vector<team_rec>> read_teams(const fs::path& path, int first, int last) {
-    auto file = open_db(path);
+    auto file = open_db(path, teams);
     if (!file) return file.err();
     auto count = read_count(*file, teams, last);
     if (!count) return count.err();
@@ -188,7 +190,7 @@ result<std::vector<team_rec>> read_teams(const fs::path& path, int first, int la
 }
 
 result<team_rec> read_team(const fs::path& path, int k) {
-    auto file = open_db(path);
+    auto file = open_db(path, teams);
     if (!file) return file.err();
     auto count = read_count(*file, teams, k);
     if (!count) return count.err();
@@ -227,13 +229,13 @@ result<int> delete_team(const fs::path& path, int k) {
 }
 
 result<int> read_ground_count(const fs::path& path) {
-    auto file = open_db(path);
+    auto file = open_db(path, grounds);
     if (!file) return file.err();
     return read_count(*file, grounds);
 }
 
 result<std::vector<ground_rec>> read_grounds(const fs::path& path, int first, int last) {
-    auto file = open_db(path);
+    auto file = open_db(path, grounds);
     if (!file) return file.err();
     auto count = read_count(*file, grounds, last);
     if (!count) return count.err();
@@ -241,7 +243,7 @@ result<std::vector<ground_rec>> read_grounds(const fs::path& path, int first, in
 }
 
 result<std::vector<ground_rec>> list_grounds(const fs::path& path) {
-    auto file = open_db(path);
+    auto file = open_db(path, grounds);
     if (!file) return file.err();
     auto count = read_count(*file, grounds);
     if (!count) return count.err();
@@ -249,7 +251,7 @@ result<std::vector<ground_rec>> list_grounds(const fs::path& path) {
 }
 
 result<ground_rec> read_ground(const fs::path& path, int g) {
-    auto file = open_db(path);
+    auto file = open_db(path, grounds);
     if (!file) return file.err();
     auto count = read_count(*file, grounds, g);
     if (!count) return count.err();
@@ -305,7 +307,7 @@ result<std::vector<team_rec>> read_game_teams(const fs::path& team_path) {
     std::error_code ec;
     if (!fs::exists(team_path, ec))
         return error{"The teams file " + team_path.filename().string() + " cannot be found.", failure::read};
-    auto file = open_db(team_path);
+    auto file = open_db(team_path, teams);
     if (!file) return file.err();
     auto count = read_count(*file, teams);
     if (!count) return count.err();

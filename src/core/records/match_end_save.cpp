@@ -81,7 +81,8 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
     images.push_back({ptr_path, ptr_image->release()});
     const joint_save written = save_files_together(journal, images);
     if (written.outcome) return {{}, std::move(*left_out)};
-    if (!written.committed) return {error{"The match could not be saved: " + sentence(written.outcome.message())}, {}};
+    // Withdrawn before its commit: nothing has changed, as with every refusal above.
+    if (!written.committed) return refused(capitalised(sentence(written.outcome.message())));
     return {error{"The match has been recorded, but saving it could not be finished: " +
                   sentence(written.outcome.message()) +
                   " It will be finished the next time this database is opened."},

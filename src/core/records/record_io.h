@@ -25,10 +25,15 @@ namespace bail::records::detail {
 
 // Record n of a file whose first bytes are `all` (records of `length`
 // bytes), decoded. `what` names the record in the message ("team 3", "the
-// count of teams"). The readers that stop at the first bad record check each
-// one with this as they read it.
+// count of teams"), which says what is wrong with it in words ("team 3
+// (record 4) holds a text of 300 characters, which runs past its end");
+// the file's own message says that it is damaged. A tagged value of no known
+// type "holds no <holds>" when `holds` says what the record is for ("number"),
+// and otherwise holds neither a number nor a text. The readers that stop at
+// the first bad record check each one with this as they read it.
 template <class T>
-result<T> read_complete(std::string_view all, std::size_t length, int n, const std::string& what) {
+result<T> read_complete(std::string_view all, std::size_t length, int n, const std::string& what,
+                        std::string_view holds = {}) {
     const std::size_t offset = static_cast<std::size_t>(n - 1) * length;
     const std::size_t present = all.size() > offset ? std::min(length, all.size() - offset) : 0;
 
@@ -47,8 +52,12 @@ result<T> read_complete(std::string_view all, std::size_t length, int n, const s
     T value{};
     db::decoder d(record);
     d(value);
-    if (d.damaged())
-        return error{what + " (record " + std::to_string(n) + ") is damaged: " + d.problem()};
+    if (d.damaged()) {
+        const std::string where = what + " (record " + std::to_string(n) + ") ";
+        if (d.fault() == db::decode_fault::unknown_type && !holds.empty())
+            return error{where + "holds no " + std::string(holds)};
+        return error{where + d.problem()};
+    }
     if (d.position() > present)
         return error{"the file ends inside " + what + " (record " + std::to_string(n) + ")"};
     return value;
@@ -56,8 +65,8 @@ result<T> read_complete(std::string_view all, std::size_t length, int n, const s
 
 // Record n of the image, decoded.
 template <class T>
-result<T> read_complete(const db::record_image& image, int n, const std::string& what) {
-    return read_complete<T>(image.contents(), static_cast<std::size_t>(image.record_length()), n, what);
+result<T> read_complete(const db::record_image& image, int n, const std::string& what, std::string_view holds = {}) {
+    return read_complete<T>(image.contents(), static_cast<std::size_t>(image.record_length()), n, what, holds);
 }
 
 // Whether the first `size` bytes of a file hold the whole of record n.
@@ -68,7 +77,7 @@ inline bool holds_whole(std::size_t size, std::size_t length, int n) {
 // The number of teams that record n holds as a tagged value: a 16-bit
 // integer, or empty for none.
 inline result<int> read_team_count(std::string_view all, std::size_t length, int n) {
-    auto count = read_complete<db::tagged_value>(all, length, n, "the count of teams");
+    auto count = read_complete<db::tagged_value>(all, length, n, "the count of teams", "number");
     if (!count) return count.err();
     const std::string where = "the count of teams (record " + std::to_string(n) + ")";
     if (const auto* i = std::get_if<std::int16_t>(&*count)) {

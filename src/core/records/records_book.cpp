@@ -66,6 +66,17 @@ bool allowed_here(const db::tagged_value& value, value_kind kind) {
     return false;
 }
 
+// What a team's value is for, as a message says it ("holds no total").
+const char* what_it_holds(value_kind kind) {
+    switch (kind) {
+        case value_kind::count: return "count of matches";
+        case value_kind::runs: case value_kind::lowest_runs: return "total";
+        case value_kind::name: return "name";
+        case value_kind::key: return "team name";
+    }
+    return "value";
+}
+
 const char* type_name(const db::tagged_value& value) {
     switch (value.index()) {
         case 0: return "an empty value";
@@ -85,7 +96,8 @@ result<team_result_values> read_team(std::string_view all, std::size_t length, i
     bool blank = true;
     for (int k = 0; k < team_value_count; ++k) {
         const std::string where = "value " + std::to_string(k) + " of team " + std::to_string(t);
-        auto value = detail::read_complete<db::tagged_value>(all, length, team_value_record(t, k), where);
+        auto value = detail::read_complete<db::tagged_value>(all, length, team_value_record(t, k), where,
+                                                             what_it_holds(kind_of(k)));
         if (!value) return value.err();
         blank = blank && std::holds_alternative<std::monostate>(*value);
         team.values[static_cast<std::size_t>(k)] = std::move(*value);

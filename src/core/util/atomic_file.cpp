@@ -570,7 +570,9 @@ void set_folder_lock_wait(std::chrono::milliseconds wait) { lock_wait = wait; }
 
 std::uint64_t folder_lock_requests() { return lock_requests; }
 
-folder_lock::folder_lock(const fs::path& folder) {
+folder_lock::folder_lock(const fs::path& folder) : folder_lock(folder, std::function<bool()>{}) {}
+
+folder_lock::folder_lock(const fs::path& folder, const std::function<bool()>& keep_waiting) {
     ++lock_requests;
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
@@ -580,7 +582,7 @@ folder_lock::folder_lock(const fs::path& folder) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return;  // no locks on this file system
         const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) {
+        if (now >= deadline || (keep_waiting && !keep_waiting())) {
             ::close(fd_);
             fd_ = -1;
             const fs::path named = folder.empty() ? fs::path(".") : folder;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,6 +109,10 @@ status save_files_as_one(const std::vector<file_image>& files);
 class folder_lock {
 public:
     explicit folder_lock(const std::filesystem::path& folder);
+    // The same, but the wait also ends as soon as `keep_waiting()`, asked
+    // each time the lock is found held, says false; `held()` is then the
+    // error it would be after the whole wait.
+    folder_lock(const std::filesystem::path& folder, const std::function<bool()>& keep_waiting);
     ~folder_lock();
     folder_lock(const folder_lock&) = delete;
     folder_lock& operator=(const folder_lock&) = delete;

@@ -58,11 +58,14 @@ TEST_F(RecordFile, ADamagedRecordIsReportedByName) {
     auto path = dir / "bad.team";
     std::ofstream(path, std::ios::binary) << std::string("\x01\x00", 2) << std::string(1498, '\0')
                                           << std::string("\xFF\x7F", 2);
-    auto f = record_file::open(path, 1500);
-    ASSERT_TRUE(f.ok());
-    auto t = f->read<team_rec>(2);
-    ASSERT_FALSE(t.ok());
-    EXPECT_EQ(t.message().find("the file bad.team is damaged in record 2: "), 0u) << t.message();
+    for (const auto& [kind, says] : {std::pair<std::string, std::string>{"file", "the file bad.team is damaged: record 2 "},
+                                     {"teams file", "the teams file bad.team is damaged: record 2 "}}) {
+        auto f = kind == "file" ? record_file::open(path, 1500) : record_file::open(path, 1500, kind);
+        ASSERT_TRUE(f.ok());
+        auto t = f->read<team_rec>(2);
+        ASSERT_FALSE(t.ok());
+        EXPECT_EQ(t.message().find(says), 0u) << t.message();
+    }
 }
 
 // The running test program cannot be opened for writing, not even by root

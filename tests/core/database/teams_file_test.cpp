@@ -469,5 +469,25 @@ TEST(GroundsForMatch, HomeAwayAndNeutralInFileOrderLastNameWins) {
     EXPECT_EQ(find_ground(grounds, "Nowhere"), nullptr);
 }
 
+// A record whose text runs past its end is named, with what is wrong in
+// words, after the one "damaged" of the file's message, by the readers and
+// by a writer that moves it.
+TEST_F(TeamsFile, ARecordWhoseTextRunsPastItsEndIsNamedInWords) {
+    const auto t = dir / "r.team", g = dir / "r.grd";
+    std::string teams = database_bytes(2, std::vector<team_rec>{team("T1"), team("T2")}, 0);
+    teams.replace(2 * database_record_length, 2, std::string("\xFF\x7F", 2));
+    std::string grounds = database_bytes(1, std::vector<ground_rec>{ground("India", "G1")}, 0);
+    grounds.replace(database_record_length, 2, std::string("\xDC\x05", 2));
+    std::ofstream(t, std::ios::binary) << teams;
+    std::ofstream(g, std::ios::binary) << grounds;
+    const std::string says_team =
+        "the teams file r.team is damaged: record 3 holds a text of 32767 characters, which runs past its end";
+    EXPECT_EQ(list_teams(t).message(), says_team);
+    EXPECT_EQ(delete_team(t, 1).message(), says_team);
+    EXPECT_EQ(list_grounds(g).message(),
+              "the grounds file r.grd is damaged: record 2 holds a text of 1500 characters, which runs past its end");
+    EXPECT_EQ(slurp(t), teams);
+}
+
 }  // namespace
 }  // namespace bail::db

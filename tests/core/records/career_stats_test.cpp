@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../database/test_folder.h"
 #include "../database/unwritable_file.h"
+#include "book_sample.h"
 #include "core/records/records_book.h"
 #include "image_bytes.h"
 
@@ -166,12 +168,51 @@ TEST_F(CareerStatsFile, ReadersNeedNoWritePermissionAndCreateNothing) {
     EXPECT_EQ(files, (std::vector<std::string>{"world.ptr", "world.rec"}));
 }
 
-TEST_F(CareerStatsFile, ADamagedFileIsReportedWithItsName) {
-    std::ofstream(dir / "world.rec", std::ios::binary) << std::string("\x05\x00", 2);
-    auto stats = load_team_stats(dir / "world.rec");
-    ASSERT_FALSE(stats.ok());
-    EXPECT_EQ(stats.message().rfind("The career statistics file world.rec is damaged: ", 0), 0u)
-        << stats.message();
+// A damaged career file or records book is named once, by its name, as
+// damaged, and what is wrong with it is said in words: what the record
+// should hold and does not.
+TEST_F(CareerStatsFile, ADamagedFileSaysSoOnceAndWhatIsWrongInWords) {
+    db::record_image rec_image(career_record_length);
+    ASSERT_TRUE(encode_team_stats(sample_table(), rec_image).ok());
+    records_book book;
+    book.teams = {testing::book_team("Ireland", {.home_won = 2}), testing::book_team("Scotland")};
+    db::record_image ptr_image(book_record_length);
+    ASSERT_TRUE(encode_records_book(book, ptr_image).ok());
+    const auto patched = [](std::string bytes, std::size_t at, const std::string& patch) {
+        bytes.replace(at, patch.size(), patch);
+        return bytes;
+    };
+    const auto rec_at = [](int n) { return static_cast<std::size_t>(n - 1) * career_record_length; };
+    const auto ptr_at = [](int n) { return static_cast<std::size_t>(n - 1) * book_record_length; };
+    const std::string no_type("\xFF\xFF", 2);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"world.rec", patched(rec_image.contents(), 0, no_type),
+         "The career statistics file world.rec is damaged: the count of teams (record 1) holds no number."},
+        {"world.rec", patched(rec_image.contents(), rec_at(3), std::string("\xFF\x7F", 2)),
+         "The career statistics file world.rec is damaged: team 2 (record 3) holds a text of 32767 characters, "
+         "which runs past its end."},
+        {"world.ptr", patched(ptr_image.contents(), ptr_at(71), no_type),
+         "The records book world.ptr is damaged: the count of teams (record 71) holds no number."},
+        {"world.ptr", patched(ptr_image.contents(), ptr_at(72 + 6), no_type),
+         "The records book world.ptr is damaged: value 6 of team 1 (record 78) holds no total."},
+        {"world.ptr", patched(ptr_image.contents(), ptr_at(72 + 19 + 3), std::string("\x03\x00", 2)),
+         "The records book world.ptr is damaged: value 3 of team 2 (record 94) holds no count of matches."},
+        {"world.ptr", patched(ptr_image.contents(), ptr_at(72 + 19 + 13), std::string("\x09\x00", 2)),
+         "The records book world.ptr is damaged: value 13 of team 2 (record 104) holds no name."},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "world.rec");
+        std::filesystem::remove(dir / "world.ptr");
+        std::ofstream(dir / c.file, std::ios::binary) << c.bytes;
+        const std::string said = std::string(c.file) == "world.rec" ? load_team_stats(dir / "world.rec").message()
+                                                                    : load_records_book(dir / "world.ptr").message();
+        EXPECT_EQ(said, c.says);
+    }
 }
 
 TEST(CareerStats, DamagedFilesAreRefusedWithWhatIsWrong) {
@@ -194,11 +235,11 @@ TEST(CareerStats, DamagedFilesAreRefusedWithWhatIsWrong) {
     const Case cases[] = {
         {"count as a double", std::string("\x05\x00", 2) + std::string(8, '\0'), "not a whole number"},
         {"count as a text", std::string("\x08\x00\x01\x00" "2", 5), "not a whole number"},
-        {"unknown count type", std::string("\x07\x00", 2), "unknown value type"},
+        {"unknown count type", std::string("\x07\x00", 2), "the count of teams (record 1) holds no number"},
         {"negative count", std::string("\x02\x00\xFF\xFF", 4), "negative"},
         {"21 players", with(team2_count_at, std::string("\x15\x00", 2)), "counts 21 players"},
         {"-1 players", with(team2_count_at, std::string("\xFF\xFF", 2)), "counts -1 players"},
-        {"a name running past its record", with(team2, std::string("\xFF\x7F", 2)), "runs past the end"},
+        {"a name running past its record", with(team2, std::string("\xFF\x7F", 2)), "runs past its end"},
         {"a count of more teams than the file holds", with(2, std::string("\x03\x00", 2)),
          "the count of teams (record 1) is 3, but the file holds only 2 teams"},
         {"a count of 32767 teams", with(2, std::string("\xFF\x7F", 2)),

@@ -248,7 +248,7 @@ int failing_write = 0;
 int writes_seen = 0;
 status fail_on_chosen_write(save_step step, const std::filesystem::path&) {
     if (step == save_step::write_temporary && ++writes_seen == failing_write)
-        return error{"No space left on device"};
+        return error{std::strerror(ENOSPC)};
     return {};
 }
 
@@ -263,8 +263,9 @@ TEST_F(MatchEndSave, AFailedWriteOfEitherTemporaryFileLeavesBothFilesUnchanged) 
         match_save_result s = save_finished_match(rec(), ptr(), finished_match(second_fixture()));
         set_write_fault_hook(nullptr);
         ASSERT_FALSE(s.ok()) << "write " << n;
-        EXPECT_EQ(s.message(), std::string("The match could not be saved: cannot write ") +
-                                   (n == 1 ? "world.rec" : "world.ptr") + ": No space left on device.");
+        EXPECT_EQ(s.message(), std::string("The match could not be saved. Cannot write ") +
+                                   (n == 1 ? "world.rec" : "world.ptr") + ": " + std::strerror(ENOSPC) +
+                                   ". The career statistics and the records book have not been changed.");
         EXPECT_EQ(slurp(rec()), rec_before) << "write " << n;
         EXPECT_EQ(slurp(ptr()), ptr_before) << "write " << n;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
@@ -285,8 +286,10 @@ TEST_F(MatchEndSave, AtTheFileSizeLimitTheMatchCouldNotBeSavedAndNothingChanges)
     const std::string said = bail::testing::save_under_size_limit(64 * 1024, [&] {
         return save_finished_match(rec(), ptr(), finished_match(second_fixture())).message();
     });
-    EXPECT_TRUE(said.starts_with("The match could not be saved: cannot write ")) << said;
-    EXPECT_TRUE(said.ends_with(std::string(std::strerror(EFBIG)) + ".")) << said;
+    EXPECT_TRUE(said.starts_with("The match could not be saved. Cannot write ")) << said;
+    EXPECT_TRUE(said.ends_with(std::string(std::strerror(EFBIG)) +
+                               ". The career statistics and the records book have not been changed."))
+        << said;
     EXPECT_TRUE(slurp(rec()) == rec_before) << "the career file changed";
     EXPECT_TRUE(slurp(ptr()) == ptr_before) << "the records book changed";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
@@ -424,6 +427,7 @@ protected:
     }
     void TearDown() override {
         set_write_fault_hook(nullptr);
+        set_journal_look_hook(nullptr);
         set_folder_lock_wait(default_folder_lock_wait);
         MatchEndSave::TearDown();
     }
@@ -504,6 +508,108 @@ TEST_F(MatchEndSaveSteps, AReaderTakesTheLockOnlyToFinishAnInterruptedSave) {
     expect_pair(true, "finished by the reader");
 }
 
+// How often waiting readers have looked at the journal again: once a poll
+// of the lock, so none for a reader that did not wait. At the look
+// `moved_on_at`, the save the reader met moves on (`move_on`).
+int journal_looks = 0;
+int moved_on_at = 0;
+void (*move_on)(const std::filesystem::path& journal) = nullptr;
+void count_journal_look(const std::filesystem::path& journal) {
+    if (++journal_looks == moved_on_at && move_on) move_on(journal);
+}
+// The rest of the save cut between its renames, as its program finishes it:
+// the records book renamed into place, the journal removed.
+void finish_the_cut_save(const std::filesystem::path& journal) {
+    std::filesystem::path book = journal;
+    book.replace_extension(".ptr");
+    std::filesystem::path copy = book;
+    copy += ".new";
+    std::filesystem::rename(copy, book);
+    std::filesystem::remove(journal);
+}
+// Another journal in its place (a later save of the same database).
+void change_journal(const std::filesystem::path& journal) {
+    std::filesystem::last_write_time(journal, std::filesystem::last_write_time(journal) - std::chrono::hours(1));
+}
+
+// A reader waits for another program's lock at most once for each journal:
+// with the lock held by a program stopped mid-save, the first reader waits
+// (the wait counted by its looks at the journal), and every later reader of
+// that database, of either file, reads the files as they stand at once; a
+// changed journal brings one new wait. Once the lock is let go the next
+// reader finishes the save, still without a wait.
+TEST_F(MatchEndSaveSteps, AReaderWaitsOnceForEachInterruptedSave) {
+    cut_between_renames();
+    set_folder_lock_wait(std::chrono::milliseconds(100));
+    journal_looks = 0;
+    moved_on_at = 0;
+    set_journal_look_hook(count_journal_look);
+    {
+        other_program_lock other(dir);
+        auto book = load_records_book(ptr());
+        ASSERT_TRUE(book.ok()) << book.message();
+        EXPECT_TRUE(book_bytes(*book) == ptr_old) << "the book as it stands";
+        const int first_wait = journal_looks;
+        EXPECT_GT(first_wait, 0) << "the first reader waits";
+
+        // Team Records reads both files a team; All Batting Stats opens many
+        // windows, each reading.
+        for (int window = 0; window < 8; ++window) {
+            auto stats = load_team_stats(rec());
+            ASSERT_TRUE(stats.ok() && load_records_book(ptr()).ok()) << window;
+            EXPECT_TRUE(career_bytes(*stats) == rec_new) << window;
+        }
+        EXPECT_EQ(journal_looks, first_wait) << "no later reader waits";
+
+        change_journal(save_journal_path(rec()));
+        ASSERT_TRUE(load_team_stats(rec()).ok());
+        const int second_wait = journal_looks;
+        EXPECT_GT(second_wait, first_wait) << "a changed journal is waited for once";
+        ASSERT_TRUE(load_records_book(ptr()).ok() && load_team_stats(rec()).ok());
+        EXPECT_EQ(journal_looks, second_wait) << "and only once";
+        EXPECT_TRUE(std::filesystem::exists(save_journal_path(rec()))) << "left for later";
+    }
+    const int before = journal_looks;
+    auto book = load_records_book(ptr());
+    ASSERT_TRUE(book.ok());
+    EXPECT_TRUE(book_bytes(*book) == ptr_new) << "the save finished first";
+    EXPECT_EQ(journal_looks, before) << "without a wait";
+    expect_pair(true, "finished by the reader");
+}
+
+// While a reader waits it looks at the journal again, and reads at once
+// when the save it met has moved on: finished (its journal gone) or
+// followed by another (another journal). The wait is long; the reader is
+// seen to stop at the look that found the change.
+TEST_F(MatchEndSaveSteps, AWaitingReaderReadsAtOnceWhenTheSaveItMetMovesOn) {
+    struct Case {
+        const char* what;
+        void (*moves_on)(const std::filesystem::path& journal);
+        bool book_new;
+    };
+    const Case cases[] = {
+        {"the save finished", finish_the_cut_save, true},
+        {"another save began", change_journal, false},
+    };
+    for (const Case& c : cases) {
+        cut_between_renames();
+        set_folder_lock_wait(std::chrono::seconds(3));
+        journal_looks = 0;
+        moved_on_at = 3;
+        move_on = c.moves_on;
+        set_journal_look_hook(count_journal_look);
+        other_program_lock other(dir);
+        const std::uint64_t asked = folder_lock_requests();
+        auto book = load_records_book(ptr());
+        set_journal_look_hook(nullptr);
+        ASSERT_TRUE(book.ok()) << c.what;
+        EXPECT_EQ(journal_looks, 3) << c.what << ": the wait ends at the look that sees it";
+        EXPECT_EQ(folder_lock_requests() - asked, 1u) << c.what;
+        EXPECT_TRUE(book_bytes(*book) == (c.book_new ? ptr_new : ptr_old)) << c.what;
+        std::filesystem::remove(save_journal_path(rec()));
+    }
+}
+
 TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNextOpen) {
     for (int n = 1; n <= save_steps; ++n) {
         const std::string what = "failure at step " + std::to_string(n);
@@ -513,9 +619,10 @@ TEST_F(MatchEndSaveSteps, AFailureAtAnyStepChangesNeitherFileOrIsFinishedAtTheNe
             // says only why.
             const char* const failed[] = {"world.rec", "world.rec", "world.ptr", "world.ptr", "world.journal",
                                           "world.journal"};
-            EXPECT_EQ(s.message(), n <= 6 ? std::string("The match could not be saved: cannot write ") +
-                                                failed[n - 1] + ": injected failure."
-                                          : std::string("The match could not be saved: injected failure."))
+            EXPECT_EQ(s.message(), std::string("The match could not be saved. ") +
+                                       (n <= 6 ? std::string("Cannot write ") + failed[n - 1] + ": injected failure."
+                                               : std::string("Injected failure.")) +
+                                       " The career statistics and the records book have not been changed.")
                 << what;
             expect_pair(false, what);
         } else if (n == second_rename) {

@@ -382,6 +382,28 @@ TEST_F(AtomicFile, FilesSavedAsOneAreAllReplacedOrNone) {
     EXPECT_EQ(names_in(dir / "elsewhere"), std::set<std::string>{"real.ptr"});
 }
 
+// A wait for the folder's lock may be cut short by its holder's own
+// condition, asked once a poll; the lock is then as held as after the whole
+// wait. A free lock is had at once, the condition never asked.
+TEST_F(AtomicFile, AWaitForTheFoldersLockEndsWhenItsConditionSaysSo) {
+    set_folder_lock_wait(std::chrono::seconds(5));
+    int asked = 0;
+    {
+        const int other = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+        folder_lock lock(dir, [&] { return ++asked < 3; });
+        ::close(other);
+        EXPECT_EQ(lock.held().message(), "another program is saving the database in " + dir.string());
+        EXPECT_EQ(asked, 3);
+    }
+    asked = 0;
+    folder_lock lock(dir, [&] { return ++asked < 3; });
+    set_folder_lock_wait(default_folder_lock_wait);
+    EXPECT_TRUE(lock.held().ok());
+    EXPECT_EQ(asked, 0);
+}
+
 TEST_F(AtomicFile, AMissingFolderIsAnError) {
     EXPECT_FALSE(save_file_atomically(dir / "no-such-folder" / "x", "x").ok());
     EXPECT_FALSE(save_files_together(dir / "no-such-folder" / "j", {{dir / "no-such-folder" / "x", "x"}}).outcome.ok());
