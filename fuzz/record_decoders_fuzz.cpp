@@ -315,7 +315,8 @@ void big_records_book(std::span<const std::uint8_t> data) {
     using tv = records::team_result_values;
     tv team;
     for (int k = tv::away_won; k <= tv::home_lost; ++k)
-        if (in.ConsumeBool()) team.values[static_cast<std::size_t>(k)] = static_cast<double>(in.ConsumeIntegral<std::uint8_t>());
+        if (in.ConsumeBool())
+            team.values[static_cast<std::size_t>(k)] = static_cast<double>(in.ConsumeIntegral<std::uint8_t>());
     const auto runs = [&]() -> tagged_value {
         const std::int16_t r = in.ConsumeIntegralInRange<std::int16_t>(0, 999);
         return in.ConsumeBool() ? tagged_value(r) : tagged_value(std::to_string(r));

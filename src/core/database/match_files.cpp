@@ -34,11 +34,6 @@ std::string unreadable(const fs::path& path, const error& e) {
     return name + " cannot be read (" + system_reason_of(e.message) + ")";
 }
 
-std::string sentence(std::string text) {
-    if (text.empty() || text.back() != '.') text += '.';
-    return text;
-}
-
 }  // namespace
 
 status write_match_file(const std::filesystem::path& path, const eleven& players) {

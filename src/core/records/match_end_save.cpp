@@ -20,8 +20,6 @@ namespace {
 const char* const not_saved = "The match could not be saved. ";
 const char* const unchanged = " The career statistics and the records book have not been changed.";
 
-std::string sentence(const std::string& text) { return text.ends_with(".") ? text : text + "."; }
-
 std::string capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
@@ -40,10 +38,10 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
     // One save of this database at a time, and none on top of the leftovers
     // of an earlier one: a committed save is completed first.
     folder_lock lock(rec_path.parent_path());
-    if (!lock.held()) return refused(capitalised(sentence(lock.held().message())));
+    if (!lock.held()) return refused(sentence(lock.held().message()));
     const auto journal = save_journal_path(rec_path);
     if (status s = finish_saving_together(journal, {rec_path, ptr_path}); !s)
-        return refused("An earlier save of this database could not be completed: " + sentence(s.message()));
+        return refused(sentence("An earlier save of this database could not be completed: " + s.message()));
 
     // What is no file to read (a named pipe, a device, a folder) is named as
     // such before anything asks whether it could be replaced.
@@ -82,9 +80,9 @@ match_save_result save_finished_match(const std::filesystem::path& rec_path, con
     const joint_save written = save_files_together(journal, images);
     if (written.outcome) return {{}, std::move(*left_out)};
     // Withdrawn before its commit: nothing has changed, as with every refusal above.
-    if (!written.committed) return refused(capitalised(sentence(written.outcome.message())));
-    return {error{"The match has been recorded, but saving it could not be finished: " +
-                  sentence(written.outcome.message()) +
+    if (!written.committed) return refused(sentence(written.outcome.message()));
+    return {error{sentence("The match has been recorded, but saving it could not be finished: " +
+                           written.outcome.message()) +
                   " It will be finished the next time this database is opened."},
             std::move(*left_out)};
 }

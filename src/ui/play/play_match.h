@@ -30,11 +30,12 @@ using engine::match_outcome;
 // without a name, a squad short of eleven, a ground gone, a missing or
 // unreadable file; engine::chosen_sides_refusal) is refused with a message
 // owned by `owner` and nothing starts; otherwise `owner` is hidden, owns the
-// windows of the match, and the request becomes the session's last request. A match whose toss cannot settle who bats
-// first (the match files cannot be exchanged) or whose elevens cannot be
-// loaded is refused there too, after one message: nothing is played or
-// saved. The selection windows close only through their OK; should one
-// close otherwise all the same, the match stops there, unfinished.
+// windows of the match, and the request becomes the session's last request.
+// A match whose toss cannot settle who bats first (the match files cannot
+// be exchanged) or whose elevens cannot be loaded is refused there too,
+// after one message: nothing is played or saved. The selection windows
+// close only through their OK; should one close otherwise all the same, the
+// match stops there, unfinished.
 [[nodiscard]] match_outcome play_match(play_session& session, const match_request& request, QWidget* owner);
 
 // The toss, by the two computer flags: the toss window for a person's side

@@ -58,8 +58,9 @@ TEST_F(RecordFile, ADamagedRecordIsReportedByName) {
     auto path = dir / "bad.team";
     std::ofstream(path, std::ios::binary) << std::string("\x01\x00", 2) << std::string(1498, '\0')
                                           << std::string("\xFF\x7F", 2);
-    for (const auto& [kind, says] : {std::pair<std::string, std::string>{"file", "the file bad.team is damaged: record 2 "},
-                                     {"teams file", "the teams file bad.team is damaged: record 2 "}}) {
+    using kind_and_message = std::pair<std::string, std::string>;
+    for (const auto& [kind, says] : {kind_and_message{"file", "the file bad.team is damaged: record 2 "},
+                                     kind_and_message{"teams file", "the teams file bad.team is damaged: record 2 "}}) {
         auto f = kind == "file" ? record_file::open(path, 1500) : record_file::open(path, 1500, kind);
         ASSERT_TRUE(f.ok());
         auto t = f->read<team_rec>(2);
